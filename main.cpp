@@ -1,0 +1,3 @@
+#include "startup/Program.h"
+
+int main(int argc, char** argv) { return runProgram(argc, argv); }

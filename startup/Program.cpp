@@ -1,0 +1,3 @@
+#include "startup/Program.h"
+
+int runProgram(int, char**) { return 0; }
