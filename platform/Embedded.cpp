@@ -6,7 +6,9 @@
 
 namespace platform {
 
-bool isIncbinPath(std::string_view path) { return path.starts_with(kIncbinPrefix); }
+bool isIncbinPath(std::string_view path) {
+    return path.starts_with(kIncbinPrefix);
+}
 
 std::string_view stripIncbin(std::string_view path) {
     if (isIncbinPath(path)) path.remove_prefix(kIncbinPrefix.size());
@@ -18,9 +20,10 @@ std::span<const std::uint8_t> findEmbedded(std::string_view path) {
     // The generated table is sorted by path.
     const EmbeddedEntry* first = kEmbeddedEntries;
     const EmbeddedEntry* last = kEmbeddedEntries + kEmbeddedCount;
-    const EmbeddedEntry* it = std::lower_bound(
-        first, last, path,
-        [](const EmbeddedEntry& e, std::string_view p) { return std::string_view(e.path) < p; });
+    const EmbeddedEntry* it =
+        std::lower_bound(first, last, path, [](const EmbeddedEntry& e, std::string_view p) {
+            return std::string_view(e.path) < p;
+        });
     if (it == last || std::string_view(it->path) != path) return {};
     return {it->begin, static_cast<std::size_t>(it->end - it->begin)};
 }

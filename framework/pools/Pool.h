@@ -30,7 +30,7 @@ public:
             object = make();
         }
         object->_isExist = 1;
-        if constexpr (requires(T& t) { t._init(); }) object->_init();
+        if constexpr (requires(T & t) { t._init(); }) object->_init();
         return object;
     }
 

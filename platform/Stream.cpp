@@ -1,0 +1,188 @@
+#include "platform/Stream.h"
+
+#include "platform/Embedded.h"
+#include "platform/System.h"
+
+#include <bit>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+std::int64_t g_crash_after = -1;
+
+bool readWholeFile(const std::string& path, std::vector<std::uint8_t>& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+// Writes all bytes to a file descriptor, stopping early when a simulated
+// crash is armed.
+bool writeAll(int fd, const std::uint8_t* data, std::size_t size) {
+    std::size_t limit = size;
+    if (g_crash_after >= 0 && static_cast<std::size_t>(g_crash_after) < size) limit = g_crash_after;
+    std::size_t done = 0;
+    while (done < limit) {
+        ssize_t n = ::write(fd, data + done, limit - done);
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return limit == size;
+}
+
+} // namespace
+
+std::unique_ptr<Stream> Stream::openRead(const std::string& path) {
+    std::unique_ptr<Stream> s(new Stream);
+    s->_path = path;
+    if (isIncbinPath(path)) {
+        auto bytes = findEmbedded(path);
+        if (!bytes.data()) return nullptr;
+        s->_bytes.assign(bytes.begin(), bytes.end());
+        return s;
+    }
+    if (!readWholeFile(path, s->_bytes)) return nullptr;
+    return s;
+}
+
+std::unique_ptr<Stream> Stream::openReadWrite(const std::string& path) {
+    if (isIncbinPath(path) || path.empty()) return nullptr;
+    std::unique_ptr<Stream> s(new Stream);
+    s->_path = path;
+    s->_writable = true;
+    readWholeFile(path, s->_bytes); // a missing file starts empty
+    return s;
+}
+
+std::unique_ptr<Stream> Stream::fromBytes(std::vector<std::uint8_t> bytes) {
+    std::unique_ptr<Stream> s(new Stream);
+    s->_bytes = std::move(bytes);
+    return s;
+}
+
+bool Stream::take(std::size_t count) {
+    if (_pos < 0 || _pos + static_cast<std::int64_t>(count) > size()) {
+        _failed = true;
+        _pos = size();
+        return false;
+    }
+    return true;
+}
+
+std::int32_t Stream::readInt() {
+    if (!take(4)) return 0;
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i)
+        v = (v << 8) | _bytes[_pos + i];
+    _pos += 4;
+    return static_cast<std::int32_t>(v);
+}
+
+float Stream::readFloat() {
+    return std::bit_cast<float>(readInt());
+}
+
+std::uint8_t Stream::readByte() {
+    if (!take(1)) return 0;
+    return _bytes[_pos++];
+}
+
+std::string Stream::readLine() {
+    std::string line;
+    if (eof()) {
+        _failed = true;
+        return line;
+    }
+    while (_pos < size()) {
+        char c = static_cast<char>(_bytes[_pos++]);
+        if (c == '\n') break;
+        line += c;
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+}
+
+std::vector<std::uint8_t> Stream::readBytes(std::size_t count) {
+    std::size_t available = static_cast<std::size_t>(remaining());
+    if (count > available) {
+        _failed = true;
+        count = available;
+    }
+    std::vector<std::uint8_t> out(_bytes.begin() + _pos, _bytes.begin() + _pos + count);
+    _pos += static_cast<std::int64_t>(count);
+    return out;
+}
+
+void Stream::writeBytes(std::span<const std::uint8_t> bytes) {
+    if (_pos < 0) _pos = 0;
+    std::size_t end = static_cast<std::size_t>(_pos) + bytes.size();
+    if (end > _bytes.size()) _bytes.resize(end);
+    std::memcpy(_bytes.data() + _pos, bytes.data(), bytes.size());
+    _pos = static_cast<std::int64_t>(end);
+}
+
+void Stream::writeInt(std::int32_t value) {
+    auto v = static_cast<std::uint32_t>(value);
+    const std::uint8_t b[4] = {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
+                               static_cast<std::uint8_t>(v >> 16),
+                               static_cast<std::uint8_t>(v >> 24)};
+    writeBytes(b);
+}
+
+void Stream::writeFloat(float value) {
+    writeInt(std::bit_cast<std::int32_t>(value));
+}
+
+void Stream::writeByte(std::uint8_t value) {
+    writeBytes({&value, 1});
+}
+
+void Stream::writeLine(const std::string& text) {
+    writeBytes({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    const std::uint8_t crlf[2] = {'\r', '\n'};
+    writeBytes(crlf);
+}
+
+void Stream::seek(std::int64_t position) {
+    if (position < 0) position = 0;
+    _pos = position;
+}
+
+void Stream::simulateCrashAfter(std::int64_t bytes) {
+    g_crash_after = bytes;
+}
+
+bool Stream::commit() {
+    if (!_writable) return false;
+    std::string tmp = _path + ".tmp";
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        printLine("Can't write \"" + _path + "\": " + std::strerror(errno));
+        return false;
+    }
+    bool ok = writeAll(fd, _bytes.data(), _bytes.size());
+    if (g_crash_after >= 0) {
+        // The simulated crash leaves the half-written temporary file behind,
+        // exactly as a dead process would, and never reaches the rename.
+        ::close(fd);
+        return false;
+    }
+    ok = ok && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (ok) ok = std::rename(tmp.c_str(), _path.c_str()) == 0;
+    if (!ok) {
+        printLine("Can't write \"" + _path + "\": " + std::strerror(errno));
+        std::remove(tmp.c_str());
+    }
+    return ok;
+}
+
+} // namespace platform

@@ -1,0 +1,118 @@
+#include "platform/System.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <random>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+std::mt19937& generator() {
+    static std::mt19937 gen(5489u);
+    return gen;
+}
+
+int g_lock_fd = -1;
+std::string g_lock_path;
+
+// The lock file lives in the per-session runtime folder when there is one.
+std::string lockPath(const std::string& name) {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    std::string folder = (runtime && *runtime) ? runtime : "/tmp";
+    std::string safe;
+    for (char c : name)
+        safe += (c == '/' || c == ' ' || c == '|') ? '_' : c;
+    return folder + "/" + safe + ".uid" + std::to_string(getuid()) + ".lock";
+}
+
+} // namespace
+
+std::int32_t millis() {
+    using namespace std::chrono;
+    auto ms = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(ms));
+}
+
+void sleepMs(std::int32_t ms) {
+    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+void seedRandom(std::uint32_t seed) {
+    generator().seed(seed);
+}
+
+float randomFloat() {
+    // 24 random bits give every float in [0, 1) with a step of 2^-24.
+    return static_cast<float>(generator()() >> 8) * (1.0f / 16777216.0f);
+}
+
+std::int32_t randomInt(std::int32_t lo, std::int32_t hi) {
+    if (hi <= lo) return lo;
+    std::uniform_int_distribution<std::int32_t> dist(lo, hi);
+    return dist(generator());
+}
+
+void printLine(const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+std::string clipboardText() {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return {};
+    char* text = SDL_GetClipboardText();
+    if (!text) return {};
+    std::string result(text);
+    SDL_free(text);
+    return result;
+}
+
+void setClipboardText(const std::string& text) {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetClipboardText(text.c_str());
+}
+
+InstanceGuard acquireSingleInstance(const std::string& name) {
+    if (g_lock_fd >= 0) return InstanceGuard::Acquired;
+    g_lock_path = lockPath(name);
+    int fd = ::open(g_lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return InstanceGuard::Failed;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return InstanceGuard::AlreadyRunning;
+    }
+    g_lock_fd = fd;
+    return InstanceGuard::Acquired;
+}
+
+void releaseSingleInstance() {
+    if (g_lock_fd < 0) return;
+    ::flock(g_lock_fd, LOCK_UN);
+    ::close(g_lock_fd);
+    g_lock_fd = -1;
+}
+
+void signalOtherInstance(const std::string& name) {
+    // The running instance polls the modification of a marker beside its
+    // lock file; touching it asks that instance to raise its window.
+    std::string marker = lockPath(name) + ".raise";
+    if (FILE* f = std::fopen(marker.c_str(), "w")) std::fclose(f);
+}
+
+bool takeRaiseRequest() {
+    if (g_lock_fd < 0) return false;
+    std::string marker = g_lock_path + ".raise";
+    if (::access(marker.c_str(), F_OK) != 0) return false;
+    std::remove(marker.c_str());
+    return true;
+}
+
+} // namespace platform

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Process-wide services: clock, sleep, random numbers, diagnostics output,
+// clipboard and the single-instance guard.
+namespace platform {
+
+// Milliseconds of a monotonic clock (wraps like a 32-bit counter).
+std::int32_t millis();
+void sleepMs(std::int32_t ms);
+
+// Uniform random numbers from one process-wide generator.
+void seedRandom(std::uint32_t seed);
+// [0, 1)
+float randomFloat();
+// lo .. hi inclusive; lo when hi < lo.
+std::int32_t randomInt(std::int32_t lo, std::int32_t hi);
+
+// A line of text on standard output (flushed at once).
+void printLine(const std::string& text);
+
+// Clipboard text; "" when empty or unavailable.
+std::string clipboardText();
+void setClipboardText(const std::string& text);
+
+enum class InstanceGuard { Acquired, AlreadyRunning, Failed };
+// Takes an advisory lock named after `name` for the life of the process; the
+// system drops it when the process ends, even after a crash.
+InstanceGuard acquireSingleInstance(const std::string& name);
+void releaseSingleInstance();
+// Asks the instance that holds the lock to bring its window to the front.
+void signalOtherInstance(const std::string& name);
+// True (once) when another instance asked us to come to the front.
+bool takeRaiseRequest();
+
+} // namespace platform
