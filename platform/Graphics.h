@@ -1,0 +1,162 @@
+#pragma once
+
+#include "platform/Pixmap.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Window, display modes and 2D drawing.
+namespace platform {
+
+// A display mode as the graphics layer lists it; depth 0 means a window.
+struct TGraphicsMode {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::int32_t depth = 0;
+    std::int32_t hertz = 0;
+
+    bool exists() const { return width > 0 && height > 0; }
+    bool operator==(const TGraphicsMode&) const = default;
+};
+
+// Blend modes of the renderer.
+enum BlendMode : std::int32_t {
+    SOLIDBLEND = 1, // copy, alpha ignored
+    MASKBLEND = 2,  // like alpha blending
+    ALPHABLEND = 3, // the default
+    LIGHTBLEND = 4, // additive: colour x tint x alpha + background
+    SHADEBLEND = 5, // multiply
+};
+
+// Image flags; -1 stands for the current defaults (setDefaultImageFlags).
+enum ImageFlag : std::int32_t {
+    IMAGE_FILTERED = 1,  // smooth when scaled or rotated
+    IMAGE_MIDHANDLE = 2, // handle at the centre instead of the corner
+};
+
+// An image made of one or more equal frames cut from a sheet left to right,
+// top to bottom. The CPU copy of the sheet stays for pixel-exact hit tests;
+// the texture is made on first draw and remade after the renderer changes.
+class Image {
+public:
+    // frameWidth / frameHeight 0 mean the whole sheet; frameCount 0 means as
+    // many frames as fit. Returns nullptr for an empty pixmap.
+    static std::unique_ptr<Image> create(Pixmap sheet, int frameWidth = 0, int frameHeight = 0,
+                                         int frameCount = 0, std::int32_t flags = -1);
+    ~Image();
+    Image(const Image&) = delete;
+    Image& operator=(const Image&) = delete;
+
+    // Replaces the sheet (one frame), keeping the object: recycled images.
+    void assign(Pixmap sheet, std::int32_t flags = -1);
+    void reset();
+
+    int width() const { return _frame_w; }
+    int height() const { return _frame_h; }
+    int frameCount() const { return _frames; }
+    bool hasFrame(int frame) const { return frame >= 0 && frame < _frames; }
+    std::int32_t flags() const { return _flags; }
+    bool filtered() const { return (_flags & IMAGE_FILTERED) != 0; }
+
+    float handleX() const { return _handle_x; }
+    float handleY() const { return _handle_y; }
+    void setHandle(float x, float y) { _handle_x = x, _handle_y = y; }
+    void midHandle() { setHandle(_frame_w * 0.5f, _frame_h * 0.5f); }
+
+    // 0xAARRGGBB of a pixel of a frame; 0 outside it.
+    std::uint32_t pixel(int frame, int x, int y) const;
+    const Pixmap& sheet() const { return _sheet; }
+    Pixmap framePixmap(int frame) const;
+    // Top-left corner of a frame in the sheet.
+    void frameOrigin(int frame, int& x, int& y) const;
+
+    // Renderer side (used by the drawing code only).
+    void* texture();
+    void dropTexture();
+
+private:
+    Image() = default;
+    void setSheet(Pixmap sheet, int frameWidth, int frameHeight, int frameCount,
+                  std::int32_t flags);
+
+    Pixmap _sheet;
+    int _frame_w = 0, _frame_h = 0, _frames = 0, _columns = 1;
+    std::int32_t _flags = 0;
+    float _handle_x = 0, _handle_y = 0;
+    void* _texture = nullptr;
+    std::uint32_t _texture_generation = 0;
+    // Texture modulation last sent, so unchanged state is not sent again.
+    std::int32_t _sent_blend = -1;
+    std::uint32_t _sent_tint = 0xFFFFFFFF;
+    int _sent_alpha = -1;
+    friend struct ImageAccess;
+};
+
+// Flags that "-1" stands for when images are created.
+void setDefaultImageFlags(std::int32_t flags);
+std::int32_t defaultImageFlags();
+
+// ---- Window and display ----
+
+// Starts the video system once (headless or real, see Headless.h).
+bool initVideo();
+void shutdownVideo();
+
+// The desktop and its full-screen modes, in the order the system lists them.
+TGraphicsMode desktopMode();
+std::vector<TGraphicsMode> graphicsModes();
+// Replaces what the display reports (headless runs and tests).
+void setVirtualDesktop(const TGraphicsMode& desktop, const std::vector<TGraphicsMode>& modes);
+
+// Opens the window (depth 0) or full screen (depth > 0) at a size; a window
+// that is open already is reconfigured. False when no window can be made.
+bool openGraphics(int width, int height, int depth, int hertz);
+void closeGraphics();
+bool graphicsOpen();
+// Refresh rate actually obtained (the requested one when unknown).
+int graphicsHertz();
+std::string rendererName();
+
+void setWindowTitle(const std::string& title);
+const std::string& windowTitle();
+void setWindowIcon(const Pixmap& icon);
+void raiseWindow();
+// Shows a message box, or prints the message when no display can show one
+// (headless, or when boxes are disabled for scripted runs).
+void messageBox(const std::string& title, const std::string& text);
+void setMessageBoxesEnabled(bool enabled);
+
+// ---- Drawing ----
+
+void setClearColor(int r, int g, int b);
+void cls();
+void setBlend(std::int32_t mode);
+std::int32_t getBlend();
+void setAlpha(float alpha);
+float getAlpha();
+void setColor(int r, int g, int b);
+void getColor(int& r, int& g, int& b);
+void setRotation(float degrees);
+float getRotation();
+void setScale(float sx, float sy);
+void getScale(float& sx, float& sy);
+
+// Draws a frame with its handle at (x, y), rotated about the handle.
+void drawImage(Image& image, float x, float y, int frame = 0);
+// Draws the part (rx, ry, rw, rh) of a frame at the place it has in the frame.
+void drawImageRect(Image& image, float x, float y, float rx, float ry, float rw, float rh,
+                   int frame = 0);
+// Draws the part (rx, ry, rw, rh) of a frame as if it were the whole image.
+void drawSubImage(Image& image, float x, float y, float rx, float ry, float rw, float rh,
+                  int frame = 0);
+
+// Shows the frame, waiting for the vertical retrace when vsync is on.
+void flip();
+// The back buffer as drawn so far (before flip).
+Pixmap readScreen();
+// Number of state changes sent to the renderer (for tests and benchmarks).
+std::int64_t renderStateChanges();
+
+} // namespace platform

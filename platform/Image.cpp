@@ -1,0 +1,104 @@
+#include "platform/Graphics.h"
+#include "platform/SdlState.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+std::int32_t g_default_flags = 0;
+}
+
+void setDefaultImageFlags(std::int32_t flags) {
+    g_default_flags = flags;
+}
+std::int32_t defaultImageFlags() {
+    return g_default_flags;
+}
+
+std::unique_ptr<Image> Image::create(Pixmap sheet, int frameWidth, int frameHeight, int frameCount,
+                                     std::int32_t flags) {
+    if (sheet.empty()) return nullptr;
+    std::unique_ptr<Image> image(new Image);
+    image->setSheet(std::move(sheet), frameWidth, frameHeight, frameCount, flags);
+    return image;
+}
+
+Image::~Image() {
+    dropTexture();
+}
+
+void Image::setSheet(Pixmap sheet, int frameWidth, int frameHeight, int frameCount,
+                     std::int32_t flags) {
+    dropTexture();
+    if (sheet.format() != PixelFormat::Rgba8888) sheet = sheet.converted(PixelFormat::Rgba8888);
+    _sheet = std::move(sheet);
+    _flags = flags < 0 ? g_default_flags : flags;
+    _frame_w = frameWidth > 0 ? std::min(frameWidth, _sheet.width()) : _sheet.width();
+    _frame_h = frameHeight > 0 ? std::min(frameHeight, _sheet.height()) : _sheet.height();
+    _columns = _frame_w > 0 ? std::max(1, _sheet.width() / _frame_w) : 1;
+    int rows = _frame_h > 0 ? std::max(1, _sheet.height() / _frame_h) : 1;
+    int fit = _sheet.empty() ? 0 : _columns * rows;
+    _frames = frameCount > 0 ? std::min(frameCount, fit) : fit;
+    _handle_x = _handle_y = 0;
+    if (_flags & IMAGE_MIDHANDLE) midHandle();
+}
+
+void Image::assign(Pixmap sheet, std::int32_t flags) {
+    setSheet(std::move(sheet), 0, 0, 1, flags);
+}
+
+void Image::reset() {
+    dropTexture();
+    _sheet = Pixmap();
+    _frame_w = _frame_h = _frames = 0;
+    _columns = 1;
+    _flags = 0;
+    _handle_x = _handle_y = 0;
+}
+
+void Image::frameOrigin(int frame, int& x, int& y) const {
+    x = (frame % _columns) * _frame_w;
+    y = (frame / _columns) * _frame_h;
+}
+
+std::uint32_t Image::pixel(int frame, int x, int y) const {
+    if (!hasFrame(frame) || x < 0 || y < 0 || x >= _frame_w || y >= _frame_h) return 0;
+    int ox, oy;
+    frameOrigin(frame, ox, oy);
+    return _sheet.readPixel(ox + x, oy + y);
+}
+
+Pixmap Image::framePixmap(int frame) const {
+    if (!hasFrame(frame)) return {};
+    int ox, oy;
+    frameOrigin(frame, ox, oy);
+    return _sheet.copyRect(ox, oy, _frame_w, _frame_h);
+}
+
+void* Image::texture() {
+    SDL_Renderer* renderer = sdl::renderer();
+    if (!renderer || _sheet.empty()) return nullptr;
+    if (_texture && _texture_generation == sdl::rendererGeneration()) return _texture;
+    _texture = nullptr; // a texture of an older renderer died with it
+    SDL_Texture* tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                         _sheet.width(), _sheet.height());
+    if (!tex) return nullptr;
+    SDL_UpdateTexture(tex, nullptr, _sheet.data(), _sheet.pitch());
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, filtered() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    _texture = tex;
+    _texture_generation = sdl::rendererGeneration();
+    _sent_blend = -1;
+    _sent_tint = 0xFFFFFFFF;
+    _sent_alpha = -1;
+    return _texture;
+}
+
+void Image::dropTexture() {
+    if (_texture && _texture_generation == sdl::rendererGeneration() && sdl::renderer())
+        SDL_DestroyTexture(static_cast<SDL_Texture*>(_texture));
+    _texture = nullptr;
+}
+
+} // namespace platform

@@ -1,0 +1,318 @@
+#include "platform/Input.h"
+
+#include "platform/Files.h"
+#include "platform/InputScript.h"
+#include "platform/SdlState.h"
+#include "platform/System.h"
+
+#include <deque>
+
+namespace platform {
+
+namespace {
+
+struct InputState {
+    std::deque<SystemEvent> queue;
+    bool quit = false;
+    float x = 0, y = 0;
+    bool down[3] = {false, false, false};
+    // A press seen since the last pump counts as down for one frame even
+    // when the release arrived in the same frame, so no click is lost.
+    bool latched[3] = {false, false, false};
+    int wheel = 0;
+    std::vector<ScriptedEvent> script;
+    std::size_t script_next = 0;
+    std::int64_t frame = 0;
+};
+
+InputState& input() {
+    static InputState s;
+    return s;
+}
+
+Uint32 windowId() {
+    SDL_Window* w = sdl::window();
+    return w ? SDL_GetWindowID(w) : 0;
+}
+
+void pushKey(Uint32 type, std::int32_t vk) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.windowID = windowId();
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = sdlFromVirtualKey(vk);
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(e.key.keysym.sym);
+    SDL_PushEvent(&e);
+}
+
+// Turns this frame's scripted events into SDL events, so they take exactly
+// the path of real input.
+void injectScript() {
+    InputState& s = input();
+    while (s.script_next < s.script.size() && s.script[s.script_next].frame <= s.frame) {
+        const ScriptedEvent& ev = s.script[s.script_next++];
+        SDL_Event e{};
+        switch (ev.kind) {
+        case ScriptedEvent::Kind::Move: {
+            int wx = 0, wy = 0;
+            sdl::logicalToWindow(ev.x, ev.y, wx, wy);
+            e.type = SDL_MOUSEMOTION;
+            e.motion.windowID = windowId();
+            e.motion.x = wx, e.motion.y = wy;
+            SDL_PushEvent(&e);
+            break;
+        }
+        case ScriptedEvent::Kind::Down:
+        case ScriptedEvent::Kind::Up: {
+            int wx = 0, wy = 0;
+            sdl::logicalToWindow(s.x, s.y, wx, wy);
+            bool press = ev.kind == ScriptedEvent::Kind::Down;
+            e.type = press ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+            e.button.windowID = windowId();
+            e.button.button = static_cast<Uint8>(ev.value == 2   ? SDL_BUTTON_RIGHT
+                                                 : ev.value == 3 ? SDL_BUTTON_MIDDLE
+                                                                 : SDL_BUTTON_LEFT);
+            e.button.state = press ? SDL_PRESSED : SDL_RELEASED;
+            e.button.clicks = 1;
+            e.button.x = wx, e.button.y = wy;
+            SDL_PushEvent(&e);
+            break;
+        }
+        case ScriptedEvent::Kind::Wheel:
+            e.type = SDL_MOUSEWHEEL;
+            e.wheel.windowID = windowId();
+            e.wheel.y = ev.value;
+            SDL_PushEvent(&e);
+            break;
+        case ScriptedEvent::Kind::KeyDown:
+            pushKey(SDL_KEYDOWN, ev.value);
+            break;
+        case ScriptedEvent::Kind::KeyUp:
+            pushKey(SDL_KEYUP, ev.value);
+            break;
+        case ScriptedEvent::Kind::Text: {
+            // SDL carries typed text in pieces of up to 31 bytes.
+            std::size_t pos = 0;
+            while (pos < ev.text.size()) {
+                std::size_t n = std::min<std::size_t>(ev.text.size() - pos, 28);
+                // Never split a UTF-8 sequence.
+                while (n > 0 && pos + n < ev.text.size() &&
+                       (static_cast<unsigned char>(ev.text[pos + n]) & 0xC0) == 0x80)
+                    --n;
+                SDL_Event t{};
+                t.type = SDL_TEXTINPUT;
+                t.text.windowID = windowId();
+                ev.text.copy(t.text.text, n, pos);
+                SDL_PushEvent(&t);
+                pos += n;
+            }
+            break;
+        }
+        case ScriptedEvent::Kind::Quit:
+            e.type = SDL_QUIT;
+            SDL_PushEvent(&e);
+            break;
+        }
+    }
+}
+
+void emit(SystemEventType type, std::int32_t key = 0, std::int32_t character = 0) {
+    InputState& s = input();
+    SystemEvent ev;
+    ev.type = type;
+    ev.key = key;
+    ev.character = character;
+    ev.x = s.x, ev.y = s.y;
+    s.queue.push_back(ev);
+}
+
+// Decodes UTF-8 typed text into one Char event per code point.
+void emitText(const char* text) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text);
+    while (*p) {
+        std::int32_t cp = *p;
+        int extra = cp >= 0xF0 ? 3 : cp >= 0xE0 ? 2 : cp >= 0xC0 ? 1 : 0;
+        if (cp >= 0x80 && cp < 0xC0) { // stray continuation byte
+            ++p;
+            continue;
+        }
+        cp &= extra == 3 ? 0x07 : extra == 2 ? 0x0F : extra == 1 ? 0x1F : 0x7F;
+        ++p;
+        bool ok = true;
+        for (int i = 0; i < extra; ++i) {
+            if ((*p & 0xC0) != 0x80) {
+                ok = false;
+                break;
+            }
+            cp = (cp << 6) | (*p & 0x3F);
+            ++p;
+        }
+        if (ok) emit(SystemEventType::Char, 0, cp);
+    }
+}
+
+int buttonIndex(Uint8 sdlButton) {
+    switch (sdlButton) {
+    case SDL_BUTTON_LEFT:
+        return 0;
+    case SDL_BUTTON_RIGHT:
+        return 1;
+    case SDL_BUTTON_MIDDLE:
+        return 2;
+    default:
+        return -1;
+    }
+}
+
+void handle(const SDL_Event& e) {
+    InputState& s = input();
+    switch (e.type) {
+    case SDL_QUIT:
+        s.quit = true;
+        break;
+    case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_ENTER:
+            emit(SystemEventType::MouseEnter);
+            break;
+        case SDL_WINDOWEVENT_LEAVE:
+            emit(SystemEventType::MouseLeave);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            emit(SystemEventType::Resume);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            emit(SystemEventType::Suspend);
+            break;
+        default:
+            break;
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        s.x = static_cast<float>(e.motion.x);
+        s.y = static_cast<float>(e.motion.y);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        int i = buttonIndex(e.button.button);
+        if (i < 0) break;
+        s.x = static_cast<float>(e.button.x);
+        s.y = static_cast<float>(e.button.y);
+        s.down[i] = e.type == SDL_MOUSEBUTTONDOWN;
+        if (s.down[i]) s.latched[i] = true;
+        break;
+    }
+    case SDL_MOUSEWHEEL:
+        s.wheel += e.wheel.y;
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        std::int32_t vk = virtualKeyFromSdl(e.key.keysym.sym);
+        if (!vk) break;
+        if (e.type == SDL_KEYUP) {
+            emit(SystemEventType::KeyUp, vk);
+            break;
+        }
+        emit(e.key.repeat ? SystemEventType::KeyRepeat : SystemEventType::KeyDown, vk);
+        // Control keys also type their character, as on other systems.
+        if (vk == 8 || vk == 9 || vk == 13 || vk == 27) emit(SystemEventType::Char, vk, vk);
+        break;
+    }
+    case SDL_TEXTINPUT:
+        emitText(e.text.text);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+void pumpEvents() {
+    InputState& s = input();
+    ++s.frame;
+    for (bool& l : s.latched)
+        l = false;
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    injectScript();
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+        handle(e);
+    if (takeRaiseRequest()) {
+        if (SDL_Window* w = sdl::window()) {
+            SDL_RestoreWindow(w);
+            SDL_RaiseWindow(w);
+        }
+    }
+}
+
+bool pollEvent(SystemEvent& event) {
+    InputState& s = input();
+    if (s.queue.empty()) return false;
+    event = s.queue.front();
+    s.queue.pop_front();
+    return true;
+}
+
+bool takeQuitRequest() {
+    bool quit = input().quit;
+    input().quit = false;
+    return quit;
+}
+
+void requestQuit() {
+    input().quit = true;
+}
+
+float pointerX() {
+    return input().x;
+}
+float pointerY() {
+    return input().y;
+}
+
+bool buttonDown(int button) {
+    if (button < 1 || button > 3) return false;
+    return input().down[button - 1] || input().latched[button - 1];
+}
+
+int takeWheel() {
+    int w = input().wheel;
+    input().wheel = 0;
+    return w;
+}
+
+void flushMouse() {
+    InputState& s = input();
+    for (int i = 0; i < 3; ++i)
+        s.down[i] = s.latched[i] = false;
+}
+
+void movePointer(int x, int y) {
+    InputState& s = input();
+    s.x = static_cast<float>(x), s.y = static_cast<float>(y);
+    if (SDL_Window* w = sdl::window()) {
+        int wx = 0, wy = 0;
+        sdl::logicalToWindow(s.x, s.y, wx, wy);
+        SDL_WarpMouseInWindow(w, wx, wy);
+    }
+}
+
+bool loadInputScript(const std::string& path, std::string* error) {
+    auto bytes = readFileBytes(path);
+    if (!bytes) {
+        if (error) *error = "can't read input script \"" + path + "\"";
+        return false;
+    }
+    std::vector<ScriptedEvent> events;
+    if (!parseInputScript(std::string(bytes->begin(), bytes->end()), events, error)) return false;
+    input().script = std::move(events);
+    input().script_next = 0;
+    return true;
+}
+
+std::int64_t pumpedFrames() {
+    return input().frame;
+}
+
+} // namespace platform

@@ -1,0 +1,297 @@
+#include "platform/Pixmap.h"
+
+#include "platform/Files.h"
+#include "platform/System.h"
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <jpeglib.h>
+#include <png.h>
+
+namespace platform {
+
+int bytesPerPixel(PixelFormat format) {
+    return format == PixelFormat::Rgb888 ? 3 : 4;
+}
+
+Pixmap::Pixmap(int width, int height, PixelFormat format)
+    : _width(std::max(width, 0)), _height(std::max(height, 0)), _format(format),
+      _bytes(static_cast<std::size_t>(_width) * _height * bytesPerPixel(format), 0) {}
+
+std::uint32_t Pixmap::readPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) return 0;
+    const std::uint8_t* p = pixelAt(x, y);
+    std::uint32_t r, g, b, a;
+    switch (_format) {
+    case PixelFormat::Rgba8888:
+        r = p[0], g = p[1], b = p[2], a = p[3];
+        break;
+    case PixelFormat::Bgra8888:
+        b = p[0], g = p[1], r = p[2], a = p[3];
+        break;
+    default:
+        r = p[0], g = p[1], b = p[2], a = 255;
+        break;
+    }
+    return (a << 24) | (r << 16) | (g << 8) | b;
+}
+
+void Pixmap::writePixel(int x, int y, std::uint32_t argb) {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) return;
+    std::uint8_t* p = pixelAt(x, y);
+    std::uint8_t a = argb >> 24, r = argb >> 16, g = argb >> 8, b = argb;
+    switch (_format) {
+    case PixelFormat::Rgba8888:
+        p[0] = r, p[1] = g, p[2] = b, p[3] = a;
+        break;
+    case PixelFormat::Bgra8888:
+        p[0] = b, p[1] = g, p[2] = r, p[3] = a;
+        break;
+    default:
+        p[0] = r, p[1] = g, p[2] = b;
+        break;
+    }
+}
+
+void Pixmap::fill(std::uint32_t argb) {
+    for (int y = 0; y < _height; ++y)
+        for (int x = 0; x < _width; ++x)
+            writePixel(x, y, argb);
+}
+
+Pixmap Pixmap::converted(PixelFormat format) const {
+    Pixmap out(_width, _height, format);
+    for (int y = 0; y < _height; ++y)
+        for (int x = 0; x < _width; ++x)
+            out.writePixel(x, y, readPixel(x, y));
+    return out;
+}
+
+Pixmap Pixmap::copyRect(int x, int y, int w, int h) const {
+    int x0 = std::clamp(x, 0, _width), y0 = std::clamp(y, 0, _height);
+    int x1 = std::clamp(x + w, 0, _width), y1 = std::clamp(y + h, 0, _height);
+    Pixmap out(x1 - x0, y1 - y0, _format);
+    for (int row = 0; row < out.height(); ++row)
+        std::memcpy(out.pixelAt(0, row), pixelAt(x0, y0 + row), out.pitch());
+    return out;
+}
+
+namespace {
+
+void fail(std::string* error, const std::string& source, const std::string& why) {
+    if (error) *error = why;
+    printLine("Can't decode image \"" + source + "\": " + why);
+}
+
+// ---- PNG ----
+
+struct PngReader {
+    std::span<const std::uint8_t> bytes;
+    std::size_t pos = 0;
+    std::string error;
+};
+
+void pngRead(png_structp png, png_bytep out, png_size_t count) {
+    auto* reader = static_cast<PngReader*>(png_get_io_ptr(png));
+    if (count > reader->bytes.size() - reader->pos) {
+        reader->error = "truncated file";
+        png_error(png, "truncated");
+    }
+    std::memcpy(out, reader->bytes.data() + reader->pos, count);
+    reader->pos += count;
+}
+
+void pngError(png_structp png, png_const_charp message) {
+    auto* reader = static_cast<PngReader*>(png_get_io_ptr(png));
+    if (reader && reader->error.empty()) reader->error = message;
+    png_longjmp(png, 1);
+}
+
+void pngWarning(png_structp, png_const_charp) {}
+
+constexpr std::uint32_t kMaxImageSide = 16384;
+
+Pixmap decodePng(std::span<const std::uint8_t> bytes, const std::string& source,
+                 std::string* error) {
+    PngReader reader{bytes, 0, {}};
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        fail(error, source, "out of memory");
+        return {};
+    }
+    // Everything libpng may longjmp over lives outside this scope.
+    Pixmap result;
+    std::vector<png_bytep> rows;
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        fail(error, source, reader.error.empty() ? "corrupt PNG" : reader.error);
+        return {};
+    }
+    png_set_read_fn(png, &reader, pngRead);
+    png_read_info(png, info);
+    png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
+    if (w == 0 || h == 0 || w > kMaxImageSide || h > kMaxImageSide) {
+        reader.error = "unsupported image size";
+        png_error(png, "size");
+    }
+    int type = png_get_color_type(png, info);
+    if (png_get_bit_depth(png, info) == 16) png_set_strip_16(png);
+    if (type == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+    if (type == PNG_COLOR_TYPE_GRAY && png_get_bit_depth(png, info) < 8)
+        png_set_expand_gray_1_2_4_to_8(png);
+    if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
+    if (type == PNG_COLOR_TYPE_GRAY || type == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+    png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    result = Pixmap(static_cast<int>(w), static_cast<int>(h), PixelFormat::Rgba8888);
+    rows.resize(h);
+    for (png_uint_32 y = 0; y < h; ++y)
+        rows[y] = result.pixelAt(0, static_cast<int>(y));
+    png_read_image(png, rows.data());
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return result;
+}
+
+// ---- JPEG ----
+
+struct JpegError {
+    jpeg_error_mgr base;
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+};
+
+void jpegExit(j_common_ptr cinfo) {
+    auto* err = reinterpret_cast<JpegError*>(cinfo->err);
+    (*cinfo->err->format_message)(cinfo, err->message);
+    std::longjmp(err->jump, 1);
+}
+
+void jpegSilence(j_common_ptr, int) {}
+
+Pixmap decodeJpeg(std::span<const std::uint8_t> bytes, const std::string& source,
+                  std::string* error) {
+    jpeg_decompress_struct cinfo;
+    JpegError jerr;
+    cinfo.err = jpeg_std_error(&jerr.base);
+    jerr.base.error_exit = jpegExit;
+    jerr.base.emit_message = jpegSilence;
+    jerr.message[0] = 0;
+    Pixmap result;
+    std::vector<std::uint8_t> line;
+    if (setjmp(jerr.jump)) {
+        jpeg_destroy_decompress(&cinfo);
+        fail(error, source, std::string("corrupt JPEG: ") + jerr.message);
+        return {};
+    }
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, bytes.data(), static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&cinfo, TRUE);
+    cinfo.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&cinfo);
+    if (cinfo.output_width == 0 || cinfo.output_height == 0 || cinfo.output_width > kMaxImageSide ||
+        cinfo.output_height > kMaxImageSide) {
+        jpeg_destroy_decompress(&cinfo);
+        fail(error, source, "unsupported image size");
+        return {};
+    }
+    result = Pixmap(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height),
+                    PixelFormat::Rgba8888);
+    line.resize(static_cast<std::size_t>(cinfo.output_width) * 3);
+    // A truncated file is padded by libjpeg with a warning; count it as corrupt.
+    while (cinfo.output_scanline < cinfo.output_height) {
+        JSAMPROW row = line.data();
+        int y = static_cast<int>(cinfo.output_scanline);
+        if (jpeg_read_scanlines(&cinfo, &row, 1) != 1) break;
+        std::uint8_t* out = result.pixelAt(0, y);
+        for (JDIMENSION x = 0; x < cinfo.output_width; ++x) {
+            out[x * 4 + 0] = line[x * 3 + 0];
+            out[x * 4 + 1] = line[x * 3 + 1];
+            out[x * 4 + 2] = line[x * 3 + 2];
+            out[x * 4 + 3] = 255;
+        }
+    }
+    bool truncated = cinfo.err->num_warnings > 0;
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    if (truncated) {
+        fail(error, source, "truncated JPEG");
+        return {};
+    }
+    return result;
+}
+
+// ---- PNG writing ----
+
+void pngWrite(png_structp png, png_bytep data, png_size_t count) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + count);
+}
+
+void pngFlush(png_structp) {}
+
+} // namespace
+
+Pixmap decodeImage(std::span<const std::uint8_t> bytes, const std::string& source,
+                   std::string* error) {
+    static const std::uint8_t kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (bytes.size() >= 8 && std::memcmp(bytes.data(), kPng, 8) == 0)
+        return decodePng(bytes, source, error);
+    if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF)
+        return decodeJpeg(bytes, source, error);
+    fail(error, source, bytes.empty() ? "empty file" : "not a PNG or JPEG file");
+    return {};
+}
+
+Pixmap loadPixmap(const std::string& path, std::string* error) {
+    auto bytes = readFileBytes(path);
+    if (!bytes) {
+        fail(error, path, "file not found");
+        return {};
+    }
+    return decodeImage(*bytes, path, error);
+}
+
+std::vector<std::uint8_t> encodePng(const Pixmap& source) {
+    std::vector<std::uint8_t> out;
+    if (source.empty()) return out;
+    Pixmap rgba =
+        source.format() == PixelFormat::Rgba8888 ? source : source.converted(PixelFormat::Rgba8888);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        return {};
+    }
+    std::vector<png_bytep> rows(rgba.height());
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return {};
+    }
+    png_set_write_fn(png, &out, pngWrite, pngFlush);
+    png_set_IHDR(png, info, rgba.width(), rgba.height(), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < rgba.height(); ++y)
+        rows[y] = rgba.pixelAt(0, y);
+    png_write_image(png, rows.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
+bool savePng(const Pixmap& pixmap, const std::string& path) {
+    std::vector<std::uint8_t> bytes = encodePng(pixmap);
+    FILE* f = bytes.empty() ? nullptr : std::fopen(path.c_str(), "wb");
+    bool ok = f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    if (f) ok = (std::fclose(f) == 0) && ok;
+    if (!ok) printLine("Can't write image \"" + path + "\"");
+    return ok;
+}
+
+} // namespace platform

@@ -1,0 +1,73 @@
+#include "startup/CommandLine.h"
+
+#include <charconv>
+
+namespace {
+
+bool toInt(const std::string& s, std::int64_t& out) {
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size();
+}
+
+} // namespace
+
+CommandLine parseCommandLine(int argc, const char* const* argv) {
+    CommandLine cl;
+    auto value = [&](int& i, const std::string& flag) -> std::string {
+        if (i + 1 >= argc) {
+            cl.error = flag + " needs a value";
+            return {};
+        }
+        return argv[++i];
+    };
+    for (int i = 1; i < argc && cl.error.empty(); ++i) {
+        std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            cl.help = true;
+        } else if (arg == "--version") {
+            cl.version = true;
+        } else if (arg == "--headless") {
+            cl.headless = true;
+        } else if (arg == "--data-dir") {
+            cl.data_dir = value(i, arg);
+            if (cl.error.empty() && cl.data_dir.empty()) cl.error = "--data-dir needs a folder";
+        } else if (arg == "--frames") {
+            std::string v = value(i, arg);
+            if (cl.error.empty() && (!toInt(v, cl.frames) || cl.frames < 1))
+                cl.error = "--frames needs a whole number of at least 1";
+        } else if (arg == "--screenshot") {
+            cl.screenshot = value(i, arg);
+        } else if (arg == "--input-script") {
+            cl.input_script = value(i, arg);
+        } else if (arg == "--level") {
+            std::string v = value(i, arg);
+            std::int64_t n = 0;
+            if (cl.error.empty() && (!toInt(v, n) || n < 1 || n > 9999))
+                cl.error = "--level needs a level number from 1 to 9999";
+            cl.level = static_cast<std::int32_t>(n);
+        } else if (arg == "--demo") {
+            std::string name = value(i, arg);
+            if (cl.error.empty()) cl.demo.push_back(name);
+            // A demo takes the plain words that follow it.
+            while (cl.error.empty() && i + 1 < argc && std::string(argv[i + 1]).rfind("--", 0) != 0)
+                cl.demo.push_back(argv[++i]);
+        } else {
+            cl.error = "unknown option \"" + arg + "\"";
+        }
+    }
+    return cl;
+}
+
+std::string usageText() {
+    return "Usage: thicket-tales-2 [options]\n"
+           "\n"
+           "  --help               show this text and exit\n"
+           "  --version            show the version and exit\n"
+           "  --data-dir DIR       keep settings and player profiles in DIR instead of\n"
+           "                       ~/.local/share/holmvard/Thicket Tales 2/\n"
+           "  --frames N           quit after N frames\n"
+           "  --screenshot FILE    save the last frame as a PNG file\n"
+           "  --input-script FILE  feed frame-stamped mouse and key events from FILE\n"
+           "                       through the normal input path (see README)\n"
+           "  --headless           run without a display (also THICKET_HEADLESS=1)\n";
+}
