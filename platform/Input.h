@@ -51,6 +51,9 @@ void movePointer(int x, int y);
 // by SDL_Keycode values, kept here so the table can be tested.
 std::int32_t virtualKeyFromSdl(std::int32_t sdlKeycode);
 std::int32_t sdlFromVirtualKey(std::int32_t virtualKey);
+// The same table by the system's key names ("Return", "Left Ctrl", ...).
+std::int32_t virtualKeyFromKeyName(const std::string& name);
+std::string keyNameFromVirtualKey(std::int32_t virtualKey);
 
 // Scripted input: a text file of frame-stamped events (see InputScript.h).
 bool loadInputScript(const std::string& path, std::string* error = nullptr);

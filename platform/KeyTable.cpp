@@ -72,4 +72,12 @@ std::int32_t sdlFromVirtualKey(std::int32_t virtualKey) {
     return it == virtualToSdl().end() ? SDLK_UNKNOWN : it->second;
 }
 
+std::int32_t virtualKeyFromKeyName(const std::string& name) {
+    return virtualKeyFromSdl(SDL_GetKeyFromName(name.c_str()));
+}
+
+std::string keyNameFromVirtualKey(std::int32_t virtualKey) {
+    return SDL_GetKeyName(sdlFromVirtualKey(virtualKey));
+}
+
 } // namespace platform

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and then plays or tests the game.
+#   ./build.sh play   build (Release) and start the game
+#   ./build.sh test   build and run every test headless, then again under
+#                     AddressSanitizer and UndefinedBehaviorSanitizer
+#   ./build.sh build  only build (Release)
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(cmake ninja-build g++ pkg-config libsdl2-dev libpng-dev libjpeg62-turbo-dev
+          libvorbis-dev libogg-dev zlib1g-dev libfreetype-dev libgtest-dev googletest
+          libbenchmark-dev)
+
+install_missing() {
+    local missing=()
+    for p in "${PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        local sudo=""
+        [ "$(id -u)" -ne 0 ] && sudo="sudo"
+        echo "Installing: ${missing[*]}"
+        $sudo apt-get update -qq
+        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+    fi
+}
+
+build() { # folder, extra cmake arguments...
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+    cmake --build "$dir" -j "$(nproc)"
+}
+
+mode=${1:-play}
+shift || true
+install_missing
+case "$mode" in
+play)
+    build build -DCMAKE_BUILD_TYPE=Release
+    exec ./build/thicket-tales-2 "$@"
+    ;;
+build)
+    build build -DCMAKE_BUILD_TYPE=Release
+    ;;
+test)
+    export THICKET_HEADLESS=1
+    build build -DCMAKE_BUILD_TYPE=Release
+    (cd build && ctest --output-on-failure -j "$(nproc)")
+    echo "== sanitizer pass (AddressSanitizer + UndefinedBehaviorSanitizer) =="
+    build build-asan -DCMAKE_BUILD_TYPE=Debug -DTT2_SANITIZE=ON -DTT2_BENCH=OFF -DTT2_TOOLS=OFF
+    (cd build-asan && ctest --output-on-failure -j "$(nproc)")
+    ;;
+*)
+    echo "usage: ./build.sh [play|test|build] [game options]"
+    exit 2
+    ;;
+esac
