@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 static void BM_FindEmbedded(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(platform::findEmbedded("incbin::levels/1001"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(platform::findEmbedded("incbin::levels/1001"));
 }
 BENCHMARK(BM_FindEmbedded);

@@ -6,7 +6,9 @@
 using namespace platform;
 
 namespace {
-std::string fixture(const std::string& name) { return std::string(TT2_TEST_DATA) + "/images/" + name; }
+std::string fixture(const std::string& name) {
+    return std::string(TT2_TEST_DATA) + "/images/" + name;
+}
 } // namespace
 
 TEST(Decode, PngRoundTripKeepsEveryChannel) {
@@ -18,7 +20,8 @@ TEST(Decode, PngRoundTripKeepsEveryChannel) {
     Pixmap back = decodeImage(encodePng(p), "round trip", &error);
     ASSERT_FALSE(back.empty()) << error;
     for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 3; ++x) EXPECT_EQ(back.readPixel(x, y), p.readPixel(x, y));
+        for (int x = 0; x < 3; ++x)
+            EXPECT_EQ(back.readPixel(x, y), p.readPixel(x, y));
 }
 
 TEST(Decode, PaletteAndGreyExpandToRgba) {

@@ -17,7 +17,8 @@ TEST(Embedded, FindsFilesWithOrWithoutPrefix) {
 }
 
 TEST(Embedded, MissingNameOpensNothing) {
-    for (const char* name : {"levels/9999", "incbin::", "", "levels", "levels/", "incbin::levels/00"}) {
+    for (const char* name :
+         {"levels/9999", "incbin::", "", "levels", "levels/", "incbin::levels/00"}) {
         auto bytes = findEmbedded(name);
         EXPECT_EQ(bytes.data(), nullptr) << name;
         EXPECT_TRUE(bytes.empty()) << name;

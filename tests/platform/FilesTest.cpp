@@ -15,9 +15,10 @@ namespace {
 class TempFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("tt2-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                "-" + std::to_string(::getpid()));
+        root =
+            fs::temp_directory_path() /
+            ("tt2-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+             "-" + std::to_string(::getpid()));
         fs::remove_all(root);
         fs::create_directories(root);
     }
@@ -133,7 +134,8 @@ TEST(Stream, ReadingPastTheEndReadsZeroAndFails) {
 TEST_F(TempFolder, WritingKeepsTheTailAndCommitIsAtomic) {
     {
         auto s = Stream::openReadWrite(path("f"));
-        for (int i = 0; i < 4; ++i) s->writeInt(i + 1);
+        for (int i = 0; i < 4; ++i)
+            s->writeInt(i + 1);
         ASSERT_TRUE(s->commit());
     }
     // Opened without truncation: overwriting the start keeps the old tail.

@@ -11,15 +11,18 @@ TEST(KeyTable, MapsSystemKeysToVirtualKeyCodes) {
         std::int32_t vk;
     };
     const Row rows[] = {
-        {"A", 65},           {"Z", 90},           {"0", 48},           {"9", 57},
-        {"Keypad 0", 96},    {"Keypad 9", 105},   {"F1", 112},         {"F15", 126},
-        {"Return", 13},      {"Escape", 27},      {"Space", 32},       {"Backspace", 8},
-        {"Tab", 9},          {"PageUp", 33},      {"PageDown", 34},    {"End", 35},
-        {"Home", 36},        {"Left", 37},        {"Up", 38},          {"Right", 39},
-        {"Down", 40},        {"Insert", 45},      {"Delete", 46},      {"`", 192},
-        {"Left Ctrl", 162},  {"Right Ctrl", 163}, {"Left Alt", 164},   {"Right Alt", 165},
-        {"Left Shift", 160}, {"Right Shift", 161}, {"-", 189},         {"=", 187},
-        {"Keypad *", 106},   {"Keypad /", 111},   {"'", 222},          {"[", 219},
+        {"A", 65},          {"Z", 90},           {"0", 48},
+        {"9", 57},          {"Keypad 0", 96},    {"Keypad 9", 105},
+        {"F1", 112},        {"F15", 126},        {"Return", 13},
+        {"Escape", 27},     {"Space", 32},       {"Backspace", 8},
+        {"Tab", 9},         {"PageUp", 33},      {"PageDown", 34},
+        {"End", 35},        {"Home", 36},        {"Left", 37},
+        {"Up", 38},         {"Right", 39},       {"Down", 40},
+        {"Insert", 45},     {"Delete", 46},      {"`", 192},
+        {"Left Ctrl", 162}, {"Right Ctrl", 163}, {"Left Alt", 164},
+        {"Right Alt", 165}, {"Left Shift", 160}, {"Right Shift", 161},
+        {"-", 189},         {"=", 187},          {"Keypad *", 106},
+        {"Keypad /", 111},  {"'", 222},          {"[", 219},
     };
     for (const Row& r : rows) {
         EXPECT_EQ(virtualKeyFromKeyName(r.name), r.vk) << r.name;
@@ -48,8 +51,8 @@ TEST(InputScript, ParsesCommandsAndNamesTheBadLine) {
     EXPECT_EQ(events[4].frame, 7);
     EXPECT_EQ(events[5].text, "Привет, world");
 
-    for (const char* bad : {"x move 1 2", "0 move 1 2", "1 jump", "1 move 1", "1 down thumb",
-                            "1 key NoSuchKey"}) {
+    for (const char* bad :
+         {"x move 1 2", "0 move 1 2", "1 jump", "1 move 1", "1 down thumb", "1 key NoSuchKey"}) {
         events.clear();
         EXPECT_FALSE(parseInputScript(std::string("1 quit\n") + bad, events, &error)) << bad;
         EXPECT_NE(error.find("line 2"), std::string::npos) << error;

@@ -33,7 +33,8 @@ protected:
         sheet.fill(0xFFFF0000);
         sheet.writePixel(1, 0, 0xFF00FF00);
         for (int y = 0; y < 2; ++y)
-            for (int x = 2; x < 4; ++x) sheet.writePixel(x, y, 0xFF0000FF);
+            for (int x = 2; x < 4; ++x)
+                sheet.writePixel(x, y, 0xFF0000FF);
         return Image::create(sheet, 2, 2, 2, 0);
     }
 
@@ -108,7 +109,7 @@ TEST_F(RenderTest, TintAlphaAndBlendModes) {
         std::uint32_t background, expected;
     };
     const Case cases[] = {
-        {ALPHABLEND, 1.0f, 255, 128, 0, 0x000000, 0xFF8000},  // tint multiplies
+        {ALPHABLEND, 1.0f, 255, 128, 0, 0x000000, 0xFF8000},   // tint multiplies
         {ALPHABLEND, 0.5f, 255, 255, 255, 0x000000, 0x808080}, // half over black
         {LIGHTBLEND, 1.0f, 255, 255, 255, 0x404040, 0xFFFFFF}, // additive saturates
         {LIGHTBLEND, 0.5f, 255, 0, 0, 0x004000, 0x804000},     // colour x tint x alpha + bg
@@ -125,8 +126,8 @@ TEST_F(RenderTest, TintAlphaAndBlendModes) {
         std::uint32_t got = at(readScreen(), 9, 9);
         for (int shift : {0, 8, 16}) {
             int want = (c.expected >> shift) & 255, have = (got >> shift) & 255;
-            EXPECT_NEAR(have, want, 2) << "blend " << c.blend << " alpha " << c.alpha
-                                       << " channel shift " << shift;
+            EXPECT_NEAR(have, want, 2)
+                << "blend " << c.blend << " alpha " << c.alpha << " channel shift " << shift;
         }
     }
 }
@@ -134,7 +135,8 @@ TEST_F(RenderTest, TintAlphaAndBlendModes) {
 TEST_F(RenderTest, SubRectangles) {
     Pixmap sheet(4, 4);
     for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) sheet.writePixel(x, y, 0xFF000000 | (x * 60 << 16) | (y * 60));
+        for (int x = 0; x < 4; ++x)
+            sheet.writePixel(x, y, 0xFF000000 | (x * 60 << 16) | (y * 60));
     auto image = Image::create(sheet, 0, 0, 0, 0);
     // The part keeps its place in the image...
     drawImageRect(*image, 10, 10, 2, 1, 2, 2);
