@@ -1,63 +1,64 @@
 #include "startup/Program.h"
 
-#include "platform/Embedded.h"
+#include "framework/shell/APP.h"
+#include "framework/shell/TFullScreenSwitcher.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Headless.h"
 #include "platform/Input.h"
 #include "platform/System.h"
 #include "startup/CommandLine.h"
+#include "startup/Preloader.h"
 
 #include <cstdio>
-#include <memory>
 
 namespace {
 
 constexpr const char* kTitle = "Thicket Tales 2";
 constexpr const char* kVersion = "1.0.2";
 
-// First look at the platform layer: a window cleared to the start-up colour
-// with the icon drawn rotated, tinted and additive.
-int runFirstLook(const CommandLine& cl) {
+// The display settings the start-up reads from the options store; these are
+// the store's defaults until it is in place.
+struct DisplaySettings {
+    std::int32_t fullscreen = 1;
+    std::int32_t widewin = 1;
+};
+
+DisplaySettings loadDisplaySettings() { return {}; }
+
+// Starts the game in the fixed start-up order and runs it.
+int startGame() {
+    APP::initModule();
     platform::setWindowTitle(std::string(kTitle) + " | v " + kVersion);
-    if (!platform::openGraphics(1024, 768, 0, 60)) return 1;
-    platform::setDefaultImageFlags(platform::IMAGE_FILTERED | platform::IMAGE_MIDHANDLE);
-    platform::Pixmap icon = platform::loadPixmap("incbin::assets/icon/brinemoss.png");
-    platform::setWindowIcon(icon);
-    auto image = platform::Image::create(icon);
-    platform::setClearColor(0, 53, 101);
-    std::int64_t frame = 0;
-    float angle = 0;
-    while (true) {
-        platform::pumpEvents();
-        platform::SystemEvent ev;
-        while (platform::pollEvent(ev)) {
-        }
-        bool quit = platform::takeQuitRequest();
-        platform::cls();
-        if (image) {
-            platform::setBlend(platform::ALPHABLEND);
-            platform::setAlpha(1);
-            platform::setColor(255, 255, 255);
-            platform::setRotation(0);
-            platform::setScale(2, 2);
-            platform::drawImage(*image, 312, 384);
-            platform::setRotation(angle);
-            platform::setScale(3, 3);
-            platform::setColor(255, 200, 120);
-            platform::setBlend(platform::LIGHTBLEND);
-            platform::setAlpha(0.8f);
-            platform::drawImage(*image, 712, 384);
-        }
-        ++frame;
-        bool last = quit || (cl.frames > 0 && frame >= cl.frames);
-        if (last && !cl.screenshot.empty())
-            platform::savePng(platform::readScreen(), cl.screenshot);
-        platform::flip();
-        if (last) break;
-        angle += 1.5f;
-        platform::sleepMs(15);
+    APP::singleInstance(kTitle);
+    DisplaySettings settings = loadDisplaySettings();
+    TFullScreenSwitcher* switcher = TFullScreenSwitcher::create(1366, 1024, 768, 60, 32);
+    if (!switcher || (settings.fullscreen && !switcher->u_mode.exists() &&
+                      !switcher->win_mode.exists() && !switcher->win_mode_compact.exists())) {
+        platform::messageBox(kTitle, "It's sad, but this game can't find supported resolution :'(");
+        return 0;
     }
+    switcher->_widewin = settings.widewin;
+    platform::TGraphicsMode open;
+    if (settings.fullscreen && switcher->u_mode.exists()) {
+        open = {switcher->u_mode.width, switcher->u_mode.height, 32, 60};
+    } else {
+        const platform::TGraphicsMode& window =
+            settings.widewin ? switcher->win_mode : switcher->win_mode_compact;
+        if (window.exists())
+            open = {window.width, window.height, 0, 60};
+        else
+            open = {switcher->u_mode.width, switcher->u_mode.height, 32, 60};
+    }
+    if (!open.exists() || !openWindow(open.width, open.height, open.hertz, open.depth)) {
+        platform::messageBox(kTitle, "It's sad, but this game can't find supported resolution :'(");
+        return 1;
+    }
+    APP::layout_width = switcher->width_max;
+    APP::icon("brinemoss");
+    switcher->bind();
+    Preloader::create();
+    APP::run();
     return 0;
 }
 
@@ -89,7 +90,9 @@ int runProgram(int argc, char** argv) {
             return 2;
         }
     }
-    int rc = runFirstLook(cl);
+    APP::frame_limit = cl.frames > 0 ? cl.frames : 0;
+    APP::screenshot_path = cl.screenshot;
+    int rc = startGame();
     platform::shutdownVideo();
     return rc;
 }

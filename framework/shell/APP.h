@@ -1,0 +1,63 @@
+#pragma once
+
+#include "framework/events/FEvent.h"
+#include "framework/pools/ObjectFree.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class AppMouse;
+class AppKeyboard;
+class Node;
+
+// The application: process-wide state and events, and the frame loop. Every
+// member is static; an APP object exists only as the token passed as the
+// sender of `resize`.
+class APP : public ObjectFree {
+public:
+    static inline APP* instance = nullptr;
+    static inline AppMouse* mouse = nullptr;
+    static inline AppKeyboard* keyboard = nullptr;
+    static inline Node* root = nullptr;
+
+    static inline std::int32_t width = 0, height = 0, hertz = 0, depth = 0;
+    static inline float center_x = 0, center_y = 0;
+    static inline std::int32_t layout_width = 0;
+    static inline std::int32_t quit = 0, ready = 0, suspended = 0;
+
+    static inline std::unique_ptr<FEvent> start, exit, preload, update, mouse_leave, mouse_enter,
+        suspend, resume, resize, toggle_fullscreen;
+
+    // Creates the application events, once, in their fixed order.
+    static void initModule();
+
+    // The frame loop; returns when the program is to end.
+    static void run();
+    // Runs one frame; `main_loop` adds the pacing sleep.
+    static void frame(bool main_loop);
+    static std::int32_t onFirstMouseEnter(ObjectFree* data, FEvent* event);
+
+    // The per-user data folder (ends with '/'), see platform::userDataPath.
+    static std::string userDataPath(const std::string& maker, const std::string& product);
+    // Ensures only one instance runs: a second one asks the first to come to
+    // the front and ends the process with exit code 0.
+    static void singleInstance(const std::string& name);
+    // Sets the window icon from the embedded image of that name.
+    static void icon(const std::string& name);
+
+    // Timed runs: end the main loop after this many frames (0: never), and
+    // save the last frame as a PNG when a path is given.
+    static inline std::int64_t frame_limit = 0;
+    static inline std::string screenshot_path;
+    static inline std::int64_t frames_run = 0;
+
+private:
+    static inline std::unique_ptr<APP> _token;
+    static inline std::unique_ptr<class TDeltaTime> _delta;
+    friend APP* openWindow(int width, int height, int hertz, int depth);
+};
+
+// Opens the window once (later calls reopen it with the stored size) and
+// makes the devices and the root node on the first call.
+APP* openWindow(int width, int height, int hertz, int depth);
