@@ -3,11 +3,12 @@
 //
 // The shipped fonts are made from Andika Bold, Debian package "fonts-sil-andika"
 // (SIL Open Font License 1.1, copy in licenses/Andika-LICENSE.txt). From the
-// repository root, after a build:
+// repository root, after a build (one command line):
 //
+// clang-format off
 //   apt-get install fonts-sil-andika
-//   build/tools/fontgen/fontgen /usr/share/fonts/truetype/andika/Andika-Bold.ttf assets/fonts
-//   docs/fonts-preview.png
+//   build/tools/fontgen/fontgen /usr/share/fonts/truetype/andika/Andika-Bold.ttf assets/fonts docs/fonts-preview.png
+// clang-format on
 //
 // The third argument (the preview picture) is optional. The output is the same on
 // every run for the same face and FreeType version.
