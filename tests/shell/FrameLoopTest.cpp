@@ -1,0 +1,155 @@
+// The frame loop, start-up order and display switching, headless.
+#include "framework/display/Node.h"
+#include "framework/input/AppKeyboard.h"
+#include "framework/input/KeyCode.h"
+#include "framework/shell/APP.h"
+#include "framework/shell/TDeltaTime.h"
+#include "framework/shell/TFullScreenSwitcher.h"
+#include "platform/Graphics.h"
+#include "platform/Headless.h"
+#include "platform/Input.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> g_log;
+
+struct Recorder : ObjectFree {
+    std::string name;
+    std::int32_t record(ObjectFree* data, FEvent*) {
+        std::string entry = name;
+        if (auto* dt = dynamic_cast<TDeltaTime*>(data)) entry += dt->dt_ms >= 0 ? "(dt)" : "(?)";
+        g_log.push_back(entry);
+        return 0;
+    }
+};
+
+class FrameLoop : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::setHeadless(true);
+        ASSERT_TRUE(platform::initVideo());
+        APP::initModule();
+        ASSERT_NE(openWindow(1024, 768, 60, 0), nullptr);
+        g_log.clear();
+    }
+
+    Recorder* recorder(const std::string& name, FEvent* event) {
+        recorders.push_back(std::make_unique<Recorder>());
+        recorders.back()->name = name;
+        event->bind<&Recorder::record>(recorders.back().get(), 1);
+        return recorders.back().get();
+    }
+
+    std::vector<std::unique_ptr<Recorder>> recorders;
+};
+
+TEST_F(FrameLoop, RaisesEventsInOrderAndEndsAfterTheFrameLimit) {
+    recorder("preload", APP::preload.get());
+    recorder("start", APP::start.get());
+    recorder("resize", APP::resize.get());
+    recorder("check", APP::root->check.get());
+    recorder("app update", APP::update.get());
+    recorder("root update", APP::root->update.get());
+    recorder("exit", APP::exit.get());
+    APP::frame_limit = 2;
+    APP::run();
+    const std::vector<std::string> expected = {
+        "preload", "resize", "start",       "resize",     "check",       "app update(dt)",
+        "root update(dt)",   "check",       "app update(dt)", "root update(dt)", "exit"};
+    EXPECT_EQ(g_log, expected);
+}
+
+TEST_F(FrameLoop, QuitWhileLoadingSkipsStartAndExit) {
+    struct Loader : ObjectFree {
+        int frames = 0;
+        std::int32_t onPreload() {
+            APP::ready = 0;
+            return 0;
+        }
+        std::int32_t onUpdate() {
+            if (++frames == 3) platform::requestQuit(); // the window is closed
+            return 0;
+        }
+    } loader;
+    APP::preload->bind<&Loader::onPreload>(&loader, 1);
+    APP::update->bind<&Loader::onUpdate>(&loader, 1);
+    recorder("start", APP::start.get());
+    recorder("exit", APP::exit.get());
+    APP::run();
+    EXPECT_EQ(loader.frames, 3);
+    EXPECT_TRUE(g_log.empty());
+}
+
+class Switching : public FrameLoop {
+protected:
+    void SetUp() override {
+        FrameLoop::SetUp();
+        TFullScreenSwitcher::destroy();
+        platform::setVirtualDesktop({1920, 1080, 32, 60},
+                                    {{1920, 1080, 32, 60}, {1366, 768, 32, 60}, {1024, 768, 32, 60}});
+        switcher = TFullScreenSwitcher::create(1366, 1024, 768, 60, 32);
+        ASSERT_NE(switcher, nullptr);
+        switcher->bind();
+        APP::keyboard->Reset();
+    }
+
+    void key(platform::SystemEventType type, std::int32_t code) {
+        platform::SystemEvent ev;
+        ev.type = type;
+        ev.key = code;
+        APP::keyboard->onSystemEvent(ev);
+    }
+    void press(std::int32_t code) { key(platform::SystemEventType::KeyDown, code); }
+    void release(std::int32_t code) { key(platform::SystemEventType::KeyUp, code); }
+
+    TFullScreenSwitcher* switcher = nullptr;
+};
+
+TEST_F(Switching, AltEnterTogglesFullScreenAndCtrlAltEnterTheWindowWidth) {
+    Recorder* later = recorder("enter reached", APP::keyboard->dn.get());
+    (void)later;
+    press(KeyCode::L_ALT);
+    g_log.clear();
+    press(KeyCode::ENTER);
+    EXPECT_EQ(APP::depth, 32);
+    EXPECT_EQ(APP::width, 1366);
+    EXPECT_TRUE(g_log.empty()) << "a later key-down handler saw the Enter";
+    release(KeyCode::ENTER);
+    press(KeyCode::ENTER); // back to the wide window (wide preferred)
+    EXPECT_EQ(APP::depth, 0);
+    EXPECT_EQ(APP::width, 1366);
+    press(KeyCode::R_CONTROL);
+    press(KeyCode::ENTER); // Ctrl+Alt+Enter: the compact window
+    EXPECT_EQ(APP::width, 1024);
+    EXPECT_EQ(switcher->_widewin, 0);
+    EXPECT_EQ(APP::center_x, 512.0f);
+    EXPECT_EQ(APP::root->_x, 512.0f);
+    EXPECT_TRUE(APP::keyboard->IsDown(KeyCode::L_ALT));
+    EXPECT_TRUE(APP::keyboard->IsDown(KeyCode::R_CONTROL));
+    release(KeyCode::R_CONTROL);
+    press(KeyCode::ENTER); // full screen, then back to the compact window
+    EXPECT_EQ(APP::depth, 32);
+    press(KeyCode::ENTER);
+    EXPECT_EQ(APP::width, 1024);
+    EXPECT_EQ(APP::depth, 0);
+    release(KeyCode::L_ALT);
+    g_log.clear();
+    press(KeyCode::ENTER); // plain Enter passes on
+    EXPECT_EQ(g_log.size(), 1u);
+}
+
+TEST_F(Switching, ToggleEventAndResize) {
+    recorder("resize", APP::resize.get());
+    APP::toggle_fullscreen->raise();
+    EXPECT_EQ(APP::depth, 32);
+    APP::toggle_fullscreen->raise();
+    EXPECT_EQ(APP::depth, 0);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"resize", "resize"}));
+}
+
+} // namespace
