@@ -89,7 +89,7 @@ std::optional<LevelText> decodeLevelText(std::string_view source,
         return !isHeader(l.text) && l.text.find('*') != std::string::npos;
     });
 
-    std::int32_t lastLine = 0;
+    std::int32_t lastLine = 1; // an empty text still has its first line
     bool anyPicture = false;
     for (const TextLine& line : lines) {
         lastLine = line.number;
