@@ -281,7 +281,21 @@ bool RowPattern::cannotHold(const GroupPatterns& groups) const {
         need += g->_len + 1;
         longest = std::max(longest, g->_len);
     }
-    return GroupsCount() > static_cast<std::int32_t>(groups.size()) || MaxGroupLen() > longest ||
+    // Known filled cells with only unknown cells between them may still join
+    // into one group, so runs of filled cells are no bound on the groups.
+    // Stretches between known empty cells are: each stretch that holds a
+    // filled cell needs a group of its own.
+    std::int32_t stretches = 0;
+    bool stretchHasFilled = false;
+    for (std::int32_t i = 0; i <= _len; ++i) {
+        if (i == _len || _list[i]->_value == CellPattern::EMPTY) {
+            if (stretchHasFilled) ++stretches;
+            stretchHasFilled = false;
+        } else if (_list[i]->filled()) {
+            stretchHasFilled = true;
+        }
+    }
+    return stretches > static_cast<std::int32_t>(groups.size()) || MaxGroupLen() > longest ||
            need > _len;
 }
 
