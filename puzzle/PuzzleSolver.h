@@ -65,7 +65,7 @@ private:
     // Pictures reachable from s, counted up to 2; -1 when out of guesses.
     std::int32_t search(State s, std::int32_t& guessesLeft) const;
 
-    const PuzzleClues& _clues;
+    PuzzleClues _clues;
     std::int32_t _layers;
     State _lineState;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -222,4 +223,33 @@ TEST(LevelText, MissingOrBrokenFilesAreReportedOnStandardOutput) {
     EXPECT_NE(out.find("levels/8999: no such level text\n"), std::string::npos) << out;
     EXPECT_NE(out.find("levels/9901 line 4: column 3 holds '!'"), std::string::npos) << out;
     EXPECT_NE(out.find("levels: no such level text\n"), std::string::npos) << out;
+}
+
+TEST(LevelText, ArbitraryBytesNeverReachOutsideTheGrid) {
+    std::mt19937 rng(3);
+    const std::string alphabet = std::string("*  #n:0l=m\r\n\n\0\xFF~", 16);
+    int decoded = 0;
+    for (int trial = 0; trial < 3000; ++trial) {
+        std::string text;
+        const int length = std::uniform_int_distribution<>(0, 160)(rng);
+        for (int i = 0; i < length; ++i)
+            text += alphabet[std::uniform_int_distribution<>(0, alphabet.size() - 1)(rng)];
+        std::string error;
+        auto level = decode(text, error);
+        if (!level) {
+            EXPECT_TRUE(error.starts_with("test line ")) << error;
+            continue;
+        }
+        ++decoded;
+        EXPECT_LE(level->width, LevelText::MAX_COLS);
+        EXPECT_LE(level->height, LevelText::MAX_ROWS);
+        ASSERT_EQ(static_cast<std::int32_t>(level->cells.size()), level->height);
+        for (const auto& row : level->cells) {
+            ASSERT_EQ(static_cast<std::int32_t>(row.size()), level->width);
+            for (std::int32_t v : row)
+                EXPECT_TRUE(v >= LevelText::EMPTY && v <= LevelText::MAX_COLOR);
+        }
+    }
+    // Plenty of the random texts are playable, so both paths run.
+    EXPECT_GT(decoded, 300);
 }
