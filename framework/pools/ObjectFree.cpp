@@ -2,4 +2,6 @@
 
 #include <stdexcept>
 
-void ObjectFree::free() { throw std::runtime_error("ObjectFree::free is abstract"); }
+void ObjectFree::free() {
+    throw std::runtime_error("ObjectFree::free is abstract");
+}
