@@ -11,6 +11,8 @@ public:
     // Gives the object back. Types that can be freed override this; calling
     // the base version is a programming error.
     virtual void free();
+    // The same as free(); some types are written with the capital name.
+    void Free() { free(); }
 
     std::int32_t _isExist = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <vector>
 
 // The free list every pooled type uses. One process-wide instance per type
@@ -13,11 +14,16 @@
 // pool owns every object it ever made, so objects are never destroyed while
 // the program runs; destructors of pooled types therefore must not touch
 // other objects.
+//
+// The instance itself is never destroyed, not even at exit: statics of other
+// modules (events, singletons) may still hand objects back to a pool while the
+// program shuts down, whatever order their destructors run in.
 template <class T> class Pool {
 public:
     static Pool& instance() {
-        static Pool pool;
-        return pool;
+        alignas(Pool) static unsigned char storage[sizeof(Pool)];
+        static Pool* pool = ::new (static_cast<void*>(storage)) Pool;
+        return *pool;
     }
 
     T* pop() {

@@ -1,0 +1,22 @@
+#include "framework/events/BasicEventGenerator.h"
+
+BasicEventGenerator* BasicEventGenerator::attach(FEvent* event, FEvent* free_on) {
+    _event = event;
+    if (free_on) {
+        if (!_eh_free) _eh_free = FHandler::create<&BasicEventGenerator::free>(this);
+        free_on->add(_eh_free);
+    }
+    return this;
+}
+
+void BasicEventGenerator::clear() {
+    _event = nullptr;
+    if (_eh_free) _eh_free->remove();
+}
+
+void BasicEventGenerator::free() {
+    if (!_event) return;
+    clear();
+    _isExist = 0;
+    if (pool) pool->push(this);
+}

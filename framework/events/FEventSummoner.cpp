@@ -1,0 +1,31 @@
+#include "framework/events/FEventSummoner.h"
+
+FEventSummoner* FEventSummoner::create(FEvent* src, FEvent* dst) {
+    FEventSummoner* summoner = PoolOfEventSummoner::instance().pop();
+    summoner->_dst = dst;
+    src->add(summoner->_eh_src);
+    dst->add(summoner->_eh_dst);
+    return summoner;
+}
+
+void FEventSummoner::_init() {
+    if (!_eh_src) _eh_src = FHandler::create<&FEventSummoner::onSrc>(this);
+    if (!_eh_dst) _eh_dst = FHandler::create<&FEventSummoner::onDst>(this);
+}
+
+void FEventSummoner::onSrc(ObjectFree* data, FEvent*) {
+    // Raising dst frees this summoner; nothing of it is touched afterwards.
+    if (FEvent* dst = _dst) dst->raise(data);
+}
+
+void FEventSummoner::onDst(ObjectFree*, FEvent*) {
+    free();
+}
+
+void FEventSummoner::free() {
+    if (!_isExist) return;
+    _eh_src->remove();
+    _eh_dst->remove();
+    _dst = nullptr;
+    PoolOfEventSummoner::instance().push(this);
+}

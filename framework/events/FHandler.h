@@ -1,0 +1,156 @@
+#pragma once
+
+#include "framework/events/HandlerFn.h"
+#include "framework/pools/ObjectFree.h"
+#include "framework/pools/Pool.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class FEvent;
+class FHandler;
+class PArray;
+
+// One slot of an event's waiting lists: a handler and the data it was queued
+// with (nothing means "the data of the raise").
+struct HandlerSlot {
+    FHandler* handler = nullptr;
+    ObjectFree* data = nullptr;
+};
+
+// What an unset handler calls: it stops with a runtime error.
+std::int32_t noHandlerFunction(void* obj, ObjectFree* data, FEvent* event);
+
+// A binding of a function to an object on an event. Handlers come from
+// PoolOfFHandler and go back with free(). A handler is in one place at a
+// time: linked in its event's list, waiting in one of the event's queues, or
+// held (detached, but it remembers its event so it can be re-attached).
+//
+// Binding a member function is one line:
+//     FHandler* h = FHandler::create<&Board::onCorrect>(this, &game.correct);
+// Every method with the (sender, event) shape can itself be bound as a
+// handler, e.g. `ev.bind<&FHandler::hold>(other_handler)`.
+class FHandler : public ObjectFree {
+public:
+    FHandler() = default;
+    ~FHandler() override;
+    FHandler(const FHandler&) = delete;
+    FHandler& operator=(const FHandler&) = delete;
+
+    // --- creation (not yet in any list)
+    static FHandler* create(void* obj, HandlerFn fn, FEvent* event = nullptr,
+                            std::int32_t flag = 0);
+    template <auto F> static FHandler* create(HandlerObject<F>* obj, FEvent* event = nullptr) {
+        return create(handlerObject(obj), handlerFn<F>(), event);
+    }
+    static FHandler* byFunc(HandlerFn fn, FEvent* event = nullptr);
+    template <auto F> static FHandler* byFunc(FEvent* event = nullptr) {
+        return create(nullptr, handlerFn<F>(), event);
+    }
+    // A new handler with the same object, function, event, data and
+    // `_auto_free` as `handler`. The copy reads the data but does not own it.
+    static FHandler* byHandler(const FHandler* handler);
+    // Hold / unhold every handler in `array`.
+    static void holdA(const PArray* array);
+    static void unholdA(const PArray* array);
+
+    // Gives the handler back to its pool (only once): raises `_free`, leaves
+    // its list or queue and frees its data.
+    void free() override;
+
+    FHandler* setMtd(void* obj, HandlerFn fn);
+    template <auto F> FHandler* setMtd(HandlerObject<F>* obj) {
+        return setMtd(handlerObject(obj), handlerFn<F>());
+    }
+    // Sets the user data, which the handler owns: it is freed with it.
+    FHandler* data(ObjectFree* obj);
+    FHandler* data_if_none(ObjectFree* obj);
+
+    void insertPrev(FHandler* handler);
+    void insertNext(FHandler* handler);
+
+    // Detaches the handler (frees it when `_auto_free` is set).
+    void hold(ObjectFree* sender = nullptr, FEvent* event = nullptr);
+    // Detaches the handler from its list or queue, nothing more.
+    void _only_hold();
+    // Holds it and forgets its event.
+    void remove(ObjectFree* sender = nullptr, FEvent* event = nullptr);
+    // Re-attaches in front of the running handler of the event, so it does
+    // not run in the current raise.
+    void unholdBeforeIter(ObjectFree* sender = nullptr, FEvent* event = nullptr);
+    // Re-attaches at the end of the list (deferred while the event raises).
+    void unhold(ObjectFree* sender = nullptr, FEvent* event = nullptr);
+    // Re-attaches at the front of the list at once.
+    void unholdFirst(ObjectFree* sender = nullptr, FEvent* event = nullptr);
+    // Re-attaches at the end of the list at once, when not linked.
+    void resume();
+    void beFirst();
+    // Puts `handler` in this one's place and holds this one.
+    void replace(FHandler* handler);
+    std::int32_t pfn(ObjectFree* data, FEvent* event) { return _pfn(_obj, data, event); }
+
+    FHandler* pooled(std::int32_t auto_free) {
+        _auto_free = auto_free;
+        return this;
+    }
+    FHandler* auto_() { return pooled(1); }
+    FHandler* manual() { return pooled(0); }
+    FHandler* duplicate(std::int32_t auto_free);
+    FHandler* attachAutoCopy(FEvent* target, FEvent* end_event, std::int32_t as_queued,
+                             std::int32_t flag, ObjectFree* data = nullptr);
+
+    // Auxiliary handlers that remove / hold / unhold / free this handler when
+    // called. The first three die with this handler; so does free_handler when
+    // it is placed by freeWith or free_when.
+    FHandler* remove_handler(std::int32_t auto_free);
+    FHandler* hold_handler(std::int32_t auto_free);
+    FHandler* unhold_handler(std::int32_t auto_free);
+    FHandler* free_handler(std::int32_t auto_free);
+
+    // Held / re-attached every time `event` fires, while this handler lives.
+    FHandler* holdWith(FEvent* event);
+    FHandler* unholdWith(FEvent* event);
+    // Freed at the next raise of `event` (pushed, or queued when `push` is 0).
+    FHandler* freeWith(FEvent* event, std::int32_t push = 1);
+    FHandler* free_when(FEvent* event);
+
+    bool isLinked() const { return _next != nullptr && !_sentinel; }
+    bool isWaiting() const { return _wait_list != nullptr; }
+    bool hasFunction() const { return _pfn != &noHandlerFunction; }
+
+    // Pool hook: a handler gets its free-notification event once, the first
+    // time it leaves the pool, and keeps it across reuse.
+    void _init();
+
+    std::unique_ptr<FEvent> _free;
+    FHandler* _next = nullptr;
+    FHandler* _prev = nullptr;
+    FEvent* _event = nullptr;
+    HandlerFn _pfn = &noHandlerFunction;
+    void* _obj = nullptr;
+    ObjectFree* _data = nullptr;
+    std::int32_t _auto_free = 0;
+
+    // Where the handler waits (one of its event's queues) and in which slot.
+    std::vector<HandlerSlot>* _wait_list = nullptr;
+    std::int32_t _wait_index = -1;
+
+private:
+    friend class FEvent;
+
+    // Ties an auxiliary handler to this one: freeing this one frees it.
+    FHandler* tieToThis(FHandler* auxiliary);
+
+    // The handler that frees this auxiliary handler when its owner goes.
+    FHandler* _tie = nullptr;
+    // Counts frees, so a caller can tell whether a handler it called was
+    // freed (and maybe reused) meanwhile.
+    std::uint32_t _generation = 0;
+    // 1 when `_data` was copied from another handler and is not ours to free.
+    std::int32_t _shares_data = 0;
+    // The list head embedded in every event; never freed or detached.
+    bool _sentinel = false;
+};
+
+using PoolOfFHandler = Pool<FHandler>;

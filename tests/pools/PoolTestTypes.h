@@ -1,0 +1,22 @@
+#pragma once
+
+#include "framework/pools/ObjectFree.h"
+#include "framework/pools/Pool.h"
+
+#include <cstdint>
+
+// A pooled item for tests that only records how often it was given back.
+class Token : public ObjectFree {
+public:
+    static Token* create() {
+        Token* token = Pool<Token>::instance().pop();
+        token->_freed = 0;
+        return token;
+    }
+    void free() override {
+        if (!_isExist) return;
+        ++_freed;
+        Pool<Token>::instance().push(this);
+    }
+    std::int32_t _freed = 0;
+};
