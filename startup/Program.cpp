@@ -24,7 +24,9 @@ struct DisplaySettings {
     std::int32_t widewin = 1;
 };
 
-DisplaySettings loadDisplaySettings() { return {}; }
+DisplaySettings loadDisplaySettings() {
+    return {};
+}
 
 // Starts the game in the fixed start-up order and runs it.
 int startGame() {

@@ -29,7 +29,9 @@ std::int32_t AppKeyboard::is_pressed_all(std::initializer_list<std::int32_t> cod
     return 1;
 }
 
-void AppKeyboard::Reset() { down_array.fill(0); }
+void AppKeyboard::Reset() {
+    down_array.fill(0);
+}
 
 void AppKeyboard::onSystemEvent(const platform::SystemEvent& event) {
     using platform::SystemEventType;
@@ -60,7 +62,10 @@ void AppKeyboard::onSystemEvent(const platform::SystemEvent& event) {
         char_->raise(&_data);
         break;
     case SystemEventType::Suspend:
-    case SystemEventType::Resume: Reset(); break;
-    default: break;
+    case SystemEventType::Resume:
+        Reset();
+        break;
+    default:
+        break;
     }
 }

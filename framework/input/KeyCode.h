@@ -30,8 +30,8 @@ struct KeyCode {
                                   WIN_MENU = 93, NUM_LOCK = 144, SCROLL_LOCK = 145;
     static constexpr std::int32_t L_SHIFT = 160, LSHIFT = 160, R_SHIFT = 161, RSHIFT = 161,
                                   L_CONTROL = 162, R_CONTROL = 163, L_ALT = 164, R_ALT = 165;
-    static constexpr std::int32_t NAV_BACK = 166, NAV_FWD = 167, NAV_REFRESH = 168,
-                                  NAV_STOP = 169, SEARCH = 170, VOLUME_MUTE = 173,
-                                  VOLUME_DN = 174, VOLUME_UP = 175, NEXT_TRACK = 176,
-                                  PREV_TRACK = 177, STOP_TRACK = 178, PLAY_TRACK = 179;
+    static constexpr std::int32_t NAV_BACK = 166, NAV_FWD = 167, NAV_REFRESH = 168, NAV_STOP = 169,
+                                  SEARCH = 170, VOLUME_MUTE = 173, VOLUME_DN = 174, VOLUME_UP = 175,
+                                  NEXT_TRACK = 176, PREV_TRACK = 177, STOP_TRACK = 178,
+                                  PLAY_TRACK = 179;
 };

@@ -44,7 +44,8 @@ APP* openWindow(int width, int height, int hertz, int depth) {
         APP::depth = depth;
         APP::center_x = width * 0.5f;
         APP::center_y = height * 0.5f;
-        APP::mouse = AppMouse::Create(static_cast<float>(APP::width), static_cast<float>(APP::height));
+        APP::mouse =
+            AppMouse::Create(static_cast<float>(APP::width), static_cast<float>(APP::height));
         APP::keyboard = AppKeyboard::Create();
         g_root = std::make_unique<Node>();
         g_root->update->setName("app node update");
@@ -79,7 +80,8 @@ void APP::frame(bool main_loop) {
             resume->raise();
             suspended = 0;
             break;
-        default: break;
+        default:
+            break;
         }
         // The keyboard sees every event as it is drained.
         keyboard->onSystemEvent(ev);
@@ -108,7 +110,8 @@ void APP::run() {
     _delta = std::make_unique<TDeltaTime>();
     preload->raise();
     resize->raise(instance);
-    while (!quit && !ready) frame(false);
+    while (!quit && !ready)
+        frame(false);
     // Closed while loading: neither start nor exit.
     if (quit) return;
     start->raise();
@@ -121,8 +124,7 @@ void APP::run() {
 }
 
 std::int32_t APP::onFirstMouseEnter(ObjectFree*, FEvent*) {
-    if (!suspended)
-        platform::movePointer(static_cast<int>(mouse->x), static_cast<int>(mouse->y));
+    if (!suspended) platform::movePointer(static_cast<int>(mouse->x), static_cast<int>(mouse->y));
     return 0;
 }
 
@@ -140,7 +142,9 @@ void APP::singleInstance(const std::string& name) {
     case platform::InstanceGuard::Failed:
         // No lock could be made (read-only runtime folder): run anyway.
         break;
-    case platform::InstanceGuard::Acquired: std::atexit(platform::releaseSingleInstance); break;
+    case platform::InstanceGuard::Acquired:
+        std::atexit(platform::releaseSingleInstance);
+        break;
     }
 }
 

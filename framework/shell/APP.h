@@ -2,6 +2,7 @@
 
 #include "framework/events/FEvent.h"
 #include "framework/pools/ObjectFree.h"
+#include "framework/shell/TDeltaTime.h"
 
 #include <cstdint>
 #include <memory>
@@ -54,7 +55,7 @@ public:
 
 private:
     static inline std::unique_ptr<APP> _token;
-    static inline std::unique_ptr<class TDeltaTime> _delta;
+    static inline std::unique_ptr<TDeltaTime> _delta;
     friend APP* openWindow(int width, int height, int hertz, int depth);
 };
 

@@ -29,7 +29,9 @@ TFullScreenSwitcher* TFullScreenSwitcher::create(std::int32_t w0, std::int32_t w
     return _single.get();
 }
 
-void TFullScreenSwitcher::destroy() { _single.reset(); }
+void TFullScreenSwitcher::destroy() {
+    _single.reset();
+}
 
 void TFullScreenSwitcher::bind() {
     if (!APP::instance) return;
@@ -40,7 +42,8 @@ void TFullScreenSwitcher::bind() {
 std::int32_t TFullScreenSwitcher::onKeyDn(KeyboardEvent* key, FEvent* event) {
     if (key->keyCode != KeyCode::ENTER) return 0;
     AppKeyboard* kb = APP::keyboard;
-    const std::int32_t lctrl = kb->IsDown(KeyCode::L_CONTROL), rctrl = kb->IsDown(KeyCode::R_CONTROL);
+    const std::int32_t lctrl = kb->IsDown(KeyCode::L_CONTROL),
+                       rctrl = kb->IsDown(KeyCode::R_CONTROL);
     const std::int32_t lalt = kb->IsDown(KeyCode::L_ALT), ralt = kb->IsDown(KeyCode::R_ALT);
     if (lalt || ralt) {
         if (lctrl || rctrl) {

@@ -36,6 +36,17 @@ protected:
         APP::initModule();
         ASSERT_NE(openWindow(1024, 768, 60, 0), nullptr);
         g_log.clear();
+        APP::frame_limit = 0;
+        APP::frames_run = 0;
+    }
+
+    // The application is process-wide: unbind everything a test bound.
+    void TearDown() override {
+        for (FEvent* e : {APP::start.get(), APP::exit.get(), APP::preload.get(), APP::update.get(),
+                          APP::resize.get(), APP::toggle_fullscreen.get(), APP::root->check.get(),
+                          APP::root->update.get(), APP::keyboard->dn.get()})
+            e->clear();
+        platform::takeQuitRequest();
     }
 
     Recorder* recorder(const std::string& name, FEvent* event) {
@@ -59,8 +70,8 @@ TEST_F(FrameLoop, RaisesEventsInOrderAndEndsAfterTheFrameLimit) {
     APP::frame_limit = 2;
     APP::run();
     const std::vector<std::string> expected = {
-        "preload", "resize", "start",       "resize",     "check",       "app update(dt)",
-        "root update(dt)",   "check",       "app update(dt)", "root update(dt)", "exit"};
+        "preload",         "resize", "start",          "resize",          "check", "app update(dt)",
+        "root update(dt)", "check",  "app update(dt)", "root update(dt)", "exit"};
     EXPECT_EQ(g_log, expected);
 }
 
@@ -81,7 +92,9 @@ TEST_F(FrameLoop, QuitWhileLoadingSkipsStartAndExit) {
     recorder("start", APP::start.get());
     recorder("exit", APP::exit.get());
     APP::run();
-    EXPECT_EQ(loader.frames, 3);
+    // The close request is read at the start of the next frame, which still
+    // runs to its end.
+    EXPECT_EQ(loader.frames, 4);
     EXPECT_TRUE(g_log.empty());
 }
 
@@ -90,8 +103,8 @@ protected:
     void SetUp() override {
         FrameLoop::SetUp();
         TFullScreenSwitcher::destroy();
-        platform::setVirtualDesktop({1920, 1080, 32, 60},
-                                    {{1920, 1080, 32, 60}, {1366, 768, 32, 60}, {1024, 768, 32, 60}});
+        platform::setVirtualDesktop(
+            {1920, 1080, 32, 60}, {{1920, 1080, 32, 60}, {1366, 768, 32, 60}, {1024, 768, 32, 60}});
         switcher = TFullScreenSwitcher::create(1366, 1024, 768, 60, 32);
         ASSERT_NE(switcher, nullptr);
         switcher->bind();
@@ -117,7 +130,7 @@ TEST_F(Switching, AltEnterTogglesFullScreenAndCtrlAltEnterTheWindowWidth) {
     g_log.clear();
     press(KeyCode::ENTER);
     EXPECT_EQ(APP::depth, 32);
-    EXPECT_EQ(APP::width, 1366);
+    EXPECT_EQ(APP::width, 1024); // the last of the equally good 768-line modes
     EXPECT_TRUE(g_log.empty()) << "a later key-down handler saw the Enter";
     release(KeyCode::ENTER);
     press(KeyCode::ENTER); // back to the wide window (wide preferred)

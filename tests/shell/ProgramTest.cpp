@@ -18,12 +18,14 @@ struct Result {
 };
 
 Result run(const std::string& args) {
-    std::string command = std::string("THICKET_HEADLESS=1 '") + TT2_GAME_EXE + "' " + args + " 2>&1";
+    std::string command =
+        std::string("THICKET_HEADLESS=1 '") + TT2_GAME_EXE + "' " + args + " 2>&1";
     Result r;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return r;
     std::array<char, 512> buffer{};
-    while (fgets(buffer.data(), buffer.size(), pipe)) r.output += buffer.data();
+    while (fgets(buffer.data(), buffer.size(), pipe))
+        r.output += buffer.data();
     int status = pclose(pipe);
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
@@ -87,7 +89,8 @@ TEST(Program, SecondInstanceExitsAtOnce) {
     ASSERT_NE(pipe, nullptr);
     std::string output;
     std::array<char, 256> buffer{};
-    while (fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
+    while (fgets(buffer.data(), buffer.size(), pipe))
+        output += buffer.data();
     int status = pclose(pipe);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_NE(output.find("already running"), std::string::npos) << output;
