@@ -4,6 +4,7 @@
 #include "platform/SdlState.h"
 #include "platform/System.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -62,7 +63,7 @@ void useVirtualDefaults() {
     Video& v = video();
     v.virtual_desktop = true;
     v.desktop = {1920, 1080, 32, 60};
-    v.modes = {{1920, 1080, 32, 60}, {1366, 768, 32, 60}, {1024, 768, 32, 60}};
+    v.modes = {{1920, 1080, 32, 60}, {1024, 768, 32, 60}, {1366, 768, 32, 60}};
 }
 
 bool createRenderer() {
@@ -179,6 +180,18 @@ std::vector<TGraphicsMode> graphicsModes() {
         SDL_DisplayMode mode;
         if (SDL_GetDisplayMode(0, i, &mode) == 0 && mode.w > 0 && mode.h > 0)
             modes.push_back({mode.w, mode.h, depthOf(mode.format), mode.refresh_rate});
+    }
+    // Full screen scales the back buffer to the desktop, so a 768-line mode
+    // with the desktop's shape is always possible, even where the display
+    // cannot switch modes (many current desktops list only their own size).
+    TGraphicsMode desktop = desktopMode();
+    if (desktop.height > 768) {
+        int width = std::min(1366, static_cast<int>(768.0 * desktop.width / desktop.height + 0.5));
+        TGraphicsMode scaled{width, 768, 32, desktop.hertz > 0 ? desktop.hertz : 60};
+        bool listed = false;
+        for (const TGraphicsMode& m : modes)
+            listed = listed || (m.width == width && m.height == 768 && m.depth == 32);
+        if (!listed) modes.push_back(scaled);
     }
     return modes;
 }
