@@ -48,10 +48,9 @@ void IntArraySerializer::from_str(const std::string& text) {
     for (std::size_t i = 0; i < n; ++i) {
         const std::string piece = serial_text::trimmed(pieces[i]);
         if (!_is_int_str(piece)) return;
-        if (piece.empty() || piece == "+" || piece == "-") {
-            (*pData)[i] = 0; // a piece with no digits counts as 0
-            continue;
-        }
+        // A piece without digits is as good as missing: the entry keeps the
+        // value the reset gave it.
+        if (piece.empty() || piece == "+" || piece == "-") continue;
         const auto value = serial_text::parseInt32(piece);
         if (!value) return; // too large for an int32
         (*pData)[i] = *value;

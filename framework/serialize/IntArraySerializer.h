@@ -17,7 +17,7 @@ public:
     std::int32_t read_bin(platform::Stream* stream) override;
     std::int32_t write_bin(platform::Stream* stream) override;
     // Stops at the first piece that is not an integer; the entries before it
-    // keep their new values.
+    // keep their new values. Missing and empty pieces leave their entries.
     void from_str(const std::string& text) override;
     std::string to_str() override;
     // An empty default leaves the array as it is.
