@@ -147,6 +147,7 @@ TEST_F(FinalNodeTest, ADialogPooledAgainServesANewParent) {
     Node* old_parent_node = screen;
     old_parent_node->break_input->raise();
     EXPECT_EQ(fresh["dialog break"], 0) << "the dialog still hears its old parent";
+    again->free(); // before `fresh`, which its events call, goes
 }
 
 } // namespace
