@@ -88,16 +88,26 @@ Canvas dialog(int w, int h, std::uint32_t seed) {
         float a = rnd.range(0.25f, 0.6f) * (1 - t * 0.7f);
         softDot(c, x, y, size * 2.2f, Color::hex(0xfff4d2, a));
     }
-    // Tree tops along the bottom edge.
+    // Two rows of tree tops along the bottom edge, the nearer one darker.
     const float ground = h - m - 15;
-    Sdf trees = [](float, float) { return 1e9f; };
-    for (float x = m + 20; x < w - m - 20; x += rnd.range(26, 44)) {
-        float th = rnd.range(22, 48), tw = th * rnd.range(0.42f, 0.55f);
-        trees =
-            unite(trees, polygon({{x, ground - th}, {x + tw / 2, ground}, {x - tw / 2, ground}}));
+    const Box strip = Box::of(m, ground - 70, w - 2 * m, 78);
+    for (int layer = 0; layer < 2; ++layer) {
+        Sdf trees = [](float, float) { return 1e9f; };
+        const float tall = layer == 0 ? 60.0f : 40.0f;
+        for (float x = m + 10 + layer * 17; x < w - m - 10; x += rnd.range(22, 38)) {
+            float th = tall * rnd.range(0.55f, 1.0f), tw = th * rnd.range(0.38f, 0.5f);
+            // A fir: three stacked tiers.
+            for (int tier = 0; tier < 3; ++tier) {
+                float top = ground - th + tier * th * 0.28f;
+                float half = tw * (0.32f + 0.22f * tier);
+                trees = unite(trees, polygon({{x, top},
+                                              {x + half, top + th * 0.42f},
+                                              {x - half, top + th * 0.42f}}));
+            }
+        }
+        const Color shade = layer == 0 ? Color::hex(0x173c44, 0.55f) : Color::hex(0x0a231f, 0.85f);
+        fillIn(c, intersect(trees, body), shade, 1.2f, strip);
     }
-    Sdf forest = intersect(trees, body);
-    fillIn(c, forest, Color::hex(0x0b2a24, 0.55f), 1.5f, Box::of(m, ground - 52, w - 2 * m, 60));
     innerEdge(c, body, tone::INK.withAlpha(0.45f), 26);
     innerEdge(c, body, tone::GOLD_LIGHT.withAlpha(0.12f), 2);
     // Ornaments on the four corners of the border band.

@@ -7,37 +7,58 @@
 namespace art::ui {
 
 void drawFairy(Canvas& c, float cx, float cy, float s, float wing, float light, bool ghost) {
-    const float shoulderY = cy - 0.12f * s;
-    const Color wingFill = ghost ? Color::hex(0x9fb4c8, 0.22f) : Color::hex(0xcdeeff, 0.55f);
-    const Color wingEdge = ghost ? Color::hex(0xb7c6d6, 0.45f) : Color::hex(0xffffff, 0.85f);
-    if (!ghost && light > 0)
-        softDot(c, cx, cy, 1.15f * s, tone::GOLD_LIGHT.withAlpha(0.45f * light));
-    // Upper and lower wings on both sides; `wing` lifts or lowers them.
-    for (int side = -1; side <= 1; side += 2) {
-        float lift = wing * 0.25f * s;
-        Sdf upper = leaf(cx, shoulderY, cx + side * 0.95f * s, cy - 0.8f * s - lift, 0.3f * s);
-        Sdf lower = leaf(cx, shoulderY + 0.1f * s, cx + side * 0.7f * s,
-                         cy + 0.42f * s - lift * 0.5f, 0.2f * s);
-        Sdf wings = unite(upper, lower);
-        c.fill(wings, wingFill);
-        c.fill([wings](float x, float y) { return std::abs(wings(x, y)) - 0.5f; }, wingEdge);
+    const float shoulderY = cy - 0.18f * s;
+    if (!ghost && light > 0) {
+        softDot(c, cx, cy, 1.2f * s, tone::GOLD_LIGHT.withAlpha(0.4f * light));
+        softDot(c, cx, cy - 0.1f * s, 0.6f * s, Color{1, 1, 0.9f, 0.45f * light});
     }
-    // Gown, head and a bright heart of light.
-    Sdf gown = polygon({{cx - 0.1f * s, shoulderY - 0.05f * s},
-                        {cx + 0.1f * s, shoulderY - 0.05f * s},
-                        {cx + 0.3f * s, cy + 0.75f * s},
-                        {cx - 0.3f * s, cy + 0.75f * s}});
-    Sdf head = circle(cx, cy - 0.42f * s, 0.2f * s);
+    // Butterfly wings: a large pair raised behind the shoulders and a small
+    // pair below; `wing` lifts or lowers them.
+    Sdf wings = [](float, float) { return 1e9f; };
+    for (int side = -1; side <= 1; side += 2) {
+        float lift = wing * 14;
+        Sdf upper = turnedEllipse(cx + side * 0.45f * s, shoulderY - 0.3f * s, 0.48f * s, 0.27f * s,
+                                  side * (-35 - lift));
+        Sdf lower = turnedEllipse(cx + side * 0.32f * s, shoulderY + 0.28f * s, 0.3f * s, 0.17f * s,
+                                  side * (30 - lift * 0.5f));
+        wings = unite(wings, unite(upper, lower));
+    }
+    const Sdf wingEdge = [wings](float x, float y) { return std::abs(wings(x, y)) - 0.45f; };
     if (ghost) {
-        Sdf fig = unite(gown, head);
-        c.fill([fig](float x, float y) { return std::abs(fig(x, y)) - 0.55f; },
+        c.fill(wings, Color::hex(0x9fb4c8, 0.16f));
+        c.fill(wingEdge, Color::hex(0xb7c6d6, 0.5f));
+    } else {
+        c.fill(wings, linear(cx, cy - s, Color::hex(0xd8f4ff, 0.7f), cx, cy + 0.4f * s,
+                             Color::hex(0xe6c8ff, 0.55f)));
+        c.fill(wingEdge, Color::hex(0xffffff, 0.9f));
+    }
+    // A slender figure: hair, head, and a leaf-green dress that flares out.
+    const Sdf head = circle(cx, cy - 0.46f * s, 0.16f * s);
+    const Sdf hair =
+        unite(circle(cx + 0.02f * s, cy - 0.5f * s, 0.19f * s),
+              leaf(cx + 0.05f * s, cy - 0.55f * s, cx + 0.32f * s, cy - 0.2f * s, 0.08f * s));
+    const Sdf dress = smoothUnite(ellipse(cx, shoulderY + 0.12f * s, 0.1f * s, 0.2f * s),
+                                  polygon({{cx - 0.08f * s, shoulderY + 0.15f * s},
+                                           {cx + 0.08f * s, shoulderY + 0.15f * s},
+                                           {cx + 0.27f * s, cy + 0.62f * s},
+                                           {cx, cy + 0.55f * s},
+                                           {cx - 0.27f * s, cy + 0.62f * s}}),
+                                  0.06f * s);
+    const Sdf figure = unite(unite(head, hair), dress);
+    if (ghost) {
+        c.fill([figure](float x, float y) { return std::abs(figure(x, y)) - 0.5f; },
                Color::hex(0xb7c6d6, 0.5f));
         return;
     }
-    c.fill(gown,
-           verticalGradient(shoulderY, Color::hex(0xfffbe8), cy + 0.75f * s, Color::hex(0xffd77a)));
-    c.fill(head, Color::hex(0xfff6e0));
-    softDot(c, cx, cy - 0.05f * s, 0.55f * s, Color{1, 1, 1, 0.7f * light});
+    c.fill(grow(figure, 0.8f), Color::hex(0x0c1a14, 0.55f));
+    c.fill(dress,
+           verticalGradient(shoulderY, Color::hex(0xb6f08a), cy + 0.6f * s, Color::hex(0x3f9a4a)));
+    c.fill(hair, Color::hex(0xffd36b));
+    c.fill(head, Color::hex(0xffeedd));
+    // Her light: a bright spark at her raised hand.
+    const float hx = cx + 0.3f * s, hy = cy - 0.05f * s;
+    softDot(c, hx, hy, 0.3f * s, Color{1, 1, 0.85f, 0.9f * light});
+    c.fill(star(hx, hy, 0.16f * s, 0.04f * s, 4), Color{1, 1, 1, light});
 }
 
 void drawLantern(Canvas& c, float cx, float cy, float s, bool lit, Press p) {
@@ -95,8 +116,9 @@ void drawStar(Canvas& c, float cx, float cy, float r, bool earned, float turn, P
         innerEdge(c, shape, Color{1, 1, 0.85f, 0.45f}, r * 0.12f);
     } else {
         c.fill(grow(shape, 1.2f), tone::INK.withAlpha(0.7f));
-        c.fill(shape, Color::hex(0x14233a, 0.9f));
-        innerEdge(c, shape, tone::GOLD.withAlpha(p == Press::Over ? 0.8f : 0.55f), 1.6f);
+        c.fill(shape, verticalGradient(cy - r, Color::hex(0x2c4468, 0.92f), cy + r,
+                                       Color::hex(0x16263e, 0.92f)));
+        innerEdge(c, shape, tone::GOLD.withAlpha(p == Press::Over ? 0.95f : 0.7f), 1.8f);
     }
 }
 

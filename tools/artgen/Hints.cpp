@@ -13,7 +13,7 @@ namespace art::ui {
 namespace {
 
 constexpr float TAIL = 14;      // how far the pointer reaches out of the body
-constexpr float TAIL_HALF = 12; // half the width of the pointer where it meets the body
+constexpr float TAIL_HALF = 13; // half the width of the pointer where it meets the body
 constexpr float EDGE = 2;       // room left around the body for its outline
 constexpr float RADIUS = 14;
 
@@ -41,7 +41,7 @@ Canvas balloon(int w, int h, const std::string& anchor) {
     }
     Canvas c(w, h);
     const Sdf body = roundedRect(x0, y0, x1 - x0, y1 - y0, RADIUS);
-    const Sdf shape = smoothUnite(body, polygon(tail), 3);
+    const Sdf shape = smoothUnite(body, polygon(tail), 5);
     c.fill(grow(shape, 1.2f), tone::INK.withAlpha(0.7f));
     c.fill(shape, verticalGradient(0, Color::hex(0xf2c766), h, Color::hex(0x9a6420)));
     const Sdf inner = grow(shape, -1.8f);

@@ -159,9 +159,9 @@ Canvas title(const std::string& root) {
 // The bottom bar of the main menu: an arched panel open at the bottom (its
 // lower edge sits on the screen edge), with a leaf crest over the Play button.
 Canvas menuBar() {
-    const int w = 340, h = 340;
+    const int w = 360, h = 340;
     Canvas c(w, h);
-    const Sdf arch = roundedBox4(w / 2.0f, h / 2.0f + 30, w - 16, h + 20, 90, 90, 0, 0);
+    const Sdf arch = roundedBox4(w / 2.0f, h / 2.0f + 30, w - 16, h + 20, 70, 70, 0, 0);
     shadow(c, arch, 0, 0, 8, tone::INK.withAlpha(0.55f));
     c.fill(arch, verticalGradient(20, tone::GOLD_LIGHT, h, tone::GOLD_DARK));
     const Sdf band = grow(arch, -3);

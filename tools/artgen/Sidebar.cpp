@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <tuple>
 
 namespace art::ui {
 
@@ -18,7 +19,7 @@ constexpr float PI = 3.14159265f;
 // The controls of the sidebar are centred between x = 83 and 91; the niche
 // behind them is centred there too, and the trunk fills the rest.
 constexpr float NICHE_X = 86;
-constexpr float NICHE_W = 46;
+constexpr float NICHE_W = 42;
 
 float trunkEdge(float y, float base, float wobble, float phase) {
     return base + wobble * std::sin(y * 0.021f + phase) +
@@ -47,12 +48,14 @@ Canvas sidebar() {
         Color bark = Color::hex(0x2b2416).mix(Color::hex(0x3d3320), shade * 0.6f);
         return bark.mix(Color::hex(0x17130c), y / 1200.0f);
     });
+    // Bark: dark grooves with a lit ridge beside each.
     for (int g = 0; g < 6; ++g) {
         float gx = 14 + g * 7.0f, phase = g * 1.3f;
-        Sdf groove = [gx, phase](float x, float y) {
-            return std::abs(x - (gx + 2.2f * std::sin(y * 0.03f + phase))) - 0.7f;
-        };
-        c.fill(intersect(groove, grow(trunk, -3)), Color::hex(0x120e08, 0.55f));
+        auto along = [gx, phase](float y) { return gx + 2.2f * std::sin(y * 0.03f + phase); };
+        Sdf groove = [along](float x, float y) { return std::abs(x - along(y)) - 0.7f; };
+        Sdf ridge = [along](float x, float y) { return std::abs(x - along(y) - 2.0f) - 0.6f; };
+        c.fill(intersect(ridge, grow(trunk, -3)), Color::hex(0x6a5a3a, 0.35f));
+        c.fill(intersect(groove, grow(trunk, -3)), Color::hex(0x120e08, 0.6f));
     }
     innerEdge(c, trunk, Color::hex(0x0a0805, 0.6f), 8);
     std::uint32_t seed = 7;
@@ -60,9 +63,27 @@ Canvas sidebar() {
         seed = seed * 1664525u + 1013904223u;
         return (seed >> 8) / 16777216.0f;
     };
-    for (int i = 0; i < 40; ++i) {
-        float y = rnd() * h, x = trunkEdge(y, 8, 3, 0.3f) + 2 + rnd() * 10;
-        softDot(c, x, y, 4 + rnd() * 6, Color::hex(0x4f8a3a, 0.35f + rnd() * 0.25f));
+    // Tufts of moss: little clusters of tiny leaves along the trunk's edge.
+    for (int i = 0; i < 34; ++i) {
+        float y = 8 + rnd() * (h - 16), x = trunkEdge(y, 8, 3, 0.3f) + 3 + rnd() * 8;
+        Box box = Box::around(x, y, 9);
+        for (int k = 0; k < 4; ++k) {
+            float a = rnd() * 2 * PI, len = 3 + rnd() * 3;
+            Sdf blade = leaf(x, y, x + std::cos(a) * len, y + std::sin(a) * len, 1.3f);
+            fillIn(c, blade, Color::hex(0x5f9a40, 0.55f + rnd() * 0.3f), 1.0f, box);
+        }
+    }
+    // Two small glowing toadstools at the foot of the trunk.
+    for (auto [mx, my, ms] : {std::tuple{20.0f, 752.0f, 1.0f}, std::tuple{36.0f, 758.0f, 0.7f}}) {
+        softDot(c, mx, my - 6 * ms, 14 * ms, Color::hex(0x9fe8ff, 0.3f));
+        Sdf stalk = roundedBox(mx, my, 3.5f * ms, 10 * ms, 1.5f * ms);
+        Sdf cap = intersect(ellipse(mx, my - 4 * ms, 8 * ms, 6 * ms),
+                            [my, ms](float, float y) { return y - (my - 4 * ms); });
+        c.fill(stalk, Color::hex(0xe8f4ff));
+        c.fill(cap, verticalGradient(my - 10 * ms, Color::hex(0xbff2ff), my - 4 * ms,
+                                     Color::hex(0x4aa8d8)));
+        c.fill(circle(mx - 2.5f * ms, my - 7 * ms, 1.1f * ms), Color{1, 1, 1, 0.9f});
+        c.fill(circle(mx + 2.8f * ms, my - 6 * ms, 0.9f * ms), Color{1, 1, 1, 0.9f});
     }
     // A gold vine winding down the trunk, with leaves.
     Sdf vine = [](float x, float y) {
@@ -114,7 +135,7 @@ Canvas colourBar() {
 // The fairy in flight: four frames of wing beats.
 std::vector<Canvas> flyingFairy() {
     std::vector<Canvas> frames;
-    for (float wing : {0.9f, 0.3f, -0.5f, 0.3f}) {
+    for (float wing : {1.2f, 0.3f, -0.9f, 0.3f}) {
         Canvas c(40, 40);
         drawFairy(c, 20, 21, 15, wing, 1.0f);
         frames.push_back(std::move(c));

@@ -69,10 +69,10 @@ void toolSwitch(Canvas& c, bool on, Press p) {
     plate(c, shape, 2, 38, p, on ? greenPlate() : bluePlate());
     const float cy = 20;
     if (on) {
-        Sdf tile = roundedBox(26, cy, 17, 17, 3.5f);
-        icon(c, tile, cy - 9, cy + 9, p);
+        Sdf tile = roundedBox(24.5f, cy + 1.5f, 16, 16, 3.5f);
+        icon(c, tile, cy - 7, cy + 10, p);
         float d = sink(p);
-        Sdf twinkle = star(33.5f, cy - 7.5f + d, 5.5f, 1.3f, 4);
+        Sdf twinkle = star(35, cy - 8 + d, 5.5f, 1.3f, 4);
         c.fill(grow(twinkle, 1.0f), tone::INK.withAlpha(0.6f));
         c.fill(twinkle, Color{1, 1, 0.95f});
     } else {

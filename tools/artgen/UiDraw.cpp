@@ -119,6 +119,15 @@ Sdf smoothUnite(const Sdf& a, const Sdf& b, float k) {
     };
 }
 
+Sdf turnedEllipse(float cx, float cy, float rx, float ry, float degrees) {
+    const float a = degrees * PI / 180.0f, c = std::cos(a), s = std::sin(a);
+    const Sdf upright = ellipse(0, 0, rx, ry);
+    return [=](float x, float y) {
+        float dx = x - cx, dy = y - cy;
+        return upright(dx * c + dy * s, -dx * s + dy * c);
+    };
+}
+
 Sdf roundedBox(float cx, float cy, float w, float h, float radius) {
     return roundedRect(cx - w / 2, cy - h / 2, w, h, radius);
 }

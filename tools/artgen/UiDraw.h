@@ -32,6 +32,9 @@ Sdf moved(const Sdf& shape, float dx, float dy);
 Sdf intersect(const Sdf& a, const Sdf& b);
 // Union that melts the seam over `k` pixels (for balloon tails, leaves).
 Sdf smoothUnite(const Sdf& a, const Sdf& b, float k);
+// An ellipse turned clockwise by `degrees` (an approximate distance, good for
+// filling and thin outlines).
+Sdf turnedEllipse(float cx, float cy, float rx, float ry, float degrees);
 // A rounded rectangle given by its centre and size.
 Sdf roundedBox(float cx, float cy, float w, float h, float radius);
 // The same with its own radius per corner: top-left, top-right, bottom-right,

@@ -19,7 +19,7 @@ const Tone& PlateColours::of(Press p) const {
 
 const PlateColours& greenPlate() {
     static const PlateColours c{{Color::hex(0x2f7462), Color::hex(0x123b33)},
-                                {Color::hex(0x46a083), Color::hex(0x1c5a4a)},
+                                {Color::hex(0x3d8f74), Color::hex(0x1a5244)},
                                 {Color::hex(0x0e2c27), Color::hex(0x2a6656)},
                                 {Color::hex(0x1b4a40), Color::hex(0x163f37)},
                                 tone::GOLD_LIGHT,
