@@ -81,10 +81,23 @@ bool saveContactSheet(const std::string& root, const std::vector<Picture>& pictu
                       const std::string& path, int zoom) {
     const SheetFont font = SheetFont::load(root, "t-7px");
     const int sheetWidth = zoom > 1 ? ZOOMED_WIDTH / zoom : SHEET_WIDTH;
-    // Shelf layout: pictures flow left to right in the order given.
+    // Shelf layout: tallest pictures first, flowing left to right, so that
+    // each shelf holds pictures of similar height.
+    std::vector<const Picture*> order;
+    for (const Picture& p : pictures)
+        order.push_back(&p);
+    auto shownHeight = [zoom](const Picture* p) {
+        Frames f = framesOf(*p);
+        bool halve = zoom == 1 && (f.w > HALVE_ABOVE || f.h > HALVE_ABOVE);
+        return halve ? f.h / 2 : f.h;
+    };
+    std::stable_sort(order.begin(), order.end(), [&](const Picture* a, const Picture* b) {
+        return shownHeight(a) > shownHeight(b);
+    });
     std::vector<Placed> placed;
     int x = GAP, y = GAP, shelf = 0;
-    for (const Picture& p : pictures) {
+    for (const Picture* pp : order) {
+        const Picture& p = *pp;
         Frames f = framesOf(p);
         int scale = (zoom == 1 && (f.w > HALVE_ABOVE || f.h > HALVE_ABOVE)) ? 2 : 1;
         int fw = f.w / scale, fh = f.h / scale;

@@ -57,18 +57,18 @@ Canvas balloon(int w, int h, const std::string& anchor) {
 } // namespace
 
 std::vector<Picture> drawHints() {
-    struct Spec {
+    struct Shape {
         int w, h;
         const char* anchor;
     };
     // The fourteen balloons the game names, and a 366 × 76 one pointing down
     // to complete the bottom-centre set.
-    const Spec specs[] = {{246, 96, "tc"},  {246, 76, "tc"},  {366, 76, "tc"},  {246, 96, "bc"},
-                          {246, 76, "bc"},  {366, 76, "bc"},  {286, 96, "ml"},  {226, 76, "ml"},
-                          {304, 126, "ml"}, {386, 156, "ml"}, {386, 126, "ml"}, {286, 76, "ml"},
-                          {286, 96, "tl"},  {286, 96, "mr"},  {226, 76, "mr"}};
+    const Shape shapes[] = {{246, 96, "tc"},  {246, 76, "tc"},  {366, 76, "tc"},  {246, 96, "bc"},
+                            {246, 76, "bc"},  {366, 76, "bc"},  {286, 96, "ml"},  {226, 76, "ml"},
+                            {304, 126, "ml"}, {386, 156, "ml"}, {386, 126, "ml"}, {286, 76, "ml"},
+                            {286, 96, "tl"},  {286, 96, "mr"},  {226, 76, "mr"}};
     std::vector<Picture> out;
-    for (const Spec& s : specs) {
+    for (const Shape& s : shapes) {
         std::string key =
             "popup-hint-" + std::to_string(s.w) + "x" + std::to_string(s.h) + "-" + s.anchor;
         out.push_back(single(key, balloon(s.w, s.h, s.anchor)));

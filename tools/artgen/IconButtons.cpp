@@ -62,6 +62,11 @@ std::vector<Canvas> levelButton() {
         float down = sink(p);
         Sdf nest = intersect(ellipse(43, 63 + down, 31, 12), grow(moved(shape, 0, down), -5));
         c.fill(nest, tone::INK.withAlpha(0.32f), 3.0f);
+        // Two small leaves sprouting over the top-left corner.
+        Sdf leaves =
+            unite(leaf(10, 14 + down, 22, 3 + down, 3.6f), leaf(10, 14 + down, 4, 26 + down, 3.2f));
+        c.fill(grow(leaves, 1.1f), tone::INK.withAlpha(0.7f));
+        c.fill(leaves, linear(4, 3, Color::hex(0xa6dc74), 20, 26, Color::hex(0x3c7a36)));
         frames.push_back(std::move(c));
     }
     return frames;
