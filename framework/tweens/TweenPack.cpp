@@ -79,6 +79,7 @@ void TweenPack::onStop(ObjectFree* sender, FEvent* event) {
 void TweenPack::poolClear() {
     if (!stop.isLocked()) stop.raise(this);
     releaseChildren(_pack);
+    nxt.clear();
     BTween::poolClear();
 }
 

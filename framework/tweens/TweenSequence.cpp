@@ -95,6 +95,7 @@ void TweenSequence::onStop(ObjectFree* sender, FEvent* event) {
 void TweenSequence::poolClear() {
     if (!stop.isLocked()) stop.raise(this);
     releaseChildren(_seq);
+    nxt.clear();
     _isSkip = 0;
     BTween::poolClear();
 }
