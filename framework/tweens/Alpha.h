@@ -7,12 +7,12 @@
 // the shared Linear, a missing update event the target's screen node's.
 class Alpha : public ValueTween {
 public:
-    static Alpha* By(TweenTarget* target, float da, float sec, BEase* ease = nullptr,
+    static Alpha* By(DisplayObject* target, float da, float sec, BEase* ease = nullptr,
                      FEvent* update = nullptr);
-    static Alpha* Too(TweenTarget* target, float a1, float sec, BEase* ease = nullptr,
+    static Alpha* Too(DisplayObject* target, float a1, float sec, BEase* ease = nullptr,
                       FEvent* update = nullptr);
-    static Alpha* FromTo(TweenTarget* target, float a0, float a1, float sec, BEase* ease = nullptr,
-                         FEvent* update = nullptr);
+    static Alpha* FromTo(DisplayObject* target, float a0, float a1, float sec,
+                         BEase* ease = nullptr, FEvent* update = nullptr);
 
     static Pool<Alpha>& pool() { return Pool<Alpha>::instance(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/display/ShowHideTween.h"
 #include "framework/events/FEvent.h"
 #include "framework/events/FHandler.h"
 #include "framework/pools/ObjectFree.h"
@@ -25,8 +26,9 @@ class BasicEventGenerator;
 // everybody sees the end before the object is recycled.
 //
 // Concrete tweens come from their own pools through their creation functions
-// and go back with poolFree() (free()).
-class BTween : public ObjectFree {
+// and go back with poolFree() (free()). Atoms use tweens as their show and
+// hide animations through ShowHideTween.
+class BTween : public ShowHideTween {
 public:
     BTween();
     ~BTween() override;
@@ -92,6 +94,14 @@ public:
     virtual BTween* run();
     virtual bool isNotRunning() const;
     virtual bool isRunning() const;
+
+    // --- as an atom's show or hide animation
+    void startTween() override { start.raise(this); }
+    void stopTween() override { stop.raise(this); }
+    bool tweenRunning() override { return isRunning(); }
+    void keepAfterEnd() override { pooled(0); }
+    void addEndHandler(FHandler* handler) override { whenEnd(handler); }
+    void releaseTween() override { poolFree(); }
 
     // Hides the target when the tween is marked to hide it (only tweens with
     // a target do anything); containers call it for their remaining children

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/display/DisplayObject.h"
 #include "framework/tweens/BEase.h"
 #include "framework/tweens/BTween.h"
 #include "framework/tweens/TweenTarget.h"
@@ -7,6 +8,8 @@
 // A tween that moves properties of a display object along an easing curve.
 // Its start handler runs one of the subclass's start variants, chosen by the
 // creation function, which reads or writes the target's current values.
+class Atom;
+
 class EasingTween : public BTween {
 public:
     void onStop(ObjectFree* sender, FEvent* event) override;
@@ -16,15 +19,16 @@ public:
     void _TargetHide();
 
     BEase* _ease = nullptr;
-    TweenTarget* _tdo = nullptr;
+    DisplayObject* _tdo = nullptr;
     // The target as an atom, or nothing.
-    TweenAtom* _ta = nullptr;
+    Atom* _ta = nullptr;
 
 protected:
     // Arming of the easing tweens: target, curve (default the shared
     // Linear), update event (default: the target's screen node) and the
     // start variant F run by `start`.
-    template <auto F> void armEasing(TweenTarget* target, float sec, BEase* ease, FEvent* update) {
+    template <auto F>
+    void armEasing(DisplayObject* target, float sec, BEase* ease, FEvent* update) {
         _tdo = target;
         _ta = targetAsAtom(target);
         if (!update && secondsToMs(sec) > 0) update = targetUpdateEvent(_ta);

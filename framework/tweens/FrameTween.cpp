@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-FrameTween* FrameTween::fromTo(TweenTarget* target, std::int32_t frame0, std::int32_t frame1,
+FrameTween* FrameTween::fromTo(DisplayObject* target, std::int32_t frame0, std::int32_t frame1,
                                float sec, FEvent* update) {
     FrameTween* tween = PoolOfFrameTween::instance().pop();
     if (!update && secondsToMs(sec) > 0) update = defaultUpdateEvent();

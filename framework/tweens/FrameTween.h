@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/display/DisplayObject.h"
 #include "framework/pools/Pool.h"
 #include "framework/tweens/BTween.h"
 #include "framework/tweens/TweenTarget.h"
@@ -11,7 +12,7 @@ class FrameTween : public BTween {
 public:
     // A negative frame0 is 0, a negative frame1 the last frame of the
     // target's image. `update` defaults to the root node's update event.
-    static FrameTween* fromTo(TweenTarget* target, std::int32_t frame0, std::int32_t frame1,
+    static FrameTween* fromTo(DisplayObject* target, std::int32_t frame0, std::int32_t frame1,
                               float sec, FEvent* update = nullptr);
 
     void onUpdate(TDeltaTime* delta, FEvent* event) override;
@@ -19,7 +20,7 @@ public:
     // Frame tweens have no target to hide: always an error.
     BTween* hide(std::int32_t on) override;
 
-    TweenTarget* _tdo = nullptr;
+    DisplayObject* _tdo = nullptr;
     std::int32_t _frame0 = 0;
     std::int32_t _frame1 = 0;
     // Frames per millisecond (negative for a descending range).

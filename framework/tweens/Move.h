@@ -7,19 +7,19 @@
 // the shared Linear, a missing update event the target's screen node's.
 class Move : public PairTween {
 public:
-    static Move* by(TweenTarget* target, float dx, float dy, float sec, BEase* ease = nullptr,
+    static Move* by(DisplayObject* target, float dx, float dy, float sec, BEase* ease = nullptr,
                     FEvent* update = nullptr);
-    static Move* FromTo(TweenTarget* target, float x0, float y0, float x1, float y1, float sec,
+    static Move* FromTo(DisplayObject* target, float x0, float y0, float x1, float y1, float sec,
                         BEase* ease = nullptr, FEvent* update = nullptr);
-    static Move* FromToX(TweenTarget* target, float x0, float x1, float sec, BEase* ease = nullptr,
-                         FEvent* update = nullptr);
-    static Move* FromToY(TweenTarget* target, float y0, float y1, float sec, BEase* ease = nullptr,
-                         FEvent* update = nullptr);
-    static Move* Too(TweenTarget* target, float x1, float y1, float sec, BEase* ease = nullptr,
+    static Move* FromToX(DisplayObject* target, float x0, float x1, float sec,
+                         BEase* ease = nullptr, FEvent* update = nullptr);
+    static Move* FromToY(DisplayObject* target, float y0, float y1, float sec,
+                         BEase* ease = nullptr, FEvent* update = nullptr);
+    static Move* Too(DisplayObject* target, float x1, float y1, float sec, BEase* ease = nullptr,
                      FEvent* update = nullptr);
-    static Move* ToX(TweenTarget* target, float x1, float sec, BEase* ease = nullptr,
+    static Move* ToX(DisplayObject* target, float x1, float sec, BEase* ease = nullptr,
                      FEvent* update = nullptr);
-    static Move* ToY(TweenTarget* target, float y1, float sec, BEase* ease = nullptr,
+    static Move* ToY(DisplayObject* target, float y1, float sec, BEase* ease = nullptr,
                      FEvent* update = nullptr);
 
     static Pool<Move>& pool() { return Pool<Move>::instance(); }

@@ -8,12 +8,12 @@
 // the shared Linear, a missing update event the target's screen node's.
 class Rotate : public ValueTween {
 public:
-    static Rotate* by(TweenTarget* target, float da, float sec, BEase* ease = nullptr,
+    static Rotate* by(DisplayObject* target, float da, float sec, BEase* ease = nullptr,
                       FEvent* update = nullptr);
-    static Rotate* too(TweenTarget* target, float a1, float sec, BEase* ease = nullptr,
+    static Rotate* too(DisplayObject* target, float a1, float sec, BEase* ease = nullptr,
                        FEvent* update = nullptr);
-    static Rotate* fromTo(TweenTarget* target, float a0, float a1, float sec, BEase* ease = nullptr,
-                          FEvent* update = nullptr);
+    static Rotate* fromTo(DisplayObject* target, float a0, float a1, float sec,
+                          BEase* ease = nullptr, FEvent* update = nullptr);
 
     static Pool<Rotate>& pool() { return Pool<Rotate>::instance(); }
 

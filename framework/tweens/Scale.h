@@ -7,19 +7,19 @@
 // the shared Linear, a missing update event the target's screen node's.
 class Scale : public PairTween {
 public:
-    static Scale* by(TweenTarget* target, float dx, float dy, float sec, BEase* ease = nullptr,
+    static Scale* by(DisplayObject* target, float dx, float dy, float sec, BEase* ease = nullptr,
                      FEvent* update = nullptr);
-    static Scale* fromTo(TweenTarget* target, float x0, float y0, float x1, float y1, float sec,
+    static Scale* fromTo(DisplayObject* target, float x0, float y0, float x1, float y1, float sec,
                          BEase* ease = nullptr, FEvent* update = nullptr);
-    static Scale* fromToX(TweenTarget* target, float x0, float x1, float sec, BEase* ease = nullptr,
-                          FEvent* update = nullptr);
-    static Scale* fromToY(TweenTarget* target, float y0, float y1, float sec, BEase* ease = nullptr,
-                          FEvent* update = nullptr);
-    static Scale* too(TweenTarget* target, float x1, float y1, float sec, BEase* ease = nullptr,
+    static Scale* fromToX(DisplayObject* target, float x0, float x1, float sec,
+                          BEase* ease = nullptr, FEvent* update = nullptr);
+    static Scale* fromToY(DisplayObject* target, float y0, float y1, float sec,
+                          BEase* ease = nullptr, FEvent* update = nullptr);
+    static Scale* too(DisplayObject* target, float x1, float y1, float sec, BEase* ease = nullptr,
                       FEvent* update = nullptr);
-    static Scale* toX(TweenTarget* target, float x1, float sec, BEase* ease = nullptr,
+    static Scale* toX(DisplayObject* target, float x1, float sec, BEase* ease = nullptr,
                       FEvent* update = nullptr);
-    static Scale* toY(TweenTarget* target, float y1, float sec, BEase* ease = nullptr,
+    static Scale* toY(DisplayObject* target, float y1, float sec, BEase* ease = nullptr,
                       FEvent* update = nullptr);
 
     static Pool<Scale>& pool() { return Pool<Scale>::instance(); }

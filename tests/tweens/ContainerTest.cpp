@@ -70,10 +70,11 @@ TEST_F(ContainerTest, EmptyGroupsEndAsSoonAsTheyStart) {
 }
 
 TEST_F(ContainerTest, SkippingASequenceEndsEveryRemainingChildInOrder) {
-    TweenTarget a, b;
-    BTween* children[] = {Move::Too(&a, 10, 10, 1, nullptr, &update),
-                          Move::Too(&b, 20, 20, 1, nullptr, &update),
-                          Alpha::Too(&a, 0.5f, 1, nullptr, &update)};
+    TSprite* a = sprite();
+    TSprite* b = sprite();
+    BTween* children[] = {Move::Too(a, 10, 10, 1, nullptr, &update),
+                          Move::Too(b, 20, 20, 1, nullptr, &update),
+                          Alpha::Too(a, 0.5f, 1, nullptr, &update)};
     children[0]->whenEnd(logger("1"));
     children[1]->whenEnd(logger("2"));
     children[2]->whenEnd(logger("3"));
@@ -83,22 +84,25 @@ TEST_F(ContainerTest, SkippingASequenceEndsEveryRemainingChildInOrder) {
     advance(500);
     sequence->skip();
     EXPECT_EQ(log, "123S");
-    EXPECT_FLOAT_EQ(a._x, 10);
-    EXPECT_FLOAT_EQ(b._y, 20);
-    EXPECT_FLOAT_EQ(a._alpha, 0.5f);
+    EXPECT_FLOAT_EQ(a->_x, 10);
+    EXPECT_FLOAT_EQ(b->_y, 20);
+    EXPECT_FLOAT_EQ(a->_alpha, 0.5f);
     EXPECT_EQ(update.count(), 0);
     sequence->poolFree();
 }
 
 TEST_F(ContainerTest, StoppingASequenceHidesTheTargetsOfAllRemainingHideTweens) {
-    TweenTarget layer;
-    TweenTarget done, current, later, kept;
-    for (TweenTarget* t : {&done, &current, &later, &kept})
-        t->parent = &layer;
-    BTween* children[] = {Alpha::Too(&done, 0, 0.1f, nullptr, &update)->hide(0),
-                          Alpha::Too(&current, 0, 0.1f, nullptr, &update)->hide(1),
-                          Alpha::Too(&later, 0, 0.1f, nullptr, &update)->hide(1),
-                          Alpha::Too(&kept, 0, 0.1f, nullptr, &update)->hide(0)};
+    TSprite* layer = sprite();
+    TSprite* done = sprite();
+    TSprite* current = sprite();
+    TSprite* later = sprite();
+    TSprite* kept = sprite();
+    for (TSprite* t : {done, current, later, kept})
+        layer->addChild(t);
+    BTween* children[] = {Alpha::Too(done, 0, 0.1f, nullptr, &update)->hide(0),
+                          Alpha::Too(current, 0, 0.1f, nullptr, &update)->hide(1),
+                          Alpha::Too(later, 0, 0.1f, nullptr, &update)->hide(1),
+                          Alpha::Too(kept, 0, 0.1f, nullptr, &update)->hide(0)};
     children[1]->whenStop(logger("stop1,"));
     children[2]->whenStop(logger("stop2,"));
     TweenSequence* sequence = TweenSequence::Create(children);
@@ -107,10 +111,10 @@ TEST_F(ContainerTest, StoppingASequenceHidesTheTargetsOfAllRemainingHideTweens) 
     EXPECT_TRUE(children[1]->isRunning());
     sequence->stop.raise();
     EXPECT_EQ(log, "stop1,") << "only the running child is stopped";
-    EXPECT_EQ(done.parent, &layer);
-    EXPECT_EQ(current.parent, nullptr);
-    EXPECT_EQ(later.parent, nullptr);
-    EXPECT_EQ(kept.parent, &layer);
+    EXPECT_EQ(done->parent, layer);
+    EXPECT_EQ(current->parent, nullptr);
+    EXPECT_EQ(later->parent, nullptr);
+    EXPECT_EQ(kept->parent, layer);
     EXPECT_EQ(update.count(), 0);
     sequence->poolFree();
 }
@@ -129,18 +133,18 @@ TEST_F(ContainerTest, StoppingAPackStopsEveryChild) {
 }
 
 TEST_F(ContainerTest, SkippingAPackEndsOnlyTheChildrenStillRunning) {
-    TweenTarget faded;
-    Alpha* fade = Alpha::By(&faded, -0.25f, 0.1f, nullptr, &update);
+    TSprite* faded = sprite();
+    Alpha* fade = Alpha::By(faded, -0.25f, 0.1f, nullptr, &update);
     Wait* slow = Wait::sec(1, &update);
     BTween* children[] = {fade, slow};
     TweenPack* pack = TweenPack::create(children);
     pack->whenEnd(logger("pack"));
     pack->run();
     advance(100);
-    EXPECT_FLOAT_EQ(faded._alpha, 0.75f);
+    EXPECT_FLOAT_EQ(faded->_alpha, 0.75f);
     pack->skip();
     EXPECT_EQ(log, "pack");
-    EXPECT_FLOAT_EQ(faded._alpha, 0.75f) << "the finished fade must not run again";
+    EXPECT_FLOAT_EQ(faded->_alpha, 0.75f) << "the finished fade must not run again";
     pack->poolFree();
 }
 
@@ -203,19 +207,20 @@ TEST_F(ContainerTest, LoopingSequenceStartsOverAfterTheLastChild) {
 }
 
 TEST_F(ContainerTest, NestedGroups) {
-    TweenTarget a, b;
-    BTween* inner[] = {Move::ToX(&a, 10, 0.1f, nullptr, &update),
-                       Move::ToX(&b, 20, 0.2f, nullptr, &update)};
-    BTween* outer[] = {TweenPack::create(inner), Alpha::Too(&a, 0, 0.1f, nullptr, &update)};
+    TSprite* a = sprite();
+    TSprite* b = sprite();
+    BTween* inner[] = {Move::ToX(a, 10, 0.1f, nullptr, &update),
+                       Move::ToX(b, 20, 0.2f, nullptr, &update)};
+    BTween* outer[] = {TweenPack::create(inner), Alpha::Too(a, 0, 0.1f, nullptr, &update)};
     TweenSequence* sequence = TweenSequence::Create(outer);
     sequence->whenEnd(logger("done"));
     sequence->run();
     advanceFrames(2, 100);
-    EXPECT_FLOAT_EQ(a._x, 10);
-    EXPECT_FLOAT_EQ(b._x, 20);
-    EXPECT_FLOAT_EQ(a._alpha, 1);
+    EXPECT_FLOAT_EQ(a->_x, 10);
+    EXPECT_FLOAT_EQ(b->_x, 20);
+    EXPECT_FLOAT_EQ(a->_alpha, 1);
     advance(100);
-    EXPECT_FLOAT_EQ(a._alpha, 0);
+    EXPECT_FLOAT_EQ(a->_alpha, 0);
     EXPECT_EQ(log, "done");
     sequence->poolFree();
     EXPECT_EQ(inner[0]->_isExist, 0) << "grandchildren are freed too";

@@ -3,11 +3,16 @@
 #include "framework/tweens/Move.h"
 #include "framework/tweens/Rotate.h"
 #include "framework/tweens/Scale.h"
+#include "platform/Graphics.h"
+#include "platform/Pixmap.h"
 #include "tests/tweens/TweenFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <memory>
+#include <numbers>
 #include <stdexcept>
 #include <string>
 
@@ -17,7 +22,7 @@ using PropertyTweenTest = TweenFixture;
 
 struct PairCase {
     std::string name;
-    std::function<BTween*(TweenTarget*, FEvent*)> make;
+    std::function<BTween*(DisplayObject*, FEvent*)> make;
     bool scale; // drives the scale pair, else the position
     float midX, midY, endX, endY;
 };
@@ -59,18 +64,18 @@ const PairCase PAIR_CASES[] = {
 class PairTweenTest : public TweenFixture, public ::testing::WithParamInterface<PairCase> {
 protected:
     void place(float x, float y) {
-        float& px = GetParam().scale ? target._scale_x : target._x;
-        float& py = GetParam().scale ? target._scale_y : target._y;
+        float& px = GetParam().scale ? target->_scale_x : target->_x;
+        float& py = GetParam().scale ? target->_scale_y : target->_y;
         px = x, py = y;
     }
-    float x() const { return GetParam().scale ? target._scale_x : target._x; }
-    float y() const { return GetParam().scale ? target._scale_y : target._y; }
+    float x() const { return GetParam().scale ? target->_scale_x : target->_x; }
+    float y() const { return GetParam().scale ? target->_scale_y : target->_y; }
 };
 
 TEST_P(PairTweenTest, StartsFromTheValuesAtStartAndEndsOnTheFinalOnes) {
     const PairCase& c = GetParam();
     place(-500, -500);
-    BTween* tween = c.make(&target, &update);
+    BTween* tween = c.make(target, &update);
     place(10, 20);
     tween->run();
     advance(500);
@@ -87,22 +92,22 @@ INSTANTIATE_TEST_SUITE_P(StartVariants, PairTweenTest, ::testing::ValuesIn(PAIR_
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(PropertyTweenTest, AnAxisWithoutChangeIsNeverWritten) {
-    Move* horizontal = Move::by(&target, 10, 0, 0.1f, nullptr, &update);
-    Move* vertical = Move::by(&target, 0, 30, 0.1f, nullptr, &update);
+    Move* horizontal = Move::by(target, 10, 0, 0.1f, nullptr, &update);
+    Move* vertical = Move::by(target, 0, 30, 0.1f, nullptr, &update);
     horizontal->run();
     vertical->run();
     advanceFrames(4, 25);
-    EXPECT_FLOAT_EQ(target._x, 10);
-    EXPECT_FLOAT_EQ(target._y, 30);
+    EXPECT_FLOAT_EQ(target->_x, 10);
+    EXPECT_FLOAT_EQ(target->_y, 30);
 
     // Nothing writes y, not even at the end.
-    Move* toX = Move::ToX(&target, 0, 0.1f, nullptr, &update);
+    Move* toX = Move::ToX(target, 0, 0.1f, nullptr, &update);
     toX->run();
     advance(50);
-    target._y = -7;
+    target->_y = -7;
     advance(50);
-    EXPECT_FLOAT_EQ(target._x, 0);
-    EXPECT_FLOAT_EQ(target._y, -7);
+    EXPECT_FLOAT_EQ(target->_x, 0);
+    EXPECT_FLOAT_EQ(target->_y, -7);
     for (BTween* tween : {static_cast<BTween*>(horizontal), static_cast<BTween*>(vertical),
                           static_cast<BTween*>(toX)})
         tween->poolFree();
@@ -112,123 +117,123 @@ TEST_F(PropertyTweenTest, LastFrameSnapsToTheFinalValueWhateverTheCurve) {
     for (BEase* ease :
          {static_cast<BEase*>(ElasticOut::instance()), static_cast<BEase*>(BackOut::instance()),
           static_cast<BEase*>(SpringIn::instance())}) {
-        target._x = 0;
-        Move* move = Move::FromToX(&target, 0, 100, 0.3f, ease, &update);
+        target->_x = 0;
+        Move* move = Move::FromToX(target, 0, 100, 0.3f, ease, &update);
         move->run();
         advanceFrames(2, 140);
-        EXPECT_NE(target._x, 100);
+        EXPECT_NE(target->_x, 100);
         advance(140); // past the end
-        EXPECT_EQ(target._x, 100);
+        EXPECT_EQ(target->_x, 100);
         move->poolFree();
     }
 }
 
 TEST_F(PropertyTweenTest, EasedValuesInBetween) {
-    Move* move = Move::FromToX(&target, 0, 100, 1, QuadIn::instance(), &update);
+    Move* move = Move::FromToX(target, 0, 100, 1, QuadIn::instance(), &update);
     move->run();
     advance(500);
-    EXPECT_FLOAT_EQ(target._x, 25);
+    EXPECT_FLOAT_EQ(target->_x, 25);
     advance(250);
-    EXPECT_FLOAT_EQ(target._x, 56.25f);
+    EXPECT_FLOAT_EQ(target->_x, 56.25f);
     move->poolFree();
 }
 
 TEST_F(PropertyTweenTest, AlphaAndRotateVariants) {
     struct Case {
         std::string name;
-        std::function<BTween*(TweenTarget*, FEvent*)> make;
-        float TweenTarget::*field;
+        std::function<BTween*(DisplayObject*, FEvent*)> make;
+        float DisplayObject::*field;
         float mid, end;
     };
     const Case cases[] = {
         {"Alpha.By", [](auto t, auto u) { return Alpha::By(t, -0.5f, 1, nullptr, u); },
-         &TweenTarget::_alpha, 0.75f, 0.5f},
+         &DisplayObject::_alpha, 0.75f, 0.5f},
         {"Alpha.Too", [](auto t, auto u) { return Alpha::Too(t, 0, 1, nullptr, u); },
-         &TweenTarget::_alpha, 0.5f, 0},
+         &DisplayObject::_alpha, 0.5f, 0},
         {"Alpha.FromTo", [](auto t, auto u) { return Alpha::FromTo(t, 0, 0.5f, 1, nullptr, u); },
-         &TweenTarget::_alpha, 0.25f, 0.5f},
+         &DisplayObject::_alpha, 0.25f, 0.5f},
         {"Rotate.by", [](auto t, auto u) { return Rotate::by(t, 90, 1, nullptr, u); },
-         &TweenTarget::_rotation, 45, 90},
+         &DisplayObject::_rotation, 45, 90},
         {"Rotate.too", [](auto t, auto u) { return Rotate::too(t, -90, 1, nullptr, u); },
-         &TweenTarget::_rotation, -45, -90},
+         &DisplayObject::_rotation, -45, -90},
         {"Rotate.fromTo", [](auto t, auto u) { return Rotate::fromTo(t, 180, 360, 1, nullptr, u); },
-         &TweenTarget::_rotation, 270, 360},
+         &DisplayObject::_rotation, 270, 360},
     };
     for (const Case& c : cases) {
-        target._alpha = 1, target._rotation = 0;
-        BTween* tween = c.make(&target, &update);
+        target->_alpha = 1, target->_rotation = 0;
+        BTween* tween = c.make(target, &update);
         tween->run();
         advance(500);
-        EXPECT_FLOAT_EQ(target.*c.field, c.mid) << c.name;
+        EXPECT_FLOAT_EQ(target->*c.field, c.mid) << c.name;
         advance(500);
-        EXPECT_FLOAT_EQ(target.*c.field, c.end) << c.name;
+        EXPECT_FLOAT_EQ(target->*c.field, c.end) << c.name;
         tween->poolFree();
     }
 }
 
-TEST_F(PropertyTweenTest, RotationGoesThroughSetRotation) {
-    struct Turning : TweenTarget {
-        int calls = 0;
-        void setRotation(float degrees) override {
-            ++calls;
-            TweenTarget::setRotation(degrees);
-        }
-    } turning;
-    Rotate* rotate = Rotate::by(&turning, 30, 0.1f, nullptr, &update);
+TEST_F(PropertyTweenTest, RotationKeepsTheCachedSineAndCosineCurrent) {
+    Rotate* rotate = Rotate::by(target, 30, 0.1f, nullptr, &update);
     rotate->run();
-    advanceFrames(2, 50);
-    EXPECT_GE(turning.calls, 2);
-    EXPECT_FLOAT_EQ(turning._rotation, 30);
+    advance(50);
+    EXPECT_FLOAT_EQ(target->_rotation, 15);
+    EXPECT_NEAR(target->_sin, std::sin(15 * std::numbers::pi_v<float> / 180), 1e-6f);
+    advance(50);
+    EXPECT_NEAR(target->_cos, std::cos(30 * std::numbers::pi_v<float> / 180), 1e-6f);
+    EXPECT_FLOAT_EQ(target->_image_rotation, 30);
     rotate->poolFree();
 }
 
-class FramedTarget : public TweenTarget {
-public:
-    std::int32_t numFrames() const override { return 6; }
+// An image of six 10 x 10 frames.
+class FrameTweenTest : public TweenFixture {
+protected:
+    void SetUp() override {
+        TweenFixture::SetUp();
+        framed = sprite()->load(sheet.get());
+    }
+    std::unique_ptr<platform::Image> sheet =
+        platform::Image::create(platform::Pixmap(60, 10), 10, 10);
+    TSprite* framed = nullptr;
 };
 
-TEST_F(PropertyTweenTest, FrameTweenStepsFramesAndEndsOnTheLast) {
-    FramedTarget framed;
-    FrameTween* frames = FrameTween::fromTo(&framed, 0, 4, 0.5f, &update);
+TEST_F(FrameTweenTest, FrameTweenStepsFramesAndEndsOnTheLast) {
+    FrameTween* frames = FrameTween::fromTo(framed, 0, 4, 0.5f, &update);
     frames->run();
     advance(240);
-    EXPECT_EQ(framed._img_frame, 1); // 240 * 4/500 = 1.92
+    EXPECT_EQ(framed->_img_frame, 1); // 240 * 4/500 = 1.92
     advance(10);
-    EXPECT_EQ(framed._img_frame, 2);
+    EXPECT_EQ(framed->_img_frame, 2);
     advance(249);
-    EXPECT_EQ(framed._img_frame, 3);
+    EXPECT_EQ(framed->_img_frame, 3);
     advance(1);
-    EXPECT_EQ(framed._img_frame, 4);
+    EXPECT_EQ(framed->_img_frame, 4);
     EXPECT_TRUE(frames->isNotRunning());
     frames->poolFree();
 }
 
-TEST_F(PropertyTweenTest, FrameTweenNegativeFramesMeanFirstAndLast) {
-    FramedTarget framed;
-    FrameTween* frames = FrameTween::fromTo(&framed, -3, -1, 0.6f, &update);
+TEST_F(FrameTweenTest, FrameTweenNegativeFramesMeanFirstAndLast) {
+    FrameTween* frames = FrameTween::fromTo(framed, -3, -1, 0.6f, &update);
     EXPECT_EQ(frames->_frame0, 0);
     EXPECT_EQ(frames->_frame1, 5);
     EXPECT_FLOAT_EQ(frames->_mul, 5 / 600.0f);
     frames->poolFree();
 }
 
-TEST_F(PropertyTweenTest, FrameTweenDescendingNeverPassesTheLastFrame) {
-    FramedTarget framed;
-    FrameTween* frames = FrameTween::fromTo(&framed, 5, 1, 0.4f, &update);
+TEST_F(FrameTweenTest, FrameTweenDescendingNeverPassesTheLastFrame) {
+    FrameTween* frames = FrameTween::fromTo(framed, 5, 1, 0.4f, &update);
     frames->run();
     advance(150);
-    EXPECT_EQ(framed._img_frame, 4);
+    EXPECT_EQ(framed->_img_frame, 4);
     advance(240);
-    EXPECT_EQ(framed._img_frame, 2);
+    EXPECT_EQ(framed->_img_frame, 2);
     advance(9);
-    EXPECT_GE(framed._img_frame, 1);
+    EXPECT_GE(framed->_img_frame, 1);
     advance(1);
-    EXPECT_EQ(framed._img_frame, 1);
+    EXPECT_EQ(framed->_img_frame, 1);
     frames->poolFree();
 }
 
 TEST_F(PropertyTweenTest, TweensWithoutATargetToHideRefuseHiding) {
-    FrameTween* frames = FrameTween::fromTo(&target, 0, 1, 0.1f, &update);
+    FrameTween* frames = FrameTween::fromTo(target, 0, 1, 0.1f, &update);
     try {
         frames->hide(0);
         FAIL() << "hide must throw";
@@ -239,34 +244,37 @@ TEST_F(PropertyTweenTest, TweensWithoutATargetToHideRefuseHiding) {
 }
 
 TEST_F(PropertyTweenTest, HideOnStopRemovesAPlainTargetAndHidesAnAtom) {
-    TweenTarget layer;
-    target.parent = &layer;
-    Alpha* fade = Alpha::Too(&target, 0, 0.1f, nullptr, &update);
+    TSprite* layer = sprite();
+    layer->addChild(target);
+    Alpha* fade = Alpha::Too(target, 0, 0.1f, nullptr, &update);
     fade->hide(1);
     fade->run();
     advance(50);
-    EXPECT_EQ(target.parent, &layer);
+    EXPECT_EQ(target->parent, layer);
     advance(50);
-    EXPECT_EQ(target.parent, nullptr);
+    EXPECT_EQ(target->parent, nullptr);
     fade->poolFree();
 
-    TweenTargetAtom atom;
-    atom.hide.bind<&Logger::onCall>(note("hide,"));
-    Move* move = Move::by(&atom, 10, 0, 0.1f, nullptr, &update);
+    Atom* shown = atom(layer);
+    shown->show.raise();
+    EXPECT_EQ(shown->parent, layer);
+    shown->hide.bind<&Logger::onCall>(note("hide,"))->auto_();
+    Move* move = Move::by(shown, 10, 0, 0.1f, nullptr, &update);
     move->hide(1);
     move->run();
     move->stop.raise(); // stopped from outside: hides as well
     EXPECT_EQ(log, "hide,");
+    EXPECT_EQ(shown->parent, nullptr) << "without a hide tween the atom leaves at once";
+    EXPECT_TRUE(shown->hide.isLocked());
     move->poolFree();
     EXPECT_EQ(log, "hide,") << "an idle tween does not hide again when freed";
-    atom.hide.clear();
 }
 
 TEST_F(PropertyTweenTest, RecycledTweenStartsWithoutTheHideFlagOrLoop) {
-    Move* move = Move::by(&target, 1, 0, 0.1f, nullptr, &update);
+    Move* move = Move::by(target, 1, 0, 0.1f, nullptr, &update);
     move->hide(1)->loop();
     move->poolFree();
-    Move* again = Move::by(&target, 1, 0, 0.1f, nullptr, &update);
+    Move* again = Move::by(target, 1, 0, 0.1f, nullptr, &update);
     EXPECT_EQ(again->_isHide, 0);
     EXPECT_EQ(again->_isLoop, 0);
     again->poolFree();

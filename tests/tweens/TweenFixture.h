@@ -1,20 +1,26 @@
 #pragma once
 
+#include "framework/display/Atom.h"
+#include "framework/display/TSprite.h"
 #include "framework/events/FEvent.h"
 #include "framework/shell/TDeltaTime.h"
 #include "framework/tweens/BTween.h"
-#include "framework/tweens/TweenTarget.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
-// A private update event driven by hand, a target to animate and a log that
-// handlers write to. Pooling by default is restored after each test.
+// A private update event driven by hand, a sprite to animate and a log that
+// handlers write to. Sprites made here are freed and pooling by default is
+// restored after each test.
 class TweenFixture : public ::testing::Test {
 protected:
+    void SetUp() override { target = sprite(); }
     void TearDown() override {
+        for (DisplayObject* made : _made)
+            made->free();
         BTween::pool_OFF();
         EXPECT_EQ(update.count(), 0) << "a tween is still attached to the update event";
         update.clear();
@@ -29,6 +35,18 @@ protected:
     void advanceFrames(std::int32_t frames, std::int32_t ms) {
         for (std::int32_t i = 0; i < frames; ++i)
             advance(ms);
+    }
+
+    TSprite* sprite() {
+        TSprite* made = TSprite::create();
+        _made.push_back(made);
+        return made;
+    }
+    // A hidden atom that shows itself in `layer`.
+    Atom* atom(DisplayObjectContainer* layer) {
+        Atom* made = Atom::create(layer, nullptr, 0);
+        _made.push_back(made);
+        return made;
     }
 
     // A handler that appends `text` to the log when called.
@@ -50,10 +68,11 @@ protected:
 
     FEvent update{"test update"};
     TDeltaTime delta;
-    TweenTarget target;
+    TSprite* target = nullptr;
     std::string log;
 
 private:
+    std::vector<DisplayObject*> _made;
     Logger _loggers[16];
     std::int32_t _logger_count = 0;
 };

@@ -26,7 +26,7 @@ TEST_F(TweenLifecycleTest, DurationsAreTruncatedToWholeMilliseconds) {
 }
 
 TEST_F(TweenLifecycleTest, SetTimeSecKeepsTheRateSetDurationChangesIt) {
-    Move* move = Move::by(&target, 10, 0, 0.5f, nullptr, &update);
+    Move* move = Move::by(target, 10, 0, 0.5f, nullptr, &update);
     EXPECT_FLOAT_EQ(move->kt, 1 / 500.0f);
     move->setTime_Sec(2);
     EXPECT_EQ(move->_duration, 2000);
@@ -39,7 +39,7 @@ TEST_F(TweenLifecycleTest, SetTimeSecKeepsTheRateSetDurationChangesIt) {
 }
 
 TEST_F(TweenLifecycleTest, StatesFollowTheLocksOfStartStopAndEnds) {
-    Move* move = Move::by(&target, 10, 0, 0.1f, nullptr, &update);
+    Move* move = Move::by(target, 10, 0, 0.1f, nullptr, &update);
     EXPECT_TRUE(move->isNotRunning());
     EXPECT_FALSE(move->isRunning());
     EXPECT_TRUE(move->ends.isLocked());
@@ -54,29 +54,29 @@ TEST_F(TweenLifecycleTest, StatesFollowTheLocksOfStartStopAndEnds) {
     advance(100);
     EXPECT_TRUE(move->isNotRunning());
     EXPECT_EQ(update.count(), 0);
-    EXPECT_FLOAT_EQ(target._x, 10);
+    EXPECT_FLOAT_EQ(target->_x, 10);
 
     // A stopped tween starts again from the target's current values.
     move->run();
     advance(100);
-    EXPECT_FLOAT_EQ(target._x, 20);
+    EXPECT_FLOAT_EQ(target->_x, 20);
     move->poolFree();
     EXPECT_TRUE(move->start.isLocked() && move->stop.isLocked() && move->ends.isLocked());
 }
 
 TEST_F(TweenLifecycleTest, ZeroDurationEndsInsideTheStartRaise) {
-    Move* move = Move::Too(&target, 5, 6, 0.0009f, nullptr, &update);
+    Move* move = Move::Too(target, 5, 6, 0.0009f, nullptr, &update);
     move->whenEnd(logger("end"));
     move->run();
     EXPECT_EQ(log, "end");
-    EXPECT_FLOAT_EQ(target._x, 5);
-    EXPECT_FLOAT_EQ(target._y, 6);
+    EXPECT_FLOAT_EQ(target->_x, 5);
+    EXPECT_FLOAT_EQ(target->_y, 6);
     EXPECT_TRUE(move->isNotRunning());
     move->poolFree();
 }
 
 TEST_F(TweenLifecycleTest, OwnEndRunsFirstThenUserHandlersThenThePoolReturn) {
-    Move* move = Move::by(&target, 10, 0, 0.05f, nullptr, &update);
+    Move* move = Move::by(target, 10, 0, 0.05f, nullptr, &update);
     const std::int32_t pooled_before = PoolOfMove::instance().count();
     move->pooled(1);
     // Put first on `ends` before the tween starts: the tween's own end
@@ -124,26 +124,26 @@ TEST_F(TweenLifecycleTest, PooledDefaultIsSwitchable) {
 }
 
 TEST_F(TweenLifecycleTest, FreedWhileRunningStopsDetachesAndIgnoresASecondFree) {
-    Move* move = Move::by(&target, 100, 0, 1, nullptr, &update);
+    Move* move = Move::by(target, 100, 0, 1, nullptr, &update);
     const std::int32_t pooled_before = PoolOfMove::instance().count();
     move->whenStop(logger("stop,"));
     move->whenFree(logger("free,"));
     move->run();
     advance(500);
-    EXPECT_FLOAT_EQ(target._x, 50);
+    EXPECT_FLOAT_EQ(target->_x, 50);
 
     move->poolFree();
     EXPECT_EQ(log, "free,stop,");
     EXPECT_EQ(update.count(), 0);
     advance(500);
-    EXPECT_FLOAT_EQ(target._x, 50) << "a freed tween no longer writes";
+    EXPECT_FLOAT_EQ(target->_x, 50) << "a freed tween no longer writes";
     EXPECT_EQ(PoolOfMove::instance().count(), pooled_before + 1);
     move->poolFree();
     EXPECT_EQ(PoolOfMove::instance().count(), pooled_before + 1);
 }
 
 TEST_F(TweenLifecycleTest, FreedByAnEarlierUpdateHandlerOfTheSameFrame) {
-    Move* move = Move::by(&target, 100, 0, 1, nullptr, &update);
+    Move* move = Move::by(target, 100, 0, 1, nullptr, &update);
     struct Freer : ObjectFree {
         BTween* victim = nullptr;
         void onUpdate() {
@@ -155,13 +155,13 @@ TEST_F(TweenLifecycleTest, FreedByAnEarlierUpdateHandlerOfTheSameFrame) {
     move->run();
     freer.victim = move;
     advance(500);
-    EXPECT_FLOAT_EQ(target._x, 0) << "the freed tween must not run in that frame";
+    EXPECT_FLOAT_EQ(target->_x, 0) << "the freed tween must not run in that frame";
     first->free();
     EXPECT_EQ(update.count(), 0);
 }
 
 TEST_F(TweenLifecycleTest, FreedByItsOwnStopHandlerDuringTheEnd) {
-    Move* move = Move::by(&target, 10, 0, 0.1f, nullptr, &update);
+    Move* move = Move::by(target, 10, 0, 0.1f, nullptr, &update);
     move->pooled(1);
     move->whenStop(FHandler::create<&BTween::poolFree>(move)->auto_());
     move->whenEnd(logger("end"));
@@ -169,11 +169,11 @@ TEST_F(TweenLifecycleTest, FreedByItsOwnStopHandlerDuringTheEnd) {
     advance(100);
     EXPECT_EQ(move->_isExist, 0);
     EXPECT_EQ(log, "") << "a tween freed by a stop handler has dropped its end handlers";
-    EXPECT_FLOAT_EQ(target._x, 10);
+    EXPECT_FLOAT_EQ(target->_x, 10);
 }
 
 TEST_F(TweenLifecycleTest, ExternalStopOfAPooledTweenReturnsItAfterTheStopHandlers) {
-    Move* move = Move::by(&target, 100, 0, 1, nullptr, &update);
+    Move* move = Move::by(target, 100, 0, 1, nullptr, &update);
     move->pooled(1);
     std::int32_t alive_in_stop = -1;
     struct Check : ObjectFree {
@@ -190,11 +190,11 @@ TEST_F(TweenLifecycleTest, ExternalStopOfAPooledTweenReturnsItAfterTheStopHandle
     EXPECT_EQ(alive_in_stop, 1);
     EXPECT_EQ(move->_isExist, 0);
     EXPECT_EQ(log, "") << "a stop is not an end";
-    EXPECT_FLOAT_EQ(target._x, 30);
+    EXPECT_FLOAT_EQ(target->_x, 30);
 }
 
 TEST_F(TweenLifecycleTest, StopOfAnIdleTweenDoesNothingAndAStoppedTweenRestartsFromZero) {
-    Move* move = Move::by(&target, 100, 0, 1, nullptr, &update);
+    Move* move = Move::by(target, 100, 0, 1, nullptr, &update);
     move->whenStop(logger("stop,"));
     move->stop.raise();
     EXPECT_EQ(log, "");
@@ -205,13 +205,13 @@ TEST_F(TweenLifecycleTest, StopOfAnIdleTweenDoesNothingAndAStoppedTweenRestartsF
     EXPECT_EQ(move->_isExist, 1) << "not pooled: it stays";
     move->run();
     advance(500);
-    EXPECT_FLOAT_EQ(target._x, 90) << "restarted from x = 40 with a fresh clock";
+    EXPECT_FLOAT_EQ(target->_x, 90) << "restarted from x = 40 with a fresh clock";
     move->poolFree();
 }
 
 TEST_F(TweenLifecycleTest, BreakEventStopsOnlyWhileRunning) {
     FEvent cancel{"cancel"};
-    Move* move = Move::by(&target, 100, 0, 1, nullptr, &update);
+    Move* move = Move::by(target, 100, 0, 1, nullptr, &update);
     move->breakWith(&cancel);
     move->whenStop(logger("stop,"));
     EXPECT_EQ(cancel.count(), 0) << "held until the tween runs";
@@ -223,7 +223,7 @@ TEST_F(TweenLifecycleTest, BreakEventStopsOnlyWhileRunning) {
     cancel.raise();
     EXPECT_EQ(log, "stop,");
     EXPECT_EQ(cancel.count(), 0);
-    EXPECT_FLOAT_EQ(target._x, 25);
+    EXPECT_FLOAT_EQ(target->_x, 25);
 
     // Set while running, the break is active at once.
     move->run();
@@ -238,18 +238,18 @@ TEST_F(TweenLifecycleTest, BreakEventStopsOnlyWhileRunning) {
 }
 
 TEST_F(TweenLifecycleTest, SkipJumpsToTheEndThroughTheNormalEnd) {
-    Move* move = Move::FromTo(&target, 0, 0, 40, 80, 1, QuadIn::instance(), &update);
+    Move* move = Move::FromTo(target, 0, 0, 40, 80, 1, QuadIn::instance(), &update);
     move->whenEnd(logger("end"));
     move->skip(); // never started: starts, then ends
     EXPECT_EQ(log, "end");
-    EXPECT_FLOAT_EQ(target._x, 40);
-    EXPECT_FLOAT_EQ(target._y, 80);
+    EXPECT_FLOAT_EQ(target->_x, 40);
+    EXPECT_FLOAT_EQ(target->_y, 80);
     EXPECT_TRUE(move->isNotRunning());
     move->poolFree();
 }
 
 TEST_F(TweenLifecycleTest, LoopRestartsAfterEachEndWithoutLeavingTheUpdateEvent) {
-    Move* move = Move::FromToX(&target, 0, 10, 0.1f, nullptr, &update);
+    Move* move = Move::FromToX(target, 0, 10, 0.1f, nullptr, &update);
     move->loop();
     move->whenEnd(logger("e"));
     move->run();
@@ -257,7 +257,7 @@ TEST_F(TweenLifecycleTest, LoopRestartsAfterEachEndWithoutLeavingTheUpdateEvent)
     EXPECT_EQ(log, "e");
     EXPECT_TRUE(move->isRunning());
     advance(50);
-    EXPECT_FLOAT_EQ(target._x, 5);
+    EXPECT_FLOAT_EQ(target->_x, 5);
     advance(50);
     EXPECT_EQ(log, "ee");
     move->stop.raise();
@@ -278,7 +278,7 @@ TEST_F(TweenLifecycleTest, LoopOfZeroLengthEndsOnceInsteadOfSpinning) {
 
 TEST_F(TweenLifecycleTest, StartWithAndStopWithForwardUntilTheTweenIsFreed) {
     FEvent go{"go"}, halt{"halt"};
-    Move* move = Move::by(&target, 100, 0, 1, nullptr, &update);
+    Move* move = Move::by(target, 100, 0, 1, nullptr, &update);
     move->startWith(&go)->stopWith(&halt);
     go.raise();
     EXPECT_TRUE(move->isRunning());
@@ -289,7 +289,7 @@ TEST_F(TweenLifecycleTest, StartWithAndStopWithForwardUntilTheTweenIsFreed) {
     EXPECT_EQ(halt.count(), 0);
 
     // The recycled object is not reached through the old links.
-    Move* again = Move::by(&target, 100, 0, 1, nullptr, &update);
+    Move* again = Move::by(target, 100, 0, 1, nullptr, &update);
     go.raise();
     EXPECT_TRUE(again->isNotRunning());
     again->poolFree();
@@ -297,7 +297,7 @@ TEST_F(TweenLifecycleTest, StartWithAndStopWithForwardUntilTheTweenIsFreed) {
 
 TEST_F(TweenLifecycleTest, FreeWithFreesOnTheEventOrLeavesItWhenFreedFirst) {
     FEvent closing{"closing"};
-    Move* move = Move::by(&target, 100, 0, 1, nullptr, &update);
+    Move* move = Move::by(target, 100, 0, 1, nullptr, &update);
     move->FreeWith(&closing, 0);
     move->run();
     closing.raise();
@@ -305,25 +305,25 @@ TEST_F(TweenLifecycleTest, FreeWithFreesOnTheEventOrLeavesItWhenFreedFirst) {
     EXPECT_EQ(update.count(), 0);
     EXPECT_EQ(closing.count(), 0);
 
-    Move* early = Move::by(&target, 100, 0, 1, nullptr, &update);
+    Move* early = Move::by(target, 100, 0, 1, nullptr, &update);
     early->FreeWith(&closing, 1);
     EXPECT_EQ(closing.count(), 1);
     early->poolFree();
     EXPECT_EQ(closing.count(), 0) << "the link goes with the tween";
-    Move* reused = Move::by(&target, 100, 0, 1, nullptr, &update);
+    Move* reused = Move::by(target, 100, 0, 1, nullptr, &update);
     closing.raise();
     EXPECT_EQ(reused->_isExist, 1);
     reused->poolFree();
 }
 
 TEST_F(TweenLifecycleTest, WhenFreeTweenStartsTheOtherTween) {
-    Alpha* fade = Alpha::Too(&target, 0, 0.1f, nullptr, &update);
-    Move* move = Move::by(&target, 10, 0, 0.1f, nullptr, &update);
+    Alpha* fade = Alpha::Too(target, 0, 0.1f, nullptr, &update);
+    Move* move = Move::by(target, 10, 0, 0.1f, nullptr, &update);
     move->whenFreeTween(fade);
     move->poolFree();
     EXPECT_TRUE(fade->isRunning());
     advance(100);
-    EXPECT_FLOAT_EQ(target._alpha, 0);
+    EXPECT_FLOAT_EQ(target->_alpha, 0);
     fade->poolFree();
 }
 
