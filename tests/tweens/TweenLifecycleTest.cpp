@@ -1,4 +1,6 @@
+#include "framework/display/Node.h"
 #include "framework/events/FEvent.h"
+#include "framework/shell/APP.h"
 #include "framework/tweens/Alpha.h"
 #include "framework/tweens/Move.h"
 #include "framework/tweens/Wait.h"
@@ -7,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -327,11 +331,32 @@ TEST_F(TweenLifecycleTest, WhenFreeTweenStartsTheOtherTween) {
     fade->poolFree();
 }
 
-TEST_F(TweenLifecycleTest, DefaultUpdateEventNeedsARootNode) {
+TEST_F(TweenLifecycleTest, DefaultUpdateEventIsTheAtomsNodeElseTheRootNodes) {
+    Node* saved_root = APP::root;
+    FEvent move{"m"}, up{"u"}, dn{"d"}, key_up{"ku"}, key_dn{"kd"}, key_char{"kc"};
+    std::unique_ptr<Node> root = Node::createRoot(&move, &up, &dn, &key_up, &key_dn, &key_char);
+    APP::root = root.get();
+    Node* screen = Node::create(root.get(), nullptr, 1);
+    Atom* inScreen = Atom::create(screen, screen, 0);
+
+    Move* onAtom = Move::by(inScreen, 1, 0, 1);
+    Move* onSprite = Move::by(target, 1, 0, 1);
+    Wait* wait = Wait::sec(1);
+    EXPECT_EQ(onAtom->_eh_upd->_event, screen->update.get());
+    EXPECT_EQ(onSprite->_eh_upd->_event, root->update.get());
+    EXPECT_EQ(wait->_eh_upd->_event, root->update.get());
+    for (BTween* tween :
+         {static_cast<BTween*>(onAtom), static_cast<BTween*>(onSprite), static_cast<BTween*>(wait)})
+        tween->poolFree();
+    inScreen->free();
+    screen->free();
+
+    APP::root = nullptr;
     EXPECT_THROW(Wait::sec(1), std::runtime_error);
     // Without a duration nothing waits for updates, so none is needed.
     Wait* instant = Wait::sec(0);
     instant->poolFree();
+    APP::root = saved_root;
 }
 
 } // namespace
