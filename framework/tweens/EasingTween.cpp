@@ -1,8 +1,10 @@
 #include "framework/tweens/EasingTween.h"
 
 void EasingTween::onStop(ObjectFree* sender, FEvent* event) {
-    if (_isHide) _TargetHide();
+    // Stopped (its `stop` locked) before the target hides: an atom's hide
+    // step stops the atom's tweens, and this may be one of them.
     BTween::onStop(sender, event);
+    if (_isHide && _tdo) _TargetHide();
 }
 
 void EasingTween::poolClear() {

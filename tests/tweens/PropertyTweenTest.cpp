@@ -270,6 +270,46 @@ TEST_F(PropertyTweenTest, HideOnStopRemovesAPlainTargetAndHidesAnAtom) {
     EXPECT_EQ(log, "hide,") << "an idle tween does not hide again when freed";
 }
 
+TEST_F(PropertyTweenTest, AtomsPlayTheirShowAndHideTweens) {
+    TSprite* layer = sprite();
+    Atom* shown = atom(layer);
+    Alpha* fadeIn = Alpha::FromTo(shown, 0, 1, 0.2f, nullptr, &update);
+    Alpha* fadeOut = Alpha::Too(shown, 0, 0.1f, nullptr, &update);
+    fadeIn->pooled(1);
+    shown->setShowTween(fadeIn);
+    shown->setHideTween(fadeOut);
+    EXPECT_EQ(fadeIn->isPooled, 0) << "an atom keeps its tweens";
+
+    layer->addChild(shown);
+    EXPECT_TRUE(fadeIn->isRunning());
+    advance(100);
+    shown->hide.raise();
+    EXPECT_TRUE(fadeIn->isNotRunning());
+    EXPECT_TRUE(fadeOut->isRunning());
+    EXPECT_EQ(shown->parent, layer);
+    advance(100);
+    EXPECT_EQ(shown->parent, nullptr) << "leaves when the hide tween ends";
+    EXPECT_EQ(fadeIn->_isExist, 1);
+
+    layer->addChild(shown);
+    advance(200);
+    EXPECT_FLOAT_EQ(shown->_alpha, 1);
+}
+
+TEST_F(PropertyTweenTest, AnAtomsShowTweenMayHideItWhenStopped) {
+    TSprite* layer = sprite();
+    Atom* shown = atom(layer);
+    Alpha* fadeIn = Alpha::FromTo(shown, 0, 1, 0.2f, nullptr, &update);
+    fadeIn->hide(1);
+    shown->setShowTween(fadeIn);
+    shown->show.raise();
+    ASSERT_TRUE(fadeIn->isRunning());
+    fadeIn->stop.raise();
+    EXPECT_TRUE(fadeIn->isNotRunning());
+    EXPECT_EQ(shown->parent, nullptr);
+    EXPECT_TRUE(shown->hide.isLocked());
+}
+
 TEST_F(PropertyTweenTest, RecycledTweenStartsWithoutTheHideFlagOrLoop) {
     Move* move = Move::by(target, 1, 0, 0.1f, nullptr, &update);
     move->hide(1)->loop();
