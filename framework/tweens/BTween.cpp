@@ -102,6 +102,7 @@ void BTween::poolClear() {
     _eh_upd->remove();
     _duration = 0;
     _isHide = 0;
+    name.clear();
 }
 
 void BTween::onStart(ObjectFree*, FEvent*) {
