@@ -132,9 +132,11 @@ bool initVideo() {
     if (v.started) return true;
     if (isHeadless()) {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        // The dummy driver draws with the software renderer into memory and
+        // loads no GL libraries; offscreen is the fallback.
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            setenv("SDL_VIDEODRIVER", "dummy", 1);
+            setenv("SDL_VIDEODRIVER", "offscreen", 1);
             if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
                 printLine(std::string("Can't start headless video: ") + SDL_GetError());
                 return false;
@@ -156,10 +158,10 @@ bool initVideo() {
 }
 
 void shutdownVideo() {
-    Video& v = video();
+    // The window and renderer go; the video system itself stays until the
+    // process ends, because stopping it unloads driver libraries whose
+    // allocations would then show up as leaks under the sanitizers.
     closeGraphics();
-    if (v.started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    v.started = false;
 }
 
 TGraphicsMode desktopMode() {

@@ -114,9 +114,10 @@ std::int32_t DisplayObject::hitTestImgPoint(platform::Image* image, float x, flo
     const float dx = x - _abs._x, dy = y - _abs._y;
     const float lx = (dx * _abs._cos + dy * _abs._sin) / _abs._scale_x + image->handleX();
     const float ly = (dy * _abs._cos - dx * _abs._sin) / _abs._scale_y + image->handleY();
-    // Whole pixels, truncated; the range check comes first so that far-away
-    // (or not-a-number) points never reach the conversion.
-    if (!(lx > -1.0f && ly > -1.0f && lx < image->width() && ly < image->height())) return 0;
+    // Inside the image only from its edge on: a point up to a pixel before
+    // the edge is outside, not in pixel 0. Checked before the conversion, so
+    // far-away (or not-a-number) points never reach it.
+    if (!(lx >= 0.0f && ly >= 0.0f && lx < image->width() && ly < image->height())) return 0;
     const auto ix = static_cast<std::int32_t>(lx), iy = static_cast<std::int32_t>(ly);
     if (rect &&
         (ix < rect->x || ix > rect->x + rect->width || iy < rect->y || iy > rect->y + rect->height))
