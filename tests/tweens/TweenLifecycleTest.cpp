@@ -280,6 +280,29 @@ TEST_F(TweenLifecycleTest, LoopOfZeroLengthEndsOnceInsteadOfSpinning) {
     wait->poolFree();
 }
 
+TEST_F(TweenLifecycleTest, RestartedWithoutDurationFromItsOwnEndItEndsOnTheNextUpdate) {
+    Wait* wait = Wait::sec(0.01f, &update);
+    struct Restarter : ObjectFree {
+        BTween* tween = nullptr;
+        int ends = 0;
+        void onEnd() {
+            if (++ends > 1) return;
+            tween->setTime_Sec(0);
+            tween->run(); // its end event is still being raised
+        }
+    } restarter;
+    restarter.tween = wait;
+    wait->whenEnd(FHandler::create<&Restarter::onEnd>(&restarter)->auto_());
+    wait->run();
+    advance(16);
+    EXPECT_EQ(restarter.ends, 1);
+    EXPECT_TRUE(wait->isRunning());
+    advance(16);
+    EXPECT_EQ(restarter.ends, 2);
+    EXPECT_EQ(update.count(), 0);
+    wait->poolFree();
+}
+
 TEST_F(TweenLifecycleTest, StartWithAndStopWithForwardUntilTheTweenIsFreed) {
     FEvent go{"go"}, halt{"halt"};
     Move* move = Move::by(target, 100, 0, 1, nullptr, &update);
