@@ -92,9 +92,6 @@ void runFrames(benchmark::State& state, platform::Image* image) {
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(AllocationCounter::count() - before),
                            benchmark::Counter::kAvgIterations);
-    state.counters["us_per_frame"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * 1e-6,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.SetLabel(platform::rendererName());
 }
 
