@@ -155,7 +155,11 @@ ButtonHint* ButtonHint::hide_when_button_clicks() {
 }
 
 std::int32_t ButtonHint::onClick(ObjectFree*, FEvent*) {
-    if (_hide_when_click) hideNow();
+    if (!_hide_when_click) return 0;
+    hideNow();
+    // A click may have switched the switch: the pointer-over step runs again
+    // for the hint of the new state.
+    if (_switch && _button->isMouseOver()) onOver();
     return 0;
 }
 
