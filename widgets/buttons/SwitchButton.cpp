@@ -48,6 +48,10 @@ std::int32_t SwitchButton::isMouseOver() {
     return _plug ? _plug->_isMouseOver : 0;
 }
 
+DisplayObject* SwitchButton::picture() {
+    return lyrBtn ? static_cast<DisplayObject*>(lyrBtn) : this;
+}
+
 SwitchButton* SwitchButton::set_toggle_limit(std::int32_t count,
                                              std::int32_t toggle_while_limited) {
     _plug->_toggle_limit = count;

@@ -67,6 +67,10 @@ std::int32_t TabButton::isMouseOver() {
     return _plug ? _plug->_isMouseOver : 0;
 }
 
+DisplayObject* TabButton::picture() {
+    return btn_atom ? static_cast<DisplayObject*>(btn_atom) : this;
+}
+
 std::int32_t TabButton::onSelect(ObjectFree*, FEvent*) {
     if (_isDisabled || _plug->_isSelected) return 0;
     _plug->Sel();

@@ -33,19 +33,21 @@ TSprite* frameSprite(platform::Image* image, std::int32_t frame) {
     return TSprite::create(image)->frame(frame);
 }
 
-// The button's box in the layer's coordinates (a point at its position when
-// it is not on display).
+// The box of the button's picture in the layer's coordinates (a point at
+// its position when it is not on display).
 Rectangle boxInLayer(Button* button, DisplayObjectContainer* layer) {
     Rectangle box;
-    if (!button->parent) {
+    DisplayObject* picture = button->picture();
+    DisplayObject* frame = picture->parent;
+    if (!button->parent || !frame) {
         float x = 0, y = 0;
         positionIn(button, layer, x, y);
         box.set(x, y, 0, 0);
         return box;
     }
-    box = button->getRect();
+    box = picture->getRect();
     float px = 0, py = 0;
-    positionIn(button->parent, layer, px, py);
+    positionIn(frame, layer, px, py);
     box.set(box.x + px, box.y + py, box.width, box.height);
     return box;
 }
