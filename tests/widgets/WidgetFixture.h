@@ -41,6 +41,8 @@ public:
         entries.back()->label = label;
         event->bind<&Entry::on>(entries.back().get());
     }
+    // The latest line ("" before any), safe to compare when nothing came.
+    std::string last() const { return lines.empty() ? "" : lines.back(); }
     int count(const std::string& label) const {
         int n = 0;
         for (const std::string& line : lines)
