@@ -1,6 +1,9 @@
 // Draws the game's procedural art into the asset folders.
 //
-//     build/tools/artgen/artgen <repository root>
+//     build/tools/artgen/artgen <repository root> [--board-sheet]
+//
+// --board-sheet also writes docs/art-board.png, a review sheet of the board
+// art and backgrounds.
 //
 // Every image is drawn from code, so running it again reproduces the files.
 #include "Generators.h"
@@ -25,11 +28,17 @@ bool save(const std::string& root, const std::string& relative, const platform::
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::printf("usage: artgen <repository root>\n");
+    bool boardSheet = argc == 3 && std::string(argv[2]) == "--board-sheet";
+    if (argc != 2 && !boardSheet) {
+        std::printf("usage: artgen <repository root> [--board-sheet]\n");
         return 2;
     }
     std::string root = argv[1];
     bool ok = save(root, "assets/icon/brinemoss.png", art::drawIcon(64));
+    ok = art::saveImages(root, art::drawBoardPieces()) && ok;
+    ok = art::saveImages(root, art::drawMonoFills()) && ok;
+    ok = art::saveImages(root, art::drawColorTiles()) && ok;
+    ok = art::saveImages(root, art::drawBackgrounds()) && ok;
+    if (boardSheet) ok = art::writeBoardSheet(root) && ok;
     return ok ? 0 : 1;
 }
