@@ -4,6 +4,7 @@
 #include "platform/SdlState.h"
 #include "platform/System.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -62,7 +63,7 @@ void useVirtualDefaults() {
     Video& v = video();
     v.virtual_desktop = true;
     v.desktop = {1920, 1080, 32, 60};
-    v.modes = {{1920, 1080, 32, 60}, {1366, 768, 32, 60}, {1024, 768, 32, 60}};
+    v.modes = {{1920, 1080, 32, 60}, {1024, 768, 32, 60}, {1366, 768, 32, 60}};
 }
 
 bool createRenderer() {
@@ -131,9 +132,11 @@ bool initVideo() {
     if (v.started) return true;
     if (isHeadless()) {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        // The dummy driver draws with the software renderer into memory and
+        // loads no GL libraries; offscreen is the fallback.
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            setenv("SDL_VIDEODRIVER", "dummy", 1);
+            setenv("SDL_VIDEODRIVER", "offscreen", 1);
             if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
                 printLine(std::string("Can't start headless video: ") + SDL_GetError());
                 return false;
@@ -155,10 +158,10 @@ bool initVideo() {
 }
 
 void shutdownVideo() {
-    Video& v = video();
+    // The window and renderer go; the video system itself stays until the
+    // process ends, because stopping it unloads driver libraries whose
+    // allocations would then show up as leaks under the sanitizers.
     closeGraphics();
-    if (v.started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    v.started = false;
 }
 
 TGraphicsMode desktopMode() {
@@ -179,6 +182,18 @@ std::vector<TGraphicsMode> graphicsModes() {
         SDL_DisplayMode mode;
         if (SDL_GetDisplayMode(0, i, &mode) == 0 && mode.w > 0 && mode.h > 0)
             modes.push_back({mode.w, mode.h, depthOf(mode.format), mode.refresh_rate});
+    }
+    // Full screen scales the back buffer to the desktop, so a 768-line mode
+    // with the desktop's shape is always possible, even where the display
+    // cannot switch modes (many current desktops list only their own size).
+    TGraphicsMode desktop = desktopMode();
+    if (desktop.height > 768) {
+        int width = std::min(1366, static_cast<int>(768.0 * desktop.width / desktop.height + 0.5));
+        TGraphicsMode scaled{width, 768, 32, desktop.hertz > 0 ? desktop.hertz : 60};
+        bool listed = false;
+        for (const TGraphicsMode& m : modes)
+            listed = listed || (m.width == width && m.height == 768 && m.depth == 32);
+        if (!listed) modes.push_back(scaled);
     }
     return modes;
 }

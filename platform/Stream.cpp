@@ -3,6 +3,7 @@
 #include "platform/Embedded.h"
 #include "platform/System.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdio>
 #include <cstring>
@@ -149,6 +150,10 @@ void Stream::writeLine(const std::string& text) {
     writeBytes({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
     const std::uint8_t crlf[2] = {'\r', '\n'};
     writeBytes(crlf);
+}
+
+void Stream::truncate() {
+    if (_pos < size()) _bytes.resize(static_cast<std::size_t>(std::max<std::int64_t>(_pos, 0)));
 }
 
 void Stream::seek(std::int64_t position) {

@@ -43,6 +43,9 @@ public:
     // Writes the text followed by CR LF.
     void writeLine(const std::string& text);
     void writeBytes(std::span<const std::uint8_t> bytes);
+    // Drops every byte from the current position on (for a file that is
+    // rewritten from scratch rather than overwritten in place).
+    void truncate();
 
     std::int64_t pos() const { return _pos; }
     void seek(std::int64_t position);

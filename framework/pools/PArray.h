@@ -1,13 +1,12 @@
 #pragma once
 
 #include "framework/pools/ObjectFree.h"
+#include "framework/pools/PArrayEnum.h"
 #include "framework/pools/Pool.h"
 
 #include <cstdint>
 #include <span>
 #include <vector>
-
-class PArrayEnum;
 
 // The growable object array used throughout the game. A strong array
 // (`_free_objects` 1) owns its items: clearing or freeing it frees them. A

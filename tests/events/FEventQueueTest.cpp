@@ -103,9 +103,10 @@ TEST_F(QueueTest, QueueUniqueComparesTheFunctionNotTheObject) {
     FHandler* first = ev.queueUnique_<&Probe::onEvent>(&D);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->_auto_free, 1);
-    const auto stored = pool.count();
+    auto inUse = [&] { return pool.created() - pool.count(); };
+    const auto before = inUse();
     EXPECT_EQ(ev.queueUnique_<&Probe::onEvent>(&E), nullptr);
-    EXPECT_EQ(pool.count(), stored); // the refused handler went back
+    EXPECT_EQ(inUse(), before); // the refused handler went back
     EXPECT_EQ(ev.queueUnique(hE), 0);
     FHandler* other = FHandler::create<&Probe::onOther>(&E, &ev);
     EXPECT_EQ(ev.queueUnique(other), 1);

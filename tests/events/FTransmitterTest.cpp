@@ -20,6 +20,16 @@ TEST_F(ChainTest, EventOperationsBindAsHandlers) {
     ev.bind<&FEvent::unlock>(&target)->auto_();
     raiseLog();
     EXPECT_FALSE(target.isLocked());
+
+    // Bound through the base class, a transmitter's own lock still runs: it
+    // leaves its source.
+    FEvent source{"source"};
+    FTransmitter transmitter(&source);
+    FHandler* shutTransmitter = ev.bind<&FEvent::lock>(&transmitter);
+    raiseLog();
+    EXPECT_TRUE(transmitter.isLocked());
+    EXPECT_EQ(source.count(), 0);
+    shutTransmitter->free();
 }
 
 TEST_F(ChainTest, RaiseHandlerForwardsTheData) {

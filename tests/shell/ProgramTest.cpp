@@ -17,9 +17,15 @@ struct Result {
     std::string output;
 };
 
+std::string tempPath(const std::string& name);
+
+// Each run gets its own runtime folder, so the single-instance lock of a
+// game running elsewhere on the machine does not get in the way.
 Result run(const std::string& args) {
-    std::string command =
-        std::string("THICKET_HEADLESS=1 '") + TT2_GAME_EXE + "' " + args + " 2>&1";
+    std::string runtime = tempPath("rt");
+    std::filesystem::create_directories(runtime);
+    std::string command = "THICKET_HEADLESS=1 XDG_RUNTIME_DIR='" + runtime + "' '" + TT2_GAME_EXE +
+                          "' " + args + " 2>&1";
     Result r;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return r;

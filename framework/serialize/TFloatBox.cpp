@@ -1,0 +1,12 @@
+#include "framework/serialize/TFloatBox.h"
+
+TFloatBox* TFloatBox::Create(float value) {
+    TFloatBox* box = PoolOfTFloatBox::instance().pop();
+    box->_value = value;
+    return box;
+}
+
+void TFloatBox::free() {
+    if (!_isExist) return;
+    PoolOfTFloatBox::instance().push(this);
+}

@@ -1,0 +1,16 @@
+#include "framework/serialize/TIntBox.h"
+
+TIntBox* TIntBox::Create(std::int32_t value) {
+    TIntBox* box = PoolOfTIntBox::instance().pop();
+    box->_value = value;
+    return box;
+}
+
+std::string TIntBox::tostring() const {
+    return "[TIntBox|" + std::to_string(_isExist) + ":" + std::to_string(_value) + "]";
+}
+
+void TIntBox::free() {
+    if (!_isExist) return;
+    PoolOfTIntBox::instance().push(this);
+}
