@@ -299,12 +299,13 @@ void drawMockBoard(Canvas& dst, const std::string& root, const ClueFont& font, c
     }
 }
 
+// Lays the sheet out in rows, left to right.
 struct Cursor {
     int x = 20, y = 20, rowHeight = 0;
+    // Makes room for a w × h item, starting a new row when it does not fit.
     void place(int w, int h, int width, int gap = 12) {
         if (x + w > width - 20) newRow(gap);
         rowHeight = std::max(rowHeight, h);
-        (void)w;
     }
     void advance(int w, int gap = 12) { x += w + gap; }
     void newRow(int gap = 24) {
