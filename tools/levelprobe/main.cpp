@@ -1,6 +1,6 @@
 // levelprobe: helps drawing colour and monochrome level pictures.
 //
-//   levelprobe [--sheet out.png] [--scale N] [--columns N] <level file>...
+//   levelprobe [--trace] [--sheet out.png] [--scale N] [--columns N] <level file>...
 //
 // For each level it prints one line with the size, the number of colours,
 // the line-solver passes (the checker's difficulty figure) and whether the
@@ -9,12 +9,15 @@
 // change the drawing. It also complains about texts that the game would
 // pad or move: wrong line ends, a line end after the last row, a bounding
 // box that does not round up to the grid size, too few or too many colours.
-// With --sheet it draws all given levels side by side into one PNG.
+// With --trace it maps, for a fair level, the sweep in which each cell is
+// settled, to show where the difficulty lies. With --sheet it draws all given levels side by side
+// into one PNG.
 
 #include "platform/Files.h"
 #include "platform/Pixmap.h"
 #include "puzzle/CellSkin.h"
 #include "puzzle/LevelText.h"
+#include "puzzle/LineSolver.h"
 #include "puzzle/PuzzleSolver.h"
 
 #include <algorithm>
@@ -74,6 +77,82 @@ std::vector<std::string> layoutProblems(const std::vector<std::uint8_t>& bytes,
     return problems;
 }
 
+// The sweep (1, 2, ...) in which line logic settles each cell on every
+// layer, following the solver's order: per sweep, layer by layer, the
+// changed rows and then the changed columns; a cell filled on one layer is
+// empty on all others. 0 means never settled.
+std::vector<std::int32_t> settleSweeps(const PuzzleClues& clues) {
+    const std::int32_t w = clues.width, h = clues.height;
+    const std::int32_t layers = static_cast<std::int32_t>(clues.layers.size());
+    std::vector<std::int32_t> cells(static_cast<std::size_t>(layers) * w * h, -1);
+    std::vector<char> dirtyRows(static_cast<std::size_t>(layers) * h, 1);
+    std::vector<char> dirtyColumns(static_cast<std::size_t>(layers) * w, 1);
+    auto at = [&](std::int32_t l, std::int32_t x, std::int32_t y) -> std::int32_t& {
+        return cells[(static_cast<std::size_t>(l) * h + y) * w + x];
+    };
+    auto set = [&](std::int32_t l, std::int32_t x, std::int32_t y, std::int32_t v) {
+        auto mark = [&](std::int32_t layer, std::int32_t value) {
+            if (at(layer, x, y) != -1) return;
+            at(layer, x, y) = value;
+            dirtyRows[static_cast<std::size_t>(layer) * h + y] = 1;
+            dirtyColumns[static_cast<std::size_t>(layer) * w + x] = 1;
+        };
+        mark(l, v);
+        if (v == 1)
+            for (std::int32_t o = 0; o < layers; ++o)
+                if (o != l) mark(o, 0);
+    };
+    std::vector<std::int32_t> sweepOf(static_cast<std::size_t>(w) * h, 0);
+    std::int32_t sweep = 0;
+    bool pending = true;
+    while (pending && sweep < 200) {
+        ++sweep;
+        for (std::int32_t l = 0; l < layers; ++l) {
+            for (std::int32_t y = 0; y < h; ++y) {
+                char& dirty = dirtyRows[static_cast<std::size_t>(l) * h + y];
+                if (!dirty) continue;
+                dirty = 0;
+                std::vector<std::int32_t> line(w);
+                for (std::int32_t x = 0; x < w; ++x)
+                    line[x] = at(l, x, y);
+                if (!solveLine(clues.layers[l].rows[y], std::span(line))) return sweepOf;
+                for (std::int32_t x = 0; x < w; ++x)
+                    if (line[x] != at(l, x, y)) set(l, x, y, line[x]);
+            }
+            for (std::int32_t x = 0; x < w; ++x) {
+                char& dirty = dirtyColumns[static_cast<std::size_t>(l) * w + x];
+                if (!dirty) continue;
+                dirty = 0;
+                std::vector<std::int32_t> line(h);
+                for (std::int32_t y = 0; y < h; ++y)
+                    line[y] = at(l, x, y);
+                if (!solveLine(clues.layers[l].columns[x], std::span(line))) return sweepOf;
+                for (std::int32_t y = 0; y < h; ++y)
+                    if (line[y] != at(l, x, y)) set(l, x, y, line[y]);
+            }
+        }
+        for (std::int32_t y = 0; y < h; ++y)
+            for (std::int32_t x = 0; x < w; ++x) {
+                auto& s = sweepOf[static_cast<std::size_t>(y) * w + x];
+                if (s != 0) continue;
+                bool known = true;
+                for (std::int32_t l = 0; l < layers; ++l)
+                    if (at(l, x, y) < 0) known = false;
+                if (known) s = sweep;
+            }
+        pending = std::any_of(dirtyRows.begin(), dirtyRows.end(), [](char d) { return d; }) ||
+                  std::any_of(dirtyColumns.begin(), dirtyColumns.end(), [](char d) { return d; });
+    }
+    return sweepOf;
+}
+
+char sweepChar(std::int32_t sweep) {
+    if (sweep <= 0) return '?';
+    if (sweep < 10) return static_cast<char>('0' + sweep);
+    if (sweep < 36) return static_cast<char>('a' + sweep - 10);
+    return '+';
+}
+
 char cellChar(const LevelText& level, std::int32_t x, std::int32_t y) {
     const std::int32_t v = level.at(x, y);
     if (v == LevelText::EMPTY) return '.';
@@ -86,7 +165,7 @@ struct Probe {
     std::int32_t passes = 0;
 };
 
-Probe probe(const std::string& path, bool& ok) {
+Probe probe(const std::string& path, bool trace, bool& ok) {
     Probe result;
     const auto bytes = readBytes(path);
     auto level = loadLevelFile(path);
@@ -116,6 +195,17 @@ Probe probe(const std::string& path, bool& ok) {
     if (!problems.empty()) ok = false;
     if (!result.fair) ok = false;
 
+    if (trace && lines.solved) {
+        const auto sweeps = settleSweeps(clues);
+        for (std::int32_t y = 0; y < level->height; ++y) {
+            std::string left, right;
+            for (std::int32_t x = 0; x < level->width; ++x) {
+                left += cellChar(*level, x, y);
+                right += sweepChar(sweeps[static_cast<std::size_t>(y) * level->width + x]);
+            }
+            std::printf("    %2d %s   %s\n", y, left.c_str(), right.c_str());
+        }
+    }
     if (!lines.solved) {
         const std::int32_t layers = static_cast<std::int32_t>(clues.layers.size());
         for (std::int32_t y = 0; y < level->height; ++y) {
@@ -188,6 +278,7 @@ int main(int argc, char** argv) {
     std::string sheetPath;
     int scale = 12;
     int columns = 5;
+    bool trace = false;
     std::vector<std::string> paths;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -195,6 +286,8 @@ int main(int argc, char** argv) {
             sheetPath = argv[++i];
         } else if (arg == "--scale" && i + 1 < argc) {
             scale = std::max(1, std::atoi(argv[++i]));
+        } else if (arg == "--trace") {
+            trace = true;
         } else if (arg == "--columns" && i + 1 < argc) {
             columns = std::max(1, std::atoi(argv[++i]));
         } else {
@@ -202,15 +295,16 @@ int main(int argc, char** argv) {
         }
     }
     if (paths.empty()) {
-        std::printf("usage: %s [--sheet out.png] [--scale N] [--columns N] <level file>...\n",
-                    argv[0]);
+        std::printf(
+            "usage: %s [--trace] [--sheet out.png] [--scale N] [--columns N] <level file>...\n",
+            argv[0]);
         return 2;
     }
     bool ok = true;
     std::vector<Probe> probes;
     for (const auto& path : paths) {
         bool one = true;
-        probes.push_back(probe(path, one));
+        probes.push_back(probe(path, trace, one));
         ok = ok && one;
     }
     if (!sheetPath.empty()) drawSheet(probes, sheetPath, scale, columns);
