@@ -9,6 +9,7 @@
 #include "platform/Input.h"
 #include "platform/System.h"
 #include "startup/CommandLine.h"
+#include "startup/Demo.h"
 #include "startup/Preloader.h"
 
 #include <cstdio>
@@ -18,8 +19,9 @@ namespace {
 constexpr const char* kTitle = "Thicket Tales 2";
 constexpr const char* kVersion = "1.0.2";
 
-// Starts the game in the fixed start-up order and runs it.
-int startGame() {
+// Starts the game in the fixed start-up order and runs it; with a demo named,
+// the demo's scene takes the place of the game.
+int startGame(const std::vector<std::string>& demo) {
     APP::initModule();
     platform::setWindowTitle(std::string(kTitle) + " | v " + kVersion);
     APP::singleInstance(kTitle);
@@ -50,7 +52,14 @@ int startGame() {
     APP::layout_width = switcher->width_max;
     APP::icon("brinemoss");
     switcher->bind();
-    Preloader::create();
+    if (!demo.empty()) {
+        if (!startDemo(demo)) {
+            platform::printLine("thicket-tales-2: there is no demo \"" + demo.front() + "\"");
+            return 2;
+        }
+    } else {
+        Preloader::create();
+    }
     APP::run();
     return 0;
 }
@@ -85,7 +94,7 @@ int runProgram(int argc, char** argv) {
     }
     APP::frame_limit = cl.frames > 0 ? cl.frames : 0;
     APP::screenshot_path = cl.screenshot;
-    int rc = startGame();
+    int rc = startGame(cl.demo);
     platform::shutdownVideo();
     return rc;
 }
