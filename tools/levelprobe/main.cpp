@@ -1,6 +1,6 @@
 // levelprobe: helps drawing colour and monochrome level pictures.
 //
-//   levelprobe [--trace] [--sheet out.png] [--scale N] [--columns N] <level file>...
+//   levelprobe [--trace] [--changes] [--sheet out.png] [--scale N] [--columns N] <level file>...
 //
 // For each level it prints one line with the size, the number of colours,
 // the line-solver passes (the checker's difficulty figure) and whether the
@@ -10,8 +10,9 @@
 // pad or move: wrong line ends, a line end after the last row, a bounding
 // box that does not round up to the grid size, too few or too many colours.
 // With --trace it maps, for a fair level, the sweep in which each cell is
-// settled, to show where the difficulty lies. With --sheet it draws all given levels side by side
-// into one PNG.
+// settled, to show where the difficulty lies. With --changes it lists the
+// single-cell edits that keep the level fair and alter its figure. With
+// --sheet it draws all given levels side by side into one PNG.
 
 #include "platform/Files.h"
 #include "platform/Pixmap.h"
@@ -153,6 +154,44 @@ char sweepChar(std::int32_t sweep) {
     return '+';
 }
 
+// Single-cell edits that keep a level fair (line logic alone settles it,
+// which also makes its picture the only one) and change its difficulty
+// figure: each cell is tried empty and in every colour the level already
+// uses. Printed best first, as a guide for changing the drawing by hand.
+void reportChanges(const LevelText& level, std::int32_t passes) {
+    std::vector<std::int32_t> values = level.layerKeys();
+    values.push_back(LevelText::EMPTY);
+    struct Change {
+        std::int32_t passes, x, y, from, to;
+    };
+    std::vector<Change> changes;
+    for (std::int32_t y = 0; y < level.height; ++y)
+        for (std::int32_t x = 0; x < level.width; ++x)
+            for (std::int32_t v : values) {
+                if (v == level.at(x, y)) continue;
+                LevelText edited = level;
+                edited.cells[y][x] = v;
+                bool any = false;
+                for (const auto& row : edited.cells)
+                    for (std::int32_t c : row)
+                        any = any || c != LevelText::EMPTY;
+                if (!any) continue;
+                PuzzleSolver solver(PuzzleClues::fromLevel(edited));
+                const auto lines = solver.solveByLines();
+                if (lines.solved && lines.passes != passes)
+                    changes.push_back({lines.passes, x, y, level.at(x, y), v});
+            }
+    std::stable_sort(changes.begin(), changes.end(),
+                     [](const Change& a, const Change& b) { return a.passes > b.passes; });
+    auto name = [&](std::int32_t v) {
+        if (v == LevelText::EMPTY) return std::string("empty");
+        return std::string(1, level.isColor ? static_cast<char>('0' + v) : '*');
+    };
+    for (const auto& c : changes)
+        std::printf("    row %2d col %2d: %s -> %s gives %d passes\n", c.y, c.x,
+                    name(c.from).c_str(), name(c.to).c_str(), c.passes);
+}
+
 char cellChar(const LevelText& level, std::int32_t x, std::int32_t y) {
     const std::int32_t v = level.at(x, y);
     if (v == LevelText::EMPTY) return '.';
@@ -165,7 +204,7 @@ struct Probe {
     std::int32_t passes = 0;
 };
 
-Probe probe(const std::string& path, bool trace, bool& ok) {
+Probe probe(const std::string& path, bool trace, bool changes, bool& ok) {
     Probe result;
     const auto bytes = readBytes(path);
     auto level = loadLevelFile(path);
@@ -206,6 +245,7 @@ Probe probe(const std::string& path, bool trace, bool& ok) {
             std::printf("    %2d %s   %s\n", y, left.c_str(), right.c_str());
         }
     }
+    if (changes) reportChanges(*level, lines.solved ? lines.passes : -1);
     if (!lines.solved) {
         const std::int32_t layers = static_cast<std::int32_t>(clues.layers.size());
         for (std::int32_t y = 0; y < level->height; ++y) {
@@ -279,6 +319,7 @@ int main(int argc, char** argv) {
     int scale = 12;
     int columns = 5;
     bool trace = false;
+    bool changes = false;
     std::vector<std::string> paths;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -288,6 +329,8 @@ int main(int argc, char** argv) {
             scale = std::max(1, std::atoi(argv[++i]));
         } else if (arg == "--trace") {
             trace = true;
+        } else if (arg == "--changes") {
+            changes = true;
         } else if (arg == "--columns" && i + 1 < argc) {
             columns = std::max(1, std::atoi(argv[++i]));
         } else {
@@ -295,16 +338,16 @@ int main(int argc, char** argv) {
         }
     }
     if (paths.empty()) {
-        std::printf(
-            "usage: %s [--trace] [--sheet out.png] [--scale N] [--columns N] <level file>...\n",
-            argv[0]);
+        std::printf("usage: %s [--trace] [--changes] [--sheet out.png] [--scale N] [--columns N] "
+                    "<level file>...\n",
+                    argv[0]);
         return 2;
     }
     bool ok = true;
     std::vector<Probe> probes;
     for (const auto& path : paths) {
         bool one = true;
-        probes.push_back(probe(path, trace, one));
+        probes.push_back(probe(path, trace, changes, one));
         ok = ok && one;
     }
     if (!sheetPath.empty()) drawSheet(probes, sheetPath, scale, columns);
