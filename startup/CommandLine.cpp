@@ -69,5 +69,8 @@ std::string usageText() {
            "  --screenshot FILE    save the last frame as a PNG file\n"
            "  --input-script FILE  feed frame-stamped mouse and key events from FILE\n"
            "                       through the normal input path (see README)\n"
-           "  --headless           run without a display (also THICKET_HEADLESS=1)\n";
+           "  --headless           run without a display (also THICKET_HEADLESS=1)\n"
+           "  --demo NAME          a visual check instead of the game: \"display\" (nested\n"
+           "                       transforms, animation, a dialog) or \"input\" (prints the\n"
+           "                       input events a screen and a dialog receive)\n";
 }

@@ -1,6 +1,7 @@
 #include "framework/shell/APP.h"
 
 #include "framework/display/Node.h"
+#include "framework/display/TSprite.h"
 #include "framework/input/AppKeyboard.h"
 #include "framework/input/AppMouse.h"
 #include "framework/shell/TDeltaTime.h"
@@ -47,11 +48,16 @@ APP* openWindow(int width, int height, int hertz, int depth) {
         APP::mouse =
             AppMouse::Create(static_cast<float>(APP::width), static_cast<float>(APP::height));
         APP::keyboard = AppKeyboard::Create();
-        g_root = std::make_unique<Node>();
-        g_root->update->setName("app node update");
+        g_root = Node::createRoot(APP::mouse->move.get(), APP::mouse->up.get(),
+                                  APP::mouse->dn.get(), APP::keyboard->up.get(),
+                                  APP::keyboard->dn.get(), APP::keyboard->char_.get());
         APP::root = g_root.get();
         APP::root->pos(APP::center_x, APP::center_y);
         platform::seedRandom(static_cast<std::uint32_t>(platform::millis()));
+        APP::layer = TSprite::create();
+        APP::top_layer = TSprite::create();
+        APP::root->addChild(APP::layer);
+        APP::root->addChild(APP::top_layer);
     }
     if (!platform::openGraphics(APP::width, APP::height, APP::depth, APP::hertz)) return nullptr;
     return APP::instance;

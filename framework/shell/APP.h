@@ -11,6 +11,7 @@
 class AppMouse;
 class AppKeyboard;
 class Node;
+class TSprite;
 
 // The application: process-wide state and events, and the frame loop. Every
 // member is static; an APP object exists only as the token passed as the
@@ -20,7 +21,12 @@ public:
     static inline APP* instance = nullptr;
     static inline AppMouse* mouse = nullptr;
     static inline AppKeyboard* keyboard = nullptr;
+    // The root of the display tree (at the screen centre) and its two
+    // layers: screens and dialogs go into `layer`, `top_layer` is drawn
+    // above it.
     static inline Node* root = nullptr;
+    static inline TSprite* layer = nullptr;
+    static inline TSprite* top_layer = nullptr;
 
     static inline std::int32_t width = 0, height = 0, hertz = 0, depth = 0;
     static inline float center_x = 0, center_y = 0;

@@ -1,0 +1,28 @@
+#include "framework/display/FreeDisplayObject.h"
+
+#include "framework/display/DisplayObject.h"
+
+#include <utility>
+
+FreeDisplayObject* FreeDisplayObject::create(DisplayObject* obj, FEvent* event) {
+    FreeDisplayObject* companion = PoolOfTFreeDisplayObject::instance().pop();
+    if (!companion->_eh_on_free)
+        companion->_eh_on_free = FHandler::create<&FreeDisplayObject::onFree>(companion);
+    companion->_obj = obj;
+    if (event) event->add(companion->_eh_on_free);
+    return companion;
+}
+
+std::int32_t FreeDisplayObject::onFree(ObjectFree*, FEvent*) {
+    DisplayObject* obj = std::exchange(_obj, nullptr);
+    free();
+    if (obj) obj->free();
+    return 0;
+}
+
+void FreeDisplayObject::free() {
+    if (!_isExist) return;
+    _eh_on_free->remove();
+    _obj = nullptr;
+    PoolOfTFreeDisplayObject::instance().push(this);
+}

@@ -1,0 +1,49 @@
+#include "framework/input/KeyPress.h"
+
+#include "framework/display/Node.h"
+#include "framework/input/AppKeyboard.h"
+#include "framework/input/FKeyboard.h"
+
+KeyPress* KeyPress::ch(Node* node, std::int32_t code, FHandler* handler) {
+    KeyPress* kp = onKeys(node->keys.get(), code);
+    if (handler) {
+        kp->_eh_press = handler;
+        kp->press.add(handler);
+    }
+    return kp;
+}
+
+KeyPress* KeyPress::onKeys(FKeyboard* keyboard, std::int32_t code) {
+    return init(PoolOfKeyPress::instance().pop(), keyboard->dn.get(), keyboard->up.get(), code);
+}
+
+KeyPress* KeyPress::init(KeyPress* kp, FEvent* down_event, FEvent* up_event, std::int32_t code) {
+    kp->_code = code;
+    kp->_eh_up = FHandler::create<&KeyPress::OnKeyUp>(kp, up_event);
+    kp->_eh_dn = down_event->bind<&KeyPress::OnKeyDn>(kp);
+    return kp;
+}
+
+std::int32_t KeyPress::OnKeyDn(KeyboardEvent* key) {
+    if (!key || key->keyCode != _code) return 0;
+    _eh_up->unhold();
+    _eh_dn->hold();
+    return 0;
+}
+
+std::int32_t KeyPress::OnKeyUp(KeyboardEvent* key) {
+    if (!key || key->keyCode != _code) return 0;
+    _eh_up->hold();
+    _eh_dn->unhold();
+    press.raise(this);
+    return 0;
+}
+
+void KeyPress::free() {
+    if (!_isExist) return;
+    for (FHandler** handler : {&_eh_dn, &_eh_up, &_eh_press})
+        freeAndNull(*handler);
+    press.clear();
+    _code = 0;
+    PoolOfKeyPress::instance().push(this);
+}

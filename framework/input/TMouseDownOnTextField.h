@@ -1,0 +1,28 @@
+#pragma once
+
+#include "framework/events/FEvent.h"
+#include "framework/pools/ObjectFree.h"
+#include "framework/pools/Pool.h"
+
+#include <cstdint>
+
+class TextFieldBox;
+
+// Raises `mouse_down` (data: itself) for a mouse press inside a text field's
+// box, edges included. It listens to the mouse-down event of the field's
+// node; the handler given to it is freed with it.
+class TMouseDownOnTextField : public ObjectFree {
+public:
+    static TMouseDownOnTextField* Create(TextFieldBox* field, FHandler* handler);
+
+    // Data: the mouse (the application's mouse when none is passed).
+    std::int32_t onMouseDn(ObjectFree* data, FEvent* event);
+    void free() override;
+
+    TextFieldBox* _fld = nullptr;
+    FHandler* _handler = nullptr;
+    FEvent mouse_down{"text field mouse down"};
+    FHandler* _eh_mdn = nullptr;
+};
+
+using PoolOfTMouseDownOnTextField = Pool<TMouseDownOnTextField>;

@@ -1,0 +1,142 @@
+#include "framework/tweens/TweenMaker.h"
+#include "framework/tweens/Alpha.h"
+#include "framework/tweens/Move.h"
+#include "framework/tweens/TweenHelper.h"
+#include "framework/tweens/TweenPack.h"
+#include "framework/tweens/TweenSequence.h"
+#include "tests/tweens/TweenFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TweenMakerTest : public TweenFixture {
+protected:
+    void TearDown() override {
+        maker->free();
+        TweenFixture::TearDown();
+    }
+    TweenMaker* maker = TweenMaker::create(&update);
+};
+
+TEST_F(TweenMakerTest, BuildsNestedGroupsAndHandsOutTheOutermost) {
+    BTween* built = maker->target(target)
+                        ->seq()
+                        ->pack()
+                        ->MoveTo(100, 0, 0.1f)
+                        ->AlphaTo(0, 0.2f)
+                        ->x()
+                        ->MoveBy(0, 50, 0.1f)
+                        ->x()
+                        ->out();
+    auto* sequence = dynamic_cast<TweenSequence*>(built);
+    ASSERT_NE(sequence, nullptr);
+    ASSERT_EQ(sequence->count(), 2);
+    auto* pack = dynamic_cast<TweenPack*>(sequence->child(0));
+    ASSERT_NE(pack, nullptr);
+    EXPECT_EQ(pack->count(), 2);
+    EXPECT_EQ(maker->_tween, nullptr) << "the maker forgets what it handed out";
+
+    sequence->whenEnd(logger("end"));
+    sequence->run();
+    advanceFrames(2, 100);
+    EXPECT_FLOAT_EQ(target->_x, 100);
+    EXPECT_FLOAT_EQ(target->_alpha, 0);
+    EXPECT_FLOAT_EQ(target->_y, 0);
+    advance(100);
+    EXPECT_FLOAT_EQ(target->_y, 50);
+    EXPECT_EQ(log, "end");
+    EXPECT_EQ(sequence->_isExist, 0) << "built tweens return to their pools after the end";
+    EXPECT_EQ(pack->_isExist, 0);
+}
+
+TEST_F(TweenMakerTest, AutoFreeOffKeepsTheTween) {
+    BTween* kept = maker->target(target)->AlphaTo(0.5f, 0.1f)->autoFree(0)->run();
+    advance(100);
+    EXPECT_EQ(kept->_isExist, 1);
+    EXPECT_TRUE(kept->isNotRunning());
+    kept->poolFree();
+}
+
+TEST_F(TweenMakerTest, RememberedEventsStopAndFreeEveryTweenHandedOut) {
+    FEvent halt{"halt"}, closing{"closing"};
+    maker->target(target)->AddStop(&halt)->AddFree(&closing)->AddStop(nullptr);
+    BTween* first = maker->MoveBy(10, 0, 1)->autoFree(0)->run();
+    BTween* second = maker->AlphaTo(0, 1)->autoFree(0)->run();
+    advance(100);
+    halt.raise();
+    EXPECT_TRUE(first->isNotRunning());
+    EXPECT_TRUE(second->isNotRunning());
+    closing.raise();
+    EXPECT_EQ(first->_isExist, 0);
+    EXPECT_EQ(second->_isExist, 0);
+}
+
+TEST_F(TweenMakerTest, MoveRadialZeroPointsRightAndNinetyUp) {
+    struct Case {
+        float angle, dx, dy;
+    };
+    for (Case c : {Case{0, 10, 0}, Case{90, 0, -10}, Case{180, -10, 0}, Case{270, 0, 10}}) {
+        target->pos(0, 0);
+        maker->target(target)->MoveRadial(c.angle, 10, 0)->run();
+        EXPECT_NEAR(target->_x, c.dx, 1e-4f) << c.angle;
+        EXPECT_NEAR(target->_y, c.dy, 1e-4f) << c.angle;
+    }
+}
+
+TEST_F(TweenMakerTest, TweenAndTargetCanFreeEachOther) {
+    TSprite* doomed = TSprite::create();
+    BTween* tween = maker->target(doomed)->MoveBy(5, 0, 1)->freeWithTarget()->run();
+    doomed->free();
+    EXPECT_EQ(tween->_isExist, 0);
+    EXPECT_EQ(update.count(), 0);
+
+    TSprite* carried = TSprite::create();
+    maker->target(carried)->AlphaTo(0, 0.1f)->freeTargetWhenFree()->run();
+    advance(100);
+    EXPECT_EQ(carried->_isExist, 0) << "freed with the tween after its end";
+
+    TSprite* stopped = TSprite::create();
+    BTween* stopper =
+        maker->target(stopped)->AlphaTo(0, 1)->autoFree(0)->freeTargetWhenStop()->run();
+    stopper->stop.raise();
+    EXPECT_EQ(stopped->_isExist, 0);
+    stopper->poolFree();
+}
+
+TEST_F(TweenMakerTest, NothingBuiltMakesModifiersAndCloseHarmless) {
+    EXPECT_EQ(maker->BlinkOff(), nullptr);
+    maker->x()->Loop()->autoFree(0)->whenEnd(nullptr)->setName("none");
+    EXPECT_EQ(maker->out(), nullptr);
+}
+
+TEST_F(TweenMakerTest, FreeRestoresTheDefaults) {
+    FEvent halt{"halt"};
+    maker->target(target)->AddStop(&halt)->seq();
+    maker->_auto_free = 0;
+    BTween* open = maker->_tween;
+    maker->free();
+    EXPECT_EQ(maker->_target, nullptr);
+    EXPECT_EQ(maker->_update, nullptr);
+    EXPECT_EQ(maker->_containers_len, 0);
+    EXPECT_EQ(maker->_stop_list->length(), 0);
+    EXPECT_EQ(maker->_auto_free, 1);
+    open->poolFree();
+    maker = TweenMaker::create(&update);
+}
+
+TEST_F(TweenMakerTest, TakesTargetUpdateAndBreakFromAHelper) {
+    FEvent cancel{"cancel"};
+    TweenHelper* helper = TweenHelper::create(target, &update)->break_(&cancel);
+    TweenMaker* other = TweenMaker::create()->byHelper(helper);
+    BTween* tween = other->MoveBy(10, 0, 1)->autoFree(0)->run();
+    advance(500);
+    EXPECT_FLOAT_EQ(target->_x, 5);
+    cancel.raise();
+    EXPECT_TRUE(tween->isNotRunning());
+    tween->poolFree();
+    other->free();
+    helper->free();
+}
+
+} // namespace
