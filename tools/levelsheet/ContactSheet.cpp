@@ -22,13 +22,14 @@ constexpr int TILE_HEIGHT = LABEL_HEIGHT + PICTURE_HEIGHT;
 constexpr int TITLE_SCALE = 3;
 constexpr int TITLE_HEIGHT = pixelfont::GLYPH_HEIGHT * TITLE_SCALE + GAP;
 
-constexpr std::uint32_t BACKGROUND = 0xFFE4E7EB;
+constexpr std::uint32_t BACKGROUND = 0xFFF4F5F7;
 constexpr std::uint32_t INK = 0xFF20262E;
 constexpr std::uint32_t SOFT_INK = 0xFF5A6470;
 constexpr std::uint32_t WARNING = 0xFFC02020;
-constexpr std::uint32_t BOARD = 0xFFF7F8FA;
-constexpr std::uint32_t GRID = 0xFFCCD1D7;
-constexpr std::uint32_t GRID_BLOCK = 0xFF98A0AA;
+// Empty cells are a light grey so that white picture cells still show.
+constexpr std::uint32_t BOARD = 0xFFD9DEE4;
+constexpr std::uint32_t GRID = 0xFFC2C8D0;
+constexpr std::uint32_t GRID_BLOCK = 0xFF848C97;
 constexpr std::uint32_t MONO_FILL = 0xFF1E2228;
 
 struct Section {

@@ -52,10 +52,11 @@ int main(int argc, char** argv) {
     const bool sheetWritten = platform::savePng(drawContactSheet(entries), sheetPath);
     const bool tableWritten = writeText(tablePath, levelTableMarkdown(entries, command));
 
+    if (!sheetWritten || !tableWritten) return 1;
     int unfair = 0;
     for (const auto& entry : entries)
         if (!entry.check.isFair()) ++unfair;
     platform::printLine(std::to_string(entries.size()) + " level(s) drawn to " + sheetPath +
                         " and listed in " + tablePath + ", " + std::to_string(unfair) + " unfair");
-    return sheetWritten && tableWritten ? 0 : 1;
+    return 0;
 }
