@@ -87,8 +87,7 @@ protected:
     }
 
     void SetUp() override {
-        // Headless windows get no enter notification: the pointer is in.
-        APP::mouse->_is_inside = 1;
+        // A scripted move also brings the pointer into the window.
         step("move 0 0");
         screen = Node::create(APP::root, APP::layer, 1);
         step();
