@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AssetFiles.h"
 #include "Canvas.h"
 #include "UiDraw.h"
 
@@ -26,5 +27,17 @@ std::vector<Picture> drawHelpPages(const std::string& root);
 std::vector<Picture> drawMenuArt(const std::string& root);
 std::vector<Picture> drawSidebarArt();
 } // namespace ui
+
+// Board art: cell pieces, lights, frames and the sparkle sweep.
+std::vector<NamedImage> drawBoardPieces();
+// "fill-00" … "fill-11": fills of opened cells in monochrome levels.
+std::vector<NamedImage> drawMonoFills();
+// "color-tile-001" … "color-tile-052": cells of the colour layers.
+std::vector<NamedImage> drawColorTiles();
+// "bgn_0" … "bgn_7", "bgn_menu" and the menu's water frames "water_00" … "water_09".
+std::vector<NamedImage> drawBackgrounds();
+// Review sheet of the board art and backgrounds, read back from the written
+// files under `root`, saved as docs/art-board.png.
+bool writeBoardSheet(const std::string& root);
 
 } // namespace art

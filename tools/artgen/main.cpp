@@ -1,11 +1,13 @@
 // Draws the game's procedural art into the asset folders.
 //
 //     build/tools/artgen/artgen <repository root> [--sheet FILE [--zoom N] [--only PREFIX]]
+//                               [--board-sheet]
 //
 // Every image is drawn from code, so running it again reproduces the files.
 // With --sheet, the interface art is also laid out on one review picture
 // (magnified N times, or limited to the files whose names start with one of
-// the comma-separated PREFIXes, for a closer look).
+// the comma-separated PREFIXes, for a closer look). --board-sheet also writes
+// docs/art-board.png, a review sheet of the board art and backgrounds.
 #include "ContactSheet.h"
 #include "Generators.h"
 
@@ -46,6 +48,7 @@ bool startsWithAny(const std::string& name, const std::string& prefixes) {
 int main(int argc, char** argv) {
     std::string root, sheet, only;
     int zoom = 1;
+    bool boardSheet = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--sheet" && i + 1 < argc)
@@ -54,13 +57,15 @@ int main(int argc, char** argv) {
             zoom = std::max(1, std::atoi(argv[++i]));
         else if (arg == "--only" && i + 1 < argc)
             only = argv[++i];
+        else if (arg == "--board-sheet")
+            boardSheet = true;
         else if (root.empty())
             root = arg;
         else
             root.clear(), i = argc;
     }
     if (root.empty()) {
-        std::printf("usage: artgen <repository root> [--sheet FILE [--zoom N] [--only PREFIX]]\n");
+        std::printf("usage: artgen <repository root> [--sheet FILE [--zoom N] [--only PREFIX]] [--board-sheet]\n");
         return 2;
     }
     bool ok = save(root, "assets/icon/brinemoss.png", art::drawIcon(64));
@@ -77,6 +82,11 @@ int main(int argc, char** argv) {
     art::ui::append(ui, art::ui::drawMenuArt(root));
     art::ui::append(ui, art::ui::drawSidebarArt());
     ok = art::ui::saveAll(root, ui) && ok;
+    ok = art::saveImages(root, art::drawBoardPieces()) && ok;
+    ok = art::saveImages(root, art::drawMonoFills()) && ok;
+    ok = art::saveImages(root, art::drawColorTiles()) && ok;
+    ok = art::saveImages(root, art::drawBackgrounds()) && ok;
+    if (boardSheet) ok = art::writeBoardSheet(root) && ok;
     if (!sheet.empty()) {
         std::vector<art::ui::Picture> shown;
         for (const art::ui::Picture& p : ui)
