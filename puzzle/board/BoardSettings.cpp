@@ -1,38 +1,43 @@
 #include "puzzle/board/BoardSettings.h"
 
-#include "framework/events/FEvent.h"
+#include "persist/GameEvents.h"
+#include "persist/TOptions.h"
+#include "puzzle/TLevelScore.h"
 
-// Stand-ins until the options store is merged.
-namespace {
-FEvent g_toggle_remove{"toggle remove"};
-FEvent g_level_reset{"level reset"};
-FEvent g_level_complete{"level complete"};
-FEvent g_auto_cross_on{"auto cross on"};
-} // namespace
-
+// Without an options store (tests, tools) the store's defaults apply.
 namespace board_settings {
 
 std::int32_t autoCross() {
-    return 1;
-}
-std::int32_t removeTiles() {
-    return 1;
-}
-FEvent* toggleRemove() {
-    return &g_toggle_remove;
-}
-FEvent* levelReset() {
-    return &g_level_reset;
-}
-FEvent* levelComplete() {
-    return &g_level_complete;
-}
-FEvent* autoCrossOn() {
-    return &g_auto_cross_on;
+    const TOptions* options = TOptions::instance();
+    return options ? options->auto_cross : 1;
 }
 
-void announceLevelComplete(std::int32_t, std::int32_t) {
-    g_level_complete.raise(nullptr);
+std::int32_t removeTiles() {
+    const TOptions* options = TOptions::instance();
+    return options ? options->remove_tiles : 1;
+}
+
+FEvent* toggleRemove() {
+    TOptions* options = TOptions::instance();
+    return options ? &options->toggle_remove : nullptr;
+}
+
+FEvent* levelReset() {
+    return GameEvents::level_reset.get();
+}
+
+FEvent* levelComplete() {
+    return GameEvents::level_complete.get();
+}
+
+FEvent* autoCrossOn() {
+    return GameEvents::auto_cross_on.get();
+}
+
+void announceLevelComplete(std::int32_t level, std::int32_t stars) {
+    TLevelScore* score = TLevelScore::create(level, stars);
+    GameEvents::level_complete->raise(score);
+    score->free();
 }
 
 } // namespace board_settings

@@ -3,9 +3,10 @@
 #include "framework/resources/TRes.h"
 #include "puzzle/board/BoardImages.h"
 #include "puzzle/board/Lightness.h"
-#include "puzzle/board/NumberText.h"
+#include "widgets/text/TTextField.h"
 
 #include <cmath>
+#include <string>
 
 GroupOfPieces* GroupOfPieces::Create(std::int32_t num, std::int32_t colour, float x, float y,
                                      DisplayObjectContainer* parent) {
@@ -16,7 +17,8 @@ GroupOfPieces* GroupOfPieces::Create(std::int32_t num, std::int32_t colour, floa
     label->_color = colour;
     label->_color_cross = lightness(colour, 0.777f);
     label->_cross = nullptr;
-    label->_fld = numberText(label->_fnt, num, colour);
+    label->_fld = TTextField::create(label->_fnt, std::to_string(num));
+    label->_fld->colorFromInt(colour);
     label->addChild(label->_fld);
     label->placeText(-std::floor(label->textWidth() * 0.5f),
                      -std::floor(label->textHeight() * 0.5f));
@@ -30,11 +32,11 @@ std::int32_t GroupOfPieces::lightness(std::int32_t rgb, float k) {
 }
 
 float GroupOfPieces::textWidth() const {
-    return numberTextWidth(_fld);
+    return _fld ? static_cast<float>(_fld->_width) : 0.0f;
 }
 
 float GroupOfPieces::textHeight() const {
-    return numberTextHeight(_fld);
+    return _fld ? static_cast<float>(_fld->_height) : 0.0f;
 }
 
 void GroupOfPieces::placeText(float x, float y) {

@@ -7,6 +7,7 @@
 
 class BitmapFont;
 class DisplayObjectContainer;
+class TTextField;
 
 // One clue number beside the board. Its text is centred on the label's
 // origin; crossing it lays a cross over the number and dims it.
@@ -34,7 +35,7 @@ public:
     platform::Image* _img_cross = nullptr;
     std::int32_t _color = 0xFFFFFF;
     std::int32_t _color_cross = 0xFFFFFF;
-    TSprite* _fld = nullptr;
+    TTextField* _fld = nullptr;
     TSprite* _cross = nullptr;
     std::int32_t _num = -1;
 };

@@ -3,12 +3,13 @@
 #include "framework/events/FHandler.h"
 #include "framework/pools/PArray.h"
 #include "framework/pools/TIntPoint.h"
-#include "puzzle/board/NumberText.h"
 #include "puzzle/board/TBoard.h"
 #include "puzzle/board/TCell.h"
+#include "widgets/text/TTextField.h"
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 THintLength* THintLength::create(BitmapFont* font, std::int32_t colour, FEvent* updateEvent) {
     THintLength* hint = PoolOfTHintLength::instance().pop();
@@ -68,10 +69,11 @@ std::int32_t THintLength::onUpdate() {
     return 0;
 }
 
-TSprite* THintLength::_hint_fld(std::int32_t number, const TCell* cell) {
-    TSprite* text = numberText(_font, number, _color);
-    text->pos(cell->_x - std::floor(numberTextWidth(text) * 0.5f),
-              cell->_y - std::floor(numberTextHeight(text) * 0.5f));
+TTextField* THintLength::_hint_fld(std::int32_t number, const TCell* cell) {
+    TTextField* text = TTextField::create(_font, std::to_string(number));
+    text->colorFromInt(_color);
+    text->pos(cell->_x - std::floor(static_cast<float>(text->_width) * 0.5f),
+              cell->_y - std::floor(static_cast<float>(text->_height) * 0.5f));
     if (TBoard* board = TBoard::instance()) board->LYR_HINTS->addChild(text);
     return text;
 }

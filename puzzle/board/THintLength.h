@@ -10,7 +10,7 @@ class BitmapFont;
 class FHandler;
 class PArray;
 class TCell;
-class TSprite;
+class TTextField;
 
 // The running numbers of a stroke: from its first cell along the row or the
 // column towards the mouse (whichever the mouse is further along; the column
@@ -26,7 +26,7 @@ public:
     void stop();
     std::int32_t onUpdate();
     // A number on a cell, in the board's hint layer.
-    TSprite* _hint_fld(std::int32_t number, const TCell* cell);
+    TTextField* _hint_fld(std::int32_t number, const TCell* cell);
 
     std::int32_t _color = 0xFFFFFF;
     BitmapFont* _font = nullptr;
