@@ -13,6 +13,7 @@ constexpr DemoEntry kDemos[] = {
     {"display", &startDisplayDemo},
     {"input", &startInputDemo},
     {"text", &startTextDemo},
+    {"board", &startBoardDemo},
 };
 
 } // namespace

@@ -12,3 +12,4 @@ bool startDemo(const std::vector<std::string>& demo);
 bool startDisplayDemo(const std::vector<std::string>& args);
 bool startInputDemo(const std::vector<std::string>& args);
 bool startTextDemo(const std::vector<std::string>& args);
+bool startBoardDemo(const std::vector<std::string>& args);
