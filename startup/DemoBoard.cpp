@@ -75,7 +75,7 @@ public:
         makeValues();
         board = TBoard::create(screen, screen, this);
         wrong.bind<&DemoGame::onWrong>(this);
-        board->layer_complete.bind<&DemoGame::onLayerComplete>(this);
+        board->layer_complete.bindFirst<&DemoGame::onLayerComplete>(this);
         GameEvents::level_complete->bind<&DemoGame::onLevelComplete>(this);
         screen->keys->dn->bind<&DemoGame::onKey>(this);
         // A scripted pointer never gets the window's "mouse entered" notice;
@@ -192,8 +192,8 @@ private:
         return 0;
     }
 
-    std::int32_t onLayerComplete() {
-        say("layer complete " + std::to_string(board->layerIndex()));
+    std::int32_t onLayerComplete(BoardLayer* layer) {
+        say("layer complete " + std::to_string(board->layerIndex(layer)));
         return 0;
     }
 
