@@ -13,7 +13,6 @@
 #include "framework/display/Node.h"
 #include "framework/events/FHandler.h"
 #include "framework/input/AppKeyboard.h"
-#include "framework/input/AppMouse.h"
 #include "framework/input/KeyCode.h"
 #include "framework/pools/PArray.h"
 #include "framework/resources/TRes.h"
@@ -78,10 +77,6 @@ public:
         board->layer_complete.bindFirst<&DemoGame::onLayerComplete>(this);
         GameEvents::level_complete->bind<&DemoGame::onLevelComplete>(this);
         screen->keys->dn->bind<&DemoGame::onKey>(this);
-        // A scripted pointer never gets the window's "mouse entered" notice;
-        // the pointer counts as inside from the start so scripted strokes
-        // land where they aim.
-        if (APP::mouse) APP::mouse->_is_inside = 1;
         play(*text);
         return true;
     }
