@@ -73,6 +73,8 @@ std::string usageText() {
            "  --demo NAME          a visual check instead of the game: \"display\" (nested\n"
            "                       transforms, animation, a dialog), \"input\" (prints the\n"
            "                       input events a screen and a dialog receive), \"widgets\"\n"
-           "                       (buttons, switches, tabs, slider, hints) or \"text\"\n"
-           "                       (text layout and a text input)\n";
+           "                       (buttons, switches, tabs, slider, hints), \"text\"\n"
+           "                       (text layout and a text input) or \"board LEVEL\" (a\n"
+           "                       level on the board, playable; prints mistakes and the\n"
+           "                       level's end)\n";
 }

@@ -14,6 +14,7 @@ constexpr DemoEntry kDemos[] = {
     {"input", &startInputDemo},
     {"widgets", &startWidgetsDemo},
     {"text", &startTextDemo},
+    {"board", &startBoardDemo},
 };
 
 } // namespace

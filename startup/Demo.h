@@ -13,3 +13,4 @@ bool startDisplayDemo(const std::vector<std::string>& args);
 bool startInputDemo(const std::vector<std::string>& args);
 bool startWidgetsDemo(const std::vector<std::string>& args);
 bool startTextDemo(const std::vector<std::string>& args);
+bool startBoardDemo(const std::vector<std::string>& args);
