@@ -2,6 +2,7 @@
 
 #include "framework/shell/APP.h"
 #include "framework/shell/TFullScreenSwitcher.h"
+#include "persist/TOptions.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Headless.h"
@@ -18,24 +19,14 @@ namespace {
 constexpr const char* kTitle = "Thicket Tales 2";
 constexpr const char* kVersion = "1.0.2";
 
-// The display settings the start-up reads from the options store; these are
-// the store's defaults until it is in place.
-struct DisplaySettings {
-    std::int32_t fullscreen = 1;
-    std::int32_t widewin = 1;
-};
-
-DisplaySettings loadDisplaySettings() {
-    return {};
-}
-
 // Starts the game in the fixed start-up order and runs it; with a demo named,
 // the demo's scene takes the place of the game.
 int startGame(const std::vector<std::string>& demo) {
     APP::initModule();
     platform::setWindowTitle(std::string(kTitle) + " | v " + kVersion);
     APP::singleInstance(kTitle);
-    DisplaySettings settings = loadDisplaySettings();
+    // Settings and the current profile; the display settings are read now.
+    const TOptions& settings = *TOptions::Create();
     TFullScreenSwitcher* switcher = TFullScreenSwitcher::create(1366, 1024, 768, 60, 32);
     if (!switcher || (settings.fullscreen && !switcher->u_mode.exists() &&
                       !switcher->win_mode.exists() && !switcher->win_mode_compact.exists())) {

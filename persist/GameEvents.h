@@ -1,0 +1,49 @@
+#pragma once
+
+#include "framework/events/FEvent.h"
+
+#include <memory>
+
+// The game's application-wide events: the options switches and sliders, the
+// level life cycle and the requests to show the shared dialogs. Each one is a
+// single event that exists from program start to exit; raisers and
+// listeners meet here and never call into each other.
+//
+//   event             payload / sender              raised by
+//   auto_cross_on/off --                            options switches
+//   sound_on/off      --                            options switches
+//   music_on/off      --                            options switches
+//   sound_vol         TFloatBox 0..1                volume sliders
+//   music_vol         TFloatBox 0..1                volume sliders
+//   save_options      --                            options dialogs on close
+//   level_complete    TLevelScore (level, stars)    the board
+//   level_reset       TIntBox (level number)        the game controller
+//   level_start       the game controller           the game controller
+//   level_button      the clicked LevelButton       level buttons
+//   show_levels, show_help, show_color_help, show_mono_help, show_credits
+//                     --                            menu and dialog buttons, keys
+//
+// Listeners that must see a new option value before the others (the options
+// store) bind at the front.
+struct GameEvents {
+    static inline const std::unique_ptr<FEvent> auto_cross_on = FEvent::create("auto cross on");
+    static inline const std::unique_ptr<FEvent> auto_cross_off = FEvent::create("auto cross off");
+    static inline const std::unique_ptr<FEvent> sound_on = FEvent::create("sound on");
+    static inline const std::unique_ptr<FEvent> sound_off = FEvent::create("sound off");
+    static inline const std::unique_ptr<FEvent> music_on = FEvent::create("music on");
+    static inline const std::unique_ptr<FEvent> music_off = FEvent::create("music off");
+    static inline const std::unique_ptr<FEvent> sound_vol = FEvent::create("sound volume");
+    static inline const std::unique_ptr<FEvent> music_vol = FEvent::create("music volume");
+    static inline const std::unique_ptr<FEvent> save_options = FEvent::create("save options");
+
+    static inline const std::unique_ptr<FEvent> level_complete = FEvent::create("level complete");
+    static inline const std::unique_ptr<FEvent> level_reset = FEvent::create("level reset");
+    static inline const std::unique_ptr<FEvent> level_start = FEvent::create("level start");
+    static inline const std::unique_ptr<FEvent> level_button = FEvent::create("level button");
+
+    static inline const std::unique_ptr<FEvent> show_levels = FEvent::create("show levels");
+    static inline const std::unique_ptr<FEvent> show_help = FEvent::create("show help");
+    static inline const std::unique_ptr<FEvent> show_color_help = FEvent::create("show color help");
+    static inline const std::unique_ptr<FEvent> show_mono_help = FEvent::create("show mono help");
+    static inline const std::unique_ptr<FEvent> show_credits = FEvent::create("show credits");
+};
