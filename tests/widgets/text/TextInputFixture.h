@@ -1,0 +1,127 @@
+#pragma once
+
+#include "framework/display/Node.h"
+#include "framework/display/TSprite.h"
+#include "framework/input/AppKeyboard.h"
+#include "framework/input/AppMouse.h"
+#include "framework/input/KeyCode.h"
+#include "framework/resources/Utf8.h"
+#include "framework/shell/TDeltaTime.h"
+#include "platform/Graphics.h"
+#include "platform/Headless.h"
+#include "tests/widgets/text/TextTestFont.h"
+#include "widgets/text/TTextField.h"
+#include "widgets/text/TextInput.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+// A screen node under a root of its own, fed by private device events, with
+// a text input in the test font on it: a 100 x 20 background (three frames:
+// normal, over, active), a 2 x 8 cursor, the input at (50, 40). Keys and
+// presses are raised as the frame loop raises them; draw() composes the
+// tree's transforms (the input hit-tests with them). The insertion limit is
+// 100 - 2 - 1 = 97 px: at most 16 lower-case letters (95 px).
+class TextInputFixture : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        platform::setHeadless(true);
+        ASSERT_TRUE(platform::initVideo());
+        ASSERT_TRUE(platform::openGraphics(240, 120, 0, 60));
+    }
+
+    void SetUp() override {
+        keyboard = AppKeyboard::Create();
+        keyboard->Reset();
+        mouse = AppMouse::Create(240, 120);
+        root = Node::createRoot(&move, &up, &dn, &key_up, &key_dn, &key_char);
+        screen = Node::create(root.get(), nullptr, 1);
+        back_image = image(100, 20, 3, 0xFF203040);
+        cursor_image = image(2, 8, 1, 0xFFFFFFFF);
+        input = TextInput::create(font.get(), screen, nullptr, 1);
+        input->pos(50, 40);
+        input->set_backs(back(0), back(1), back(2));
+        input->set_cursor(TSprite::create(cursor_image.get()));
+        draw();
+    }
+
+    void TearDown() override {
+        if (input) input->free();
+        root->free();
+        keyboard->Reset();
+        TextInput::clipboard = &platform::clipboardText;
+    }
+
+    static std::unique_ptr<platform::Image> image(int w, int h, int frames, std::uint32_t argb) {
+        platform::Pixmap pixels(w * frames, h);
+        pixels.fill(argb);
+        return platform::Image::create(std::move(pixels), w, h, frames, 0);
+    }
+    TSprite* back(int frame) {
+        TSprite* sprite = TSprite::create(back_image.get());
+        sprite->frame(frame);
+        return sprite;
+    }
+
+    void draw() {
+        platform::cls();
+        root->onDraw(nullptr, nullptr);
+    }
+
+    void press(float x, float y) {
+        mouse->x = x;
+        mouse->y = y;
+        dn.raise(mouse);
+    }
+    void key(std::int32_t code) {
+        KeyboardEvent event;
+        event.keyCode = code;
+        event._sender = keyboard;
+        key_dn.raise(&event);
+    }
+    void ctrlKey(std::int32_t code) {
+        keyboard->down_array[KeyCode::L_CONTROL] = 1;
+        key(code);
+        keyboard->down_array[KeyCode::L_CONTROL] = 0;
+    }
+    void type(std::u32string_view text) {
+        for (char32_t c : text) {
+            KeyboardEvent event;
+            event.charCode = static_cast<std::int32_t>(c);
+            event._sender = keyboard;
+            key_char.raise(&event);
+        }
+    }
+    void type(std::string_view utf8) {
+        Utf8Reader reader(utf8);
+        char32_t code;
+        std::u32string codes;
+        while (reader.next(code))
+            codes += code;
+        type(std::u32string_view(codes));
+    }
+    // Focuses the input with a press inside its background.
+    void focus() { press(60, 45); }
+
+    std::unique_ptr<text_test::TestFont> font = text_test::TestFont::make();
+    AppKeyboard* keyboard = nullptr;
+    AppMouse* mouse = nullptr;
+    FEvent move, up, dn, key_up, key_dn, key_char;
+    std::unique_ptr<Node> root;
+    Node* screen = nullptr;
+    std::unique_ptr<platform::Image> back_image, cursor_image;
+    TextInput* input = nullptr;
+};
+
+// Counts the raises of an event.
+struct RaiseCounter {
+    int calls = 0;
+    ObjectFree* last = nullptr;
+    std::int32_t on(ObjectFree* sender) {
+        ++calls;
+        last = sender;
+        return 0;
+    }
+};

@@ -1,0 +1,393 @@
+// The text input: typing through filters, insertion limits, the cursor and
+// its keys, paste, focus and looks.
+#include "framework/input/TMouseDownOnTextField.h"
+#include "framework/shell/APP.h"
+#include "framework/tweens/BTween.h"
+#include "tests/widgets/text/TextInputFixture.h"
+
+#include <random>
+#include <string>
+
+namespace {
+
+using TextInputTest = TextInputFixture;
+
+TEST_F(TextInputTest, TypingNeedsTheFocusAndGoesThroughTheFilter) {
+    type("ab");
+    EXPECT_EQ(input->text(), "");
+    focus();
+    EXPECT_TRUE(input->focused());
+    struct Case {
+        const char* mode;
+        TextInput* (TextInput::*select)();
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"any", &TextInput::mode_any, "a b\t\rc", "a bc"},
+        {"int", &TextInput::mode_int, "1a2.3", "123"},
+        {"decimal", &TextInput::mode_decimal, "3.1.4x", "3.14"},
+        // A space into an empty field is dropped; after a letter it stays.
+        {"names", &TextInput::mode_names, " b é!", "b --"},
+        {"names ru", &TextInput::mode_names_ru, " Жи ў", "Жи -"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        input->ClearText();
+        (input->*c.select)();
+        type(c.typed);
+        EXPECT_EQ(input->text(), c.shown);
+        EXPECT_EQ(input->_cursor_loc, utf8Length(c.shown));
+    }
+}
+
+TEST_F(TextInputTest, CharactersTheFontLacksAndSkippedOnesAreNotTyped) {
+    focus();
+    type(U"a\u00E9\u4E2Db\U0001F600");
+    EXPECT_EQ(input->text(), "ab");
+    input->_skip_char = 1;
+    type("xy");
+    EXPECT_EQ(input->text(), "aby");
+    input->_editable = 0;
+    type("z");
+    key(KeyCode::BACKSPACE);
+    EXPECT_EQ(input->text(), "aby");
+}
+
+TEST_F(TextInputTest, InsertionStopsAtTheLimit) {
+    RaiseCounter errors;
+    input->limit_error.bind<&RaiseCounter::on>(&errors);
+    focus();
+    type(std::string(20, 'a'));
+    // 16 letters are 95 px; a 17th (101 px) is dropped without a word.
+    EXPECT_EQ(input->text(), std::string(16, 'a'));
+    EXPECT_EQ(errors.calls, 0);
+
+    // A width limit of 30 px leaves 27: four letters (23 px).
+    input->SetWidthLimit(30);
+    input->ClearText();
+    type("bbbbbb");
+    EXPECT_EQ(input->text(), "bbbb");
+    input->SetWidthLimit(0);
+    type("bbbbbb");
+    EXPECT_EQ(input->text(), "bbbbbbbbbb");
+
+    // Nothing to measure against: nothing goes in and the error is raised.
+    input->set_backs(nullptr, nullptr, nullptr);
+    type("c");
+    input->addText("cc");
+    EXPECT_EQ(input->text(), "bbbbbbbbbb");
+    EXPECT_EQ(errors.calls, 2);
+    EXPECT_EQ(errors.last, input);
+    input->SetWidthLimit(-5);
+    input->_mp_add_char = &TextInput::_add_char_by_width_lim;
+    type("c");
+    EXPECT_EQ(errors.calls, 3);
+}
+
+TEST_F(TextInputTest, CursorMovesByCharacterAndWord) {
+    focus();
+    type("ab  cd ef");
+    EXPECT_EQ(input->_cursor_loc, 9);
+    struct Step {
+        std::int32_t key;
+        bool ctrl;
+        std::int32_t at;
+    };
+    const Step steps[] = {
+        {KeyCode::HOME, false, 0}, {KeyCode::LEFT, false, 0},  {KeyCode::RIGHT, false, 1},
+        {KeyCode::RIGHT, true, 4}, {KeyCode::RIGHT, true, 7},  {KeyCode::RIGHT, true, 9},
+        {KeyCode::RIGHT, true, 9}, {KeyCode::RIGHT, false, 9}, {KeyCode::LEFT, true, 7},
+        {KeyCode::LEFT, true, 4},  {KeyCode::LEFT, true, 0},   {KeyCode::LEFT, true, 0},
+        {KeyCode::END_, false, 9}, {KeyCode::LEFT, false, 8},
+    };
+    for (const Step& step : steps) {
+        if (step.ctrl)
+            ctrlKey(step.key);
+        else
+            key(step.key);
+        EXPECT_EQ(input->_cursor_loc, step.at) << "key " << step.key << " ctrl " << step.ctrl;
+    }
+
+    // The cursor stands where the characters before it end.
+    TTextField* field = input->_textField;
+    input->_pos_cur(0);
+    EXPECT_EQ(input->_cursor->_x, field->_x);
+    input->_pos_cur(2);
+    EXPECT_EQ(input->_cursor->_x, field->_x + 11);
+    input->_pos_cur(99);
+    EXPECT_EQ(input->_cursor_loc, 9);
+    EXPECT_EQ(input->_cursor->_x, field->_x + field->width());
+    // Vertically centred on the 10 px line.
+    EXPECT_EQ(input->_cursor->_y, field->_y + 1);
+}
+
+TEST_F(TextInputTest, BackspaceAndDeleteAtTheEnds) {
+    focus();
+    struct Case {
+        const char* name;
+        std::int32_t cursor, key;
+        const char* text;
+        std::int32_t at;
+    };
+    const Case cases[] = {
+        {"backspace at the start", 0, KeyCode::BACKSPACE, "abc", 0},
+        {"delete at the start", 0, KeyCode::DELETE_, "bc", 0},
+        {"backspace in the middle", 2, KeyCode::BACKSPACE, "ac", 1},
+        {"delete in the middle", 1, KeyCode::DELETE_, "ac", 1},
+        {"backspace at the end", 3, KeyCode::BACKSPACE, "ab", 2},
+        {"delete at the end", 3, KeyCode::DELETE_, "abc", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        input->SetText("abc");
+        input->_pos_cur(c.cursor);
+        key(c.key);
+        EXPECT_EQ(input->text(), c.text);
+        EXPECT_EQ(input->_cursor_loc, c.at);
+    }
+    // Multi-byte characters go whole.
+    input->SetText("ЖжП");
+    key(KeyCode::BACKSPACE);
+    input->_pos_cur(0);
+    key(KeyCode::DELETE_);
+    EXPECT_EQ(input->text(), "ж");
+
+    // Without a cursor both keys take the last character; the empty text
+    // stays empty.
+    input->set_cursor(nullptr);
+    input->SetText("abc");
+    key(KeyCode::DELETE_);
+    key(KeyCode::BACKSPACE);
+    EXPECT_EQ(input->text(), "a");
+    key(KeyCode::BACKSPACE);
+    key(KeyCode::BACKSPACE);
+    EXPECT_EQ(input->text(), "");
+    key(KeyCode::HOME);
+    type("xy");
+    EXPECT_EQ(input->text(), "xy");
+}
+
+TEST_F(TextInputTest, PasteInsertsTheLongestPrefixThatFits) {
+    focus();
+    type("xy");
+    key(KeyCode::LEFT);
+    // A megabyte of letters: 16 fit, so 14 go between x and y.
+    static std::string clip;
+    clip.assign(1 << 20, 'a');
+    TextInput::clipboard = [] { return clip; };
+    std::string expected(16, 'a');
+    expected.front() = 'x';
+    expected.back() = 'y';
+    ctrlKey(KeyCode::V);
+    EXPECT_EQ(input->text(), expected);
+    EXPECT_EQ(input->_cursor_loc, 15);
+    // Full: nothing more goes in and the cursor stays.
+    ctrlKey(KeyCode::V);
+    EXPECT_EQ(input->text(), expected);
+    EXPECT_EQ(input->_cursor_loc, 15);
+    // V without Ctrl pastes nothing.
+    key(KeyCode::V);
+    EXPECT_EQ(input->text().size(), 16u);
+
+    // A text already too wide for a new limit takes nothing in.
+    input->SetWidthLimit(20);
+    input->addText("b");
+    EXPECT_EQ(input->text().size(), 16u);
+}
+
+TEST_F(TextInputTest, HostilePastesAreCleanedAndCut) {
+    focus();
+    struct Case {
+        const char* name;
+        TextInput* (TextInput::*select)();
+        std::string pasted;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"control characters and broken UTF-8", &TextInput::mode_any,
+         "\x01\x02"
+         "ab\xff\xfe c\xd0\n\td\r\x7f",
+         "ab cd"},
+        {"leading and trailing blanks", &TextInput::mode_any, "   ab \n", "ab"},
+        {"glyphs the font lacks", &TextInput::mode_any,
+         "a\xe4\xb8\xad\xc3\xa9"
+         "b",
+         "ab"},
+        {"names", &TextInput::mode_names, std::string("  Bob\0 Smith \xc3\xa9", 15), "Bob Smith -"},
+        {"numbers", &TextInput::mode_int,
+         "12\x01"
+         "34x5",
+         "1234"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        input->ClearText();
+        (input->*c.select)();
+        input->addText(c.pasted);
+        EXPECT_EQ(input->text(), c.shown);
+        EXPECT_EQ(input->_cursor_loc, utf8Length(c.shown));
+    }
+
+    // Megabytes of random bytes: whatever stays is showable and fits.
+    input->mode_any();
+    std::mt19937 random(7);
+    std::string noise(4 << 20, '\0');
+    for (char& byte : noise)
+        byte = static_cast<char>(random());
+    for (int round = 0; round < 3; ++round) {
+        input->ClearText();
+        input->addText(noise.substr(static_cast<std::size_t>(round) << 20));
+        EXPECT_LT(font->TextWidth(input->text()), 97);
+        Utf8Reader reader(input->text());
+        char32_t code;
+        while (reader.next(code))
+            EXPECT_TRUE(code == U' ' || font->RectOfChar(static_cast<std::int32_t>(code)))
+                << static_cast<std::uint32_t>(code);
+    }
+}
+
+TEST_F(TextInputTest, SetTextCleansButDoesNotFilter) {
+    input->mode_int();
+    input->SetText("ab\n12\x01");
+    EXPECT_EQ(input->text(), "ab12");
+    EXPECT_EQ(input->_cursor_loc, 4);
+    input->SetText(std::string(40, 'q'));
+    EXPECT_EQ(input->text(), std::string(16, 'q'));
+}
+
+TEST_F(TextInputTest, FocusComesWithAPressOnTheInputAndGoesWithOneElsewhere) {
+    RaiseCounter activated, deactivated;
+    input->activate.bind<&RaiseCounter::on>(&activated);
+    input->deactivate.bind<&RaiseCounter::on>(&deactivated);
+    EXPECT_EQ(input->_bgnd, input->_back_n);
+    EXPECT_EQ(input->_cursor->parent, nullptr);
+
+    focus();
+    EXPECT_TRUE(input->focused());
+    EXPECT_EQ(activated.calls, 1);
+    EXPECT_EQ(activated.last, input);
+    EXPECT_EQ(input->_bgnd, input->_back_a);
+    EXPECT_EQ(input->_cursor->parent, input);
+    focus();
+    EXPECT_EQ(activated.calls, 1);
+
+    // The background's edges count; just outside does not.
+    press(150, 60);
+    EXPECT_TRUE(input->focused());
+    press(151, 50);
+    EXPECT_FALSE(input->focused());
+    EXPECT_EQ(deactivated.calls, 1);
+    EXPECT_EQ(input->_bgnd, input->_back_n);
+    EXPECT_EQ(input->_cursor->parent, nullptr);
+
+    input->_deactivate_enabled = 0;
+    focus();
+    press(10, 10);
+    EXPECT_TRUE(input->focused());
+    input->ResetFocus();
+    EXPECT_FALSE(input->focused());
+    EXPECT_EQ(deactivated.calls, 2);
+    type("a");
+    EXPECT_EQ(input->text(), "");
+
+    // The text field interface gives the background's box.
+    EXPECT_FLOAT_EQ(input->fieldX(), 50);
+    EXPECT_FLOAT_EQ(input->fieldY(), 40);
+    EXPECT_FLOAT_EQ(input->fieldWidth(), 100);
+    EXPECT_FLOAT_EQ(input->fieldHeight(), 20);
+    RaiseCounter presses;
+    TMouseDownOnTextField* md =
+        TMouseDownOnTextField::Create(input, FHandler::create<&RaiseCounter::on>(&presses));
+    press(149, 59);
+    EXPECT_EQ(presses.calls, 1);
+    md->free();
+}
+
+TEST_F(TextInputTest, LooksFollowThePointerAndTheFocus) {
+    AppMouse* saved = APP::mouse;
+    APP::mouse = mouse;
+    mouse->x = 100, mouse->y = 50;
+    screen->check->raise();
+    EXPECT_EQ(input->_bgnd, input->_back_o);
+    EXPECT_EQ(input->getChildAt(0), input->_back_o);
+    focus();
+    EXPECT_EQ(input->_bgnd, input->_back_o);
+    mouse->x = 0;
+    screen->check->raise();
+    EXPECT_EQ(input->_bgnd, input->_back_a);
+    input->ResetFocus();
+    EXPECT_EQ(input->_bgnd, input->_back_n);
+    APP::mouse = saved;
+
+    // Missing looks are made from the given ones.
+    input->set_backs(back(0), nullptr, back(2));
+    EXPECT_EQ(input->_back_o->_img_frame, 2);
+    EXPECT_FLOAT_EQ(input->_back_a->_alpha, 0.5f);
+    input->set_backs(back(0), back(1), nullptr);
+    EXPECT_EQ(input->_back_a->_img_frame, 1);
+    EXPECT_FLOAT_EQ(input->_back_a->_alpha, 0.5f);
+    input->set_backs(back(1), nullptr, nullptr);
+    EXPECT_EQ(input->_back_o->_img_frame, 1);
+    EXPECT_EQ(input->_back_a->_img_frame, 1);
+    input->set_alpha_hit(0.9f);
+    EXPECT_FLOAT_EQ(input->_back_o->_alpha_check, 0.9f);
+
+    // Frames are centred on the background, between it and the text.
+    auto frame_image = image(110, 30, 3, 0xFFC0A060);
+    TSprite* frame = TSprite::create(frame_image.get());
+    input->set_frames(frame, nullptr, nullptr);
+    EXPECT_EQ(frame->_x, 50);
+    EXPECT_EQ(frame->_y, 10);
+    EXPECT_EQ(frame_image->handleX(), 55);
+    EXPECT_EQ(input->getChildAt(1), frame);
+    input->free();
+    input = nullptr;
+}
+
+TEST_F(TextInputTest, TextSitsByTheAlignmentAndTheCursorBlinks) {
+    input->SetText("abc");                // 17 px
+    EXPECT_EQ(input->_textField->_x, 41); // floor(50 - 8.5)
+    EXPECT_EQ(input->_textField->_y, 5);
+    input->set_align(2);
+    EXPECT_EQ(input->_textField->_x, 81); // 100 - 17 - 2
+    input->set_align(1);
+    EXPECT_EQ(input->_textField->_x, 0);
+
+    focus();
+    TDeltaTime delta;
+    delta.dt_ms = 275;
+    screen->update->raise(&delta);
+    EXPECT_NEAR(input->_cursor->_alpha, 0.5f, 0.01f);
+    screen->update->raise(&delta);
+    screen->update->raise(&delta);
+    EXPECT_NEAR(input->_cursor->_alpha, 0.5f, 0.01f);
+    EXPECT_TRUE(input->_cur_tween->isRunning());
+    input->ResetFocus();
+    EXPECT_FALSE(input->_cur_tween->isRunning());
+    focus();
+    EXPECT_TRUE(input->_cur_tween->isRunning());
+}
+
+TEST_F(TextInputTest, FreeingGivesEverythingBack) {
+    const std::int32_t sprites = PoolOfSprite::instance().count();
+    const std::int32_t inputs = PoolOfTextInput::instance().count();
+    focus();
+    input->SetText("abc");
+    input->free();
+    input = nullptr;
+    // Three backgrounds and the cursor.
+    EXPECT_EQ(PoolOfSprite::instance().count(), sprites + 4);
+    EXPECT_EQ(PoolOfTextInput::instance().count(), inputs + 1);
+    // The node's events hold nothing of it any more.
+    type("x");
+    key(KeyCode::BACKSPACE);
+    press(60, 45);
+    TextInput* again = TextInput::create(font.get(), screen, nullptr, 1);
+    EXPECT_EQ(again->text(), "");
+    EXPECT_FALSE(again->focused());
+    EXPECT_EQ(again->_bgnd, nullptr);
+    again->free();
+}
+
+} // namespace
