@@ -10,6 +10,7 @@
 #include "platform/System.h"
 #include "startup/CommandLine.h"
 #include "startup/Demo.h"
+#include "startup/DirectLevel.h"
 #include "startup/Preloader.h"
 
 #include <cstdio>
@@ -21,7 +22,7 @@ constexpr const char* kVersion = "1.0.2";
 
 // Starts the game in the fixed start-up order and runs it; with a demo named,
 // the demo's scene takes the place of the game.
-int startGame(const std::vector<std::string>& demo) {
+int startGame(const std::vector<std::string>& demo, std::int32_t level) {
     APP::initModule();
     platform::setWindowTitle(std::string(kTitle) + " | v " + kVersion);
     APP::singleInstance(kTitle);
@@ -59,6 +60,7 @@ int startGame(const std::vector<std::string>& demo) {
         }
     } else {
         Preloader::create();
+        if (level > 0) startStraightIntoLevel(level);
     }
     APP::run();
     return 0;
@@ -94,7 +96,7 @@ int runProgram(int argc, char** argv) {
     }
     APP::frame_limit = cl.frames > 0 ? cl.frames : 0;
     APP::screenshot_path = cl.screenshot;
-    int rc = startGame(cl.demo);
+    int rc = startGame(cl.demo, cl.level);
     platform::shutdownVideo();
     return rc;
 }
