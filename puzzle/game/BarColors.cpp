@@ -23,15 +23,18 @@
 #include "widgets/buttons/ImageButton.h"
 #include "widgets/buttons/TabButton.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
 
 std::unique_ptr<BarColors> g_bar;
 
-// Inside the sidebar strip: the middle of the bar.
+// Inside the sidebar strip: the middle of the bar, and the room it has
+// between the fairy counter above it and the tool switch below it.
 constexpr float BAR_X = 86.0f;
-constexpr float BAR_Y = 445.0f;
+constexpr float BAR_Y = 446.0f;
+constexpr float BAR_ROOM = 336.0f;
 constexpr float TAB = 38.0f;
 
 // A tab picture: the layer's tile at a size and brightness.
@@ -64,8 +67,12 @@ BarColors* BarColors::create(Node* node, DisplayObjectContainer* layer) {
     bar->tabs = PArray::Weak();
     bar->panel = TSprite::create();
     bar->panel->pos(BAR_X, BAR_Y);
-    const float half = bar->_img_background ? bar->_img_background->height() * 0.5f : 200.0f;
+    const float image_height =
+        bar->_img_background ? static_cast<float>(bar->_img_background->height()) : BAR_ROOM;
+    const float height = std::min(image_height, BAR_ROOM);
+    const float half = height * 0.5f;
     bar->bgn = TSprite::create(bar->_img_background);
+    bar->bgn->setScale(1.0f, height / image_height);
     bar->panel->addChild(bar->bgn);
     const float arrow = bar->_img_bn_prev ? bar->_img_bn_prev->height() : 32.0f;
     if (bar->_img_bn_prev && bar->_img_bn_next) {

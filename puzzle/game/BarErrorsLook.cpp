@@ -58,8 +58,8 @@ void BarErrors::buildLook() {
         label_remain = TTextField::create(_fnt, std::to_string(remains));
         label_remain->set_align(0);
         label_remain->setColor(255, 236, 170);
-        label_remain->pos(LANTERNS_X,
-                          SHORT_LANTERN_Y + _img_lantern->height() * 0.5f + COUNTER_GAP * 0.25f);
+        // Under the lantern's foot, 20 px below its middle.
+        label_remain->pos(LANTERNS_X, SHORT_LANTERN_Y + COUNTER_GAP + 4.0f);
         panel_short->addChild(label_remain);
     }
     // Hidden until the first level says which panel it needs.
