@@ -71,6 +71,8 @@ std::string usageText() {
            "                       through the normal input path (see README)\n"
            "  --headless           run without a display (also THICKET_HEADLESS=1)\n"
            "  --demo NAME          a visual check instead of the game: \"display\" (nested\n"
-           "                       transforms, animation, a dialog) or \"input\" (prints the\n"
-           "                       input events a screen and a dialog receive)\n";
+           "                       transforms, animation, a dialog), \"input\" (prints the\n"
+           "                       input events a screen and a dialog receive) or\n"
+           "                       \"board LEVEL\" (a level on the board, playable; prints\n"
+           "                       mistakes and the level's end)\n";
 }

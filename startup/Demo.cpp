@@ -12,6 +12,8 @@ struct DemoEntry {
 constexpr DemoEntry kDemos[] = {
     {"display", &startDisplayDemo},
     {"input", &startInputDemo},
+    {"text", &startTextDemo},
+    {"board", &startBoardDemo},
 };
 
 } // namespace

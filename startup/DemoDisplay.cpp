@@ -6,6 +6,7 @@
 #include "framework/display/TSprite.h"
 #include "framework/shell/APP.h"
 #include "framework/shell/TDeltaTime.h"
+#include "framework/tweens/TweenMaker.h"
 #include "platform/Graphics.h"
 #include "platform/System.h"
 #include "startup/Demo.h"
@@ -90,6 +91,17 @@ public:
         flat->setScale(2.0f, 0.5f);
         add(flat, disc(40, 0xFFFFFFFF), 0, 110, 0x70D0FF);
         add(flat, pointer(40, 24), 0, -110, 0xFFD060);
+        // A looping tween sequence bobs the squashed box up and down, eased,
+        // pausing at the top; it runs on the screen's updates, so the dialog
+        // freezes it too.
+        TweenMaker::create(screen->update.get())
+            ->target(flat)
+            ->seq(1)
+            ->MoveBy(0, -60, 0.6f, QuadInOut::instance())
+            ->Wait(0.2f)
+            ->MoveBy(0, 60, 0.6f, BounceOut::instance())
+            ->x()
+            ->run();
     }
 
     // A half-transparent parent: its children's alpha multiplies with it.

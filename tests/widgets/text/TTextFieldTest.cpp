@@ -57,6 +57,8 @@ TEST_F(TTextFieldTest, OneLineSitsOnTheOriginByAlignment) {
 }
 
 TEST_F(TTextFieldTest, ChangesReLayOutAndGlyphsGoBackToTheirPool) {
+    // Enough waiting glyphs that every count below is exact.
+    PoolOfTGlyph::instance().cache(PoolOfTGlyph::instance().count() + 8);
     TTextField* field = TTextField::create(font.get(), "ab");
     EXPECT_EQ(field->get_multiline(), 0);
     EXPECT_EQ(field->numChildren(), 2);

@@ -1,0 +1,178 @@
+#include "puzzle/board/TCell.h"
+
+#include "framework/events/FEvent.h"
+#include "framework/tweens/TweenMaker.h"
+#include "puzzle/CellSkin.h"
+#include "puzzle/board/BoardGame.h"
+#include "puzzle/board/BoardImages.h"
+#include "puzzle/board/BoardSettings.h"
+
+namespace {
+BoardGame* g_game = nullptr;
+
+void raiseGameEvent(FEvent* event, TCell* cell) {
+    if (event) event->raise(cell);
+}
+} // namespace
+
+void TCell::setGame(BoardGame* game) {
+    g_game = game;
+}
+
+BoardGame* TCell::game() {
+    return g_game;
+}
+
+TCell* TCell::create(std::int32_t filled, std::int32_t x, std::int32_t y) {
+    TCell* cell = PoolOfTCell::instance().pop();
+    cell->pos(static_cast<float>(WIDTH * x), static_cast<float>(HEIGHT * y));
+    cell->_filled = filled ? 1 : 0;
+    cell->_wrong = 0;
+    cell->_ix = x;
+    cell->_iy = y;
+    cell->_mark = nullptr;
+    cell->_spr_some = TSprite::create(board_images::defaultFill());
+    cell->_spr_none = TSprite::create(board_images::cellCross());
+    cell->_spr_bgnd = TSprite::create(board_images::cellCap());
+    cell->addChild(cell->_spr_bgnd);
+    if (FEvent* toggle = board_settings::toggleRemove())
+        cell->_eh_change_remove = toggle->bind<&TCell::onToggleRemoveTile>(cell);
+    return cell;
+}
+
+void TCell::free() {
+    if (!_isExist) return;
+    freeAndNull(_eh_change_remove);
+    // Raises `_free` first, which drops a running mark tween, then frees the
+    // sprites that are shown; the others are freed here.
+    _pool_clear();
+    for (TSprite** sprite : {&_spr_some, &_spr_none, &_spr_bgnd}) {
+        if (*sprite && (*sprite)->_isExist && !(*sprite)->parent) (*sprite)->free();
+        *sprite = nullptr;
+    }
+    _mark = nullptr;
+    _filled = _wrong = 0;
+    PoolOfTCell::instance().push(this);
+}
+
+TCell* TCell::setSomeImage(platform::Image* image) {
+    _spr_some->load(image);
+    return this;
+}
+
+TCell* TCell::setNoneImage(platform::Image* image) {
+    _spr_none->load(image);
+    return this;
+}
+
+TCell* TCell::SetPieceColor(std::int32_t index) {
+    return setSomeImage(board_images::named(CellSkin::colorTileName(index)));
+}
+
+TCell* TCell::SetNonePieceColor(std::int32_t index) {
+    return setNoneImage(board_images::named(CellSkin::colorTileName(index)));
+}
+
+platform::Image* TCell::someImage() const {
+    return _spr_some ? _spr_some->_img : nullptr;
+}
+
+void TCell::CheckFilled() {
+    if (_filled) {
+        _mark = _spr_some;
+        return;
+    }
+    _mark = _spr_none;
+    if (g_game) raiseGameEvent(g_game->wrongEvent(), this);
+}
+
+void TCell::CheckNone() {
+    if (!_filled) {
+        _mark = _spr_none;
+        return;
+    }
+    _mark = _spr_some;
+    if (g_game) raiseGameEvent(g_game->wrongEvent(), this);
+}
+
+void TCell::MarkFilled() {
+    if (!_filled) {
+        _wrong = 1;
+        MarkNone(0);
+        return;
+    }
+    showMark(_spr_some);
+    if (g_game) raiseGameEvent(g_game->correctEvent(), this);
+}
+
+void TCell::MarkNone(std::int32_t silent) {
+    if (_filled) {
+        _wrong = 1;
+        MarkFilled();
+        return;
+    }
+    if (board_settings::removeTiles()) removeTile();
+    showMark(_spr_none);
+    if (!silent && g_game) raiseGameEvent(g_game->correctEvent(), this);
+}
+
+std::int32_t TCell::_open() {
+    if (_mark) return _filled;
+    if (!_filled && board_settings::removeTiles()) removeTile();
+    showMark(_filled ? _spr_some : _spr_none);
+    return _filled;
+}
+
+void TCell::_set(std::int32_t v) {
+    if (_mark) return;
+    if (v == 0) {
+        CheckNone();
+        MarkNone(0);
+    } else {
+        CheckFilled();
+        MarkFilled();
+    }
+}
+
+BTween* TCell::tween_mark(float delay, float duration) {
+    if (!g_game || !g_game->tweener()) return nullptr;
+    TweenMaker* tm = g_game->tweener();
+    tm->seq();
+    if (delay > 0) tm->Wait(delay);
+    if (_filled || !board_settings::removeTiles()) {
+        TSprite* mark = _mark ? _mark : (_filled ? _spr_some : _spr_none);
+        // Shown at once, but at nothing: it grows when the wait is over.
+        addChild(mark);
+        mark->setScale(0, 0);
+        tm->target(mark)->ScaleTo(1, 1, duration);
+    } else {
+        tm->target(_spr_bgnd)->ScaleTo(0, 0, duration)->hideTarget(1);
+    }
+    tm->x()->freeWith(&_free, 1);
+    tm->target(nullptr);
+    return tm->run();
+}
+
+std::int32_t TCell::onToggleRemoveTile() {
+    if (!isOpenNone()) return 0;
+    if (board_settings::removeTiles()) {
+        if (_spr_none->_img == board_images::cellCross()) _spr_none->load(nullptr);
+        if (_spr_bgnd->parent) _spr_bgnd->remove();
+    } else {
+        if (!_spr_none->_img) _spr_none->load(board_images::cellCross());
+        if (!_spr_bgnd->parent) addChildAt(_spr_bgnd, 0);
+        _spr_bgnd->setAlpha(1);
+        _spr_bgnd->setScale(1, 1);
+    }
+    return 0;
+}
+
+void TCell::removeTile() {
+    if (_spr_bgnd->parent) _spr_bgnd->remove();
+    _spr_none->load(nullptr);
+}
+
+void TCell::showMark(TSprite* mark) {
+    if (mark->parent != this) addChild(mark);
+    _mark = mark;
+}

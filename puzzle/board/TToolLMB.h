@@ -1,0 +1,29 @@
+#pragma once
+
+#include "framework/pools/ObjectFree.h"
+#include "framework/pools/Pool.h"
+
+#include <cstdint>
+
+class TToolEmpty;
+class TToolFilled;
+class TToolLine;
+
+// The left button's tool: fill (the default), remove or measure. Switching
+// during a stroke lets the stroke finish with the tool it began with.
+class TToolLMB : public ObjectFree {
+public:
+    static TToolLMB* create();
+    void free() override;
+
+    // Bound to the sidebar's tool switch (on = fill, off = remove).
+    std::int32_t onFill();
+    std::int32_t onEmpty();
+    std::int32_t onRuler();
+
+    TToolFilled* _fill = nullptr;
+    TToolEmpty* _cross = nullptr;
+    TToolLine* _ruler = nullptr;
+};
+
+using PoolOfTToolLMB = Pool<TToolLMB>;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "framework/pools/ObjectFree.h"
+#include "framework/pools/Pool.h"
+
+#include <cstdint>
+
+class FEvent;
+class FHandler;
+class TCell;
+class THintLength;
+
+// The measuring tool: a stroke only shows its running numbers; nothing on
+// the board changes.
+class TToolLine : public ObjectFree {
+public:
+    static constexpr std::int32_t COLOR = 0x88EE77;
+
+    static TToolLine* create(std::int32_t colour = COLOR);
+    void free() override;
+
+    TToolLine* Enable(FEvent* start, FEvent* end);
+    TToolLine* Disable();
+    std::int32_t isEnabled() const;
+    std::int32_t isInStroke() const;
+
+    std::int32_t onBegin(TCell* cell);
+    std::int32_t onEnd();
+    std::int32_t onCancel();
+    void clear();
+
+    FHandler* _eh_begin = nullptr;
+    FHandler* _eh_end = nullptr;
+    FHandler* _eh_cancel = nullptr;
+    THintLength* _hint = nullptr;
+    std::int32_t _isDisable = 0;
+};
+
+using PoolOfTToolLine = Pool<TToolLine>;

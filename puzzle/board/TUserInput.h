@@ -1,0 +1,55 @@
+#pragma once
+
+#include "framework/events/FEvent.h"
+#include "framework/pools/ObjectFree.h"
+#include "framework/pools/Pool.h"
+
+#include <array>
+#include <cstdint>
+
+class AppMouse;
+class FHandler;
+class KeyboardEvent;
+class Node;
+
+// Turns the mouse buttons pressed on the board into strokes: a press on a
+// cell while no other button is held starts the stroke of that button
+// (`lmb_dn`, `rmb_dn`, `mmb_dn` with the cell), its release ends it
+// (`lmb_up` ... with no sender). A second button, or Esc, cancels the
+// running stroke (`cancel`); no end event follows.
+class TUserInput : public ObjectFree {
+public:
+    static constexpr std::int32_t ESC = 27;
+
+    // The single instance, made on first use and listening to the board's
+    // mouse-down event.
+    static TUserInput* create();
+    static TUserInput* instance();
+    void free() override;
+
+    std::int32_t onMouseDn(AppMouse* mouse);
+    std::int32_t onMouseUp(AppMouse* mouse);
+    std::int32_t onKeyDn(KeyboardEvent* key, FEvent* event);
+    void _cancel_input();
+    // 1 while a stroke of any button runs.
+    std::int32_t isStrokeRunning() const;
+
+    FHandler* _eh_mdn = nullptr;
+    FHandler* _ex_mup = nullptr;
+    FHandler* _ex_keydn = nullptr;
+    std::array<std::int32_t, 3> _flags{};
+    std::array<std::int32_t, 3> _buttons{};
+    std::int32_t _c_mbd = 0;
+    FEvent cancel{"stroke cancel"};
+    FEvent lmb_dn{"lmb dn"}, lmb_up{"lmb up"};
+    FEvent rmb_dn{"rmb dn"}, rmb_up{"rmb up"};
+    FEvent mmb_dn{"mmb dn"}, mmb_up{"mmb up"};
+    std::array<FEvent*, 3> _amdn{};
+    std::array<FEvent*, 3> _amup{};
+
+private:
+    // The top of the board's node chain: releases and keys are heard there.
+    static Node* rootNode();
+};
+
+using PoolOfTUserInput = Pool<TUserInput>;

@@ -1,0 +1,93 @@
+// The cell under the mouse, and the lights on its row, column and clues.
+#include "tests/board/BoardFixture.h"
+
+#include "puzzle/board/TPosHighlighter.h"
+
+namespace {
+
+class Hover : public BoardFixture {
+protected:
+    void SetUp() override {
+        BoardFixture::SetUp();
+        listen(board->cell_hover, hovers);
+        loadMono({"#####", "#####", "#####", "#####", "#####"});
+        hovers = {};
+    }
+
+    void hover(float x, float y) {
+        mouse->x = sx(x);
+        mouse->y = sy(y);
+        root->check->raise();
+    }
+
+    TSprite* light(int x, int y) const { return board->highlighter->getLightAt(x, y); }
+
+    Heard hovers;
+};
+
+TEST_F(Hover, TheHoveredCellIsReportedWhenItChanges) {
+    hover(1, 1);
+    ASSERT_EQ(hovers.count, 1);
+    EXPECT_EQ(hovers.senders[0], cell(1, 1));
+    hover(1.3f, 0.8f);
+    EXPECT_EQ(hovers.count, 1) << "still the same cell";
+    hover(-2, 1);
+    ASSERT_EQ(hovers.count, 2);
+    EXPECT_EQ(hovers.senders[1], nullptr);
+    hover(-3, 1);
+    EXPECT_EQ(hovers.count, 2);
+}
+
+TEST_F(Hover, TheSamePlaceOnAnotherLayerIsNoChange) {
+    loadColour({"01", "10"});
+    hovers = {};
+    hover(0, 0);
+    board->selectLayerNum(1);
+    hover(0, 0);
+    EXPECT_EQ(hovers.count, 1);
+}
+
+TEST_F(Hover, MovingAlongARowRelightsOnlyTheColumn) {
+    hover(3, 4);
+    advance(300);
+    for (int x = 0; x < 5; ++x)
+        EXPECT_EQ(light(x, 4) != nullptr, x != 3) << "row cell " << x;
+    for (int y = 0; y < 5; ++y)
+        EXPECT_EQ(light(3, y) != nullptr, y != 4) << "column cell " << y;
+    EXPECT_FLOAT_EQ(light(0, 4)->_alpha, 0.43f);
+    EXPECT_NE(board->highlighter->_row_num_light, nullptr);
+    EXPECT_NE(board->highlighter->_col_num_light, nullptr);
+    TSprite* row_light = light(0, 4);
+    TSprite* row_panel = board->highlighter->_row_num_light;
+    TSprite* column_panel = board->highlighter->_col_num_light;
+
+    hover(4, 4);
+    EXPECT_EQ(light(0, 4), row_light) << "the row stays lit";
+    EXPECT_EQ(board->highlighter->_row_num_light, row_panel);
+    EXPECT_NE(board->highlighter->_col_num_light, column_panel);
+    EXPECT_NE(light(3, 4), nullptr) << "the cell left behind joins its row's light";
+    EXPECT_EQ(light(3, 4)->_img, board->highlighter->CImgH);
+    EXPECT_EQ(light(4, 4), nullptr) << "no light under the mouse";
+    for (int y = 0; y < 4; ++y) {
+        EXPECT_EQ(light(3, y), nullptr) << "the old column goes dark";
+        EXPECT_NE(light(4, y), nullptr) << "the new column lights";
+    }
+    // Leaving the board puts every light out; a level reset frees them all.
+    hover(8, 8);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(light(i, 4), nullptr);
+        EXPECT_EQ(light(4, i), nullptr);
+    }
+    advance(400);
+    EXPECT_EQ(board->LYR_POSHL->numChildren(), 0) << "faded lights are freed";
+}
+
+TEST_F(Hover, OpenCellsAreLitAFaintLess) {
+    cell(0, 2)->_set(1);
+    hover(1, 2);
+    advance(300);
+    EXPECT_FLOAT_EQ(light(0, 2)->_alpha, 0.403f);
+    EXPECT_FLOAT_EQ(light(2, 2)->_alpha, 0.43f);
+}
+
+} // namespace

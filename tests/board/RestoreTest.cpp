@@ -1,0 +1,114 @@
+// Bringing back a saved level from its record, and records that do not fit.
+#include "tests/board/BoardFixture.h"
+
+#include "framework/pools/IntRect.h"
+#include "puzzle/LevelSerializer.h"
+
+namespace {
+
+class Restore : public BoardFixture {
+protected:
+    void TearDown() override {
+        record->reset();
+        BoardFixture::TearDown();
+    }
+
+    // A record with one list of (column, row, filled) per layer.
+    void store(const std::vector<std::vector<std::array<int, 3>>>& layers, int layer_index = 0) {
+        record->reset();
+        record->_level_num = game.level;
+        record->_layers = PArray::Strong();
+        for (const auto& cells : layers) {
+            PArray* list = PArray::Strong();
+            for (const auto& c : cells)
+                list->add(IntRect::Create(c[0], c[1], c[2], 0));
+            record->_layers->add(list);
+        }
+        record->_layer_index = layer_index;
+    }
+
+    LevelSerializer* record = LevelSerializer::create(nullptr);
+};
+
+TEST_F(Restore, OpenCellsComeBackWithTheirCountsAndCrossings) {
+    loadMono({"##.", "#.#"});
+    store({{{0, 0, 1}, {1, 0, 1}, {2, 0, 0}, {1, 1, 0}}});
+    board->load_state(record);
+    EXPECT_EQ(picture(), "##x/-x-");
+    EXPECT_EQ(board->_filled_cells, 2);
+    EXPECT_EQ(layer(0)->_cnt_of_some, 2);
+    EXPECT_EQ(rowClues(0), "[2]");
+    EXPECT_EQ(corrects.count, 0) << "restoring is not playing";
+    EXPECT_EQ(level_completes.count, 0);
+}
+
+TEST_F(Restore, AFinishedRecordCompletesTheLevel) {
+    loadMono({"#.", ".#"});
+    store({{{0, 0, 1}, {1, 1, 1}}});
+    board->load_state(record);
+    EXPECT_EQ(layer_completes.count, 1);
+    EXPECT_EQ(level_completes.count, 1);
+}
+
+TEST_F(Restore, AColourLevelComesBackOnItsStoredLayer) {
+    loadColour({"0011", "2233"});
+    store({{{0, 0, 1}, {1, 0, 1}}, {{2, 0, 1}}, {}, {{0, 0, 0}}}, 2);
+    board->load_state(record);
+    EXPECT_EQ(board->layerIndex(), 2);
+    EXPECT_TRUE(layer(0)->isComplete());
+    EXPECT_EQ(layer_completes.count, 1) << "each complete layer is announced";
+    EXPECT_EQ(layer_completes.senders[0], layer(0));
+    // A colour opened on its layer shows on the others.
+    const TCell* shown = layer(3)->GetCellAt(2, 0);
+    EXPECT_TRUE(shown->isOpenNone());
+    EXPECT_EQ(shown->_spr_none->_img, layer(1)->GetCellAt(2, 0)->someImage());
+    EXPECT_EQ(board->_filled_cells, 5);
+}
+
+TEST_F(Restore, CellsThatDoNotFitAreIgnored) {
+    loadMono({"##.", "#.#"});
+    store({{{3, 0, 1},     // past the last column
+            {0, 2, 1},     // past the last row
+            {-1, 0, 1},    // before the first column
+            {255, 255, 1}, // far outside the 20 x 15 array
+            {2, 0, 1},     // an empty cell stored as filled
+            {0, 1, 0},     // a picture cell stored as empty
+            {0, 0, 1},
+            {0, 0, 1}}}); // the same cell twice counts once
+    board->load_state(record);
+    EXPECT_EQ(picture(), "#--/---");
+    EXPECT_EQ(board->_filled_cells, 3);
+    EXPECT_EQ(layer(0)->_cnt_of_some, 1);
+}
+
+TEST_F(Restore, ARecordOfAnotherShapeLeavesTheCellsAlone) {
+    struct Case {
+        const char* what;
+        std::vector<std::vector<std::array<int, 3>>> layers;
+        int layer_index;
+    };
+    const Case cases[] = {
+        {"one layer too many", {{{0, 0, 1}}, {}, {}, {}, {}}, 1},
+        {"one layer too few", {{{0, 0, 1}}, {}, {}}, 1},
+        {"a layer index outside the level", {}, 40},
+        {"a negative layer index", {}, -3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        loadColour({"0011", "2233"});
+        store(c.layers, c.layer_index);
+        board->load_state(record);
+        EXPECT_EQ(picture(0), "--xx/xxxx") << "only the lines without colour 0 are open";
+        EXPECT_EQ(board->_filled_cells, 8);
+        const int expected = c.layer_index >= 0 && c.layer_index < 4 ? c.layer_index : 0;
+        EXPECT_EQ(board->layerIndex(), expected);
+    }
+    // No layer list at all, and no record.
+    loadColour({"0011", "2233"});
+    record->reset();
+    board->load_state(record);
+    board->load_state(nullptr);
+    EXPECT_EQ(board->_filled_cells, 8);
+}
+
+} // namespace

@@ -1,0 +1,234 @@
+// Strokes of the three buttons: running numbers, previews, judging on
+// release, cancelling, and the left button's tool switch.
+#include "tests/board/BoardFixture.h"
+
+#include "framework/input/KeyCode.h"
+#include "puzzle/board/MarkingTools.h"
+#include "puzzle/board/THintLength.h"
+#include "puzzle/board/TToolLMB.h"
+#include "puzzle/board/TToolLine.h"
+#include "puzzle/board/TUserInput.h"
+#include "widgets/text/TTextField.h"
+
+namespace {
+
+class Strokes : public BoardFixture {
+protected:
+    void SetUp() override {
+        BoardFixture::SetUp();
+        TUserInput* input = board->input;
+        for (FEvent* event : {&input->lmb_dn, &input->lmb_up, &input->rmb_dn, &input->rmb_up,
+                              &input->mmb_dn, &input->mmb_up, &input->cancel})
+            bindings.push_back(event->bind<&Strokes::onStrokeEvent>(this));
+        loadMono({"#####", "#.#.#", "#####", "#####"});
+        heard.clear();
+    }
+
+    std::int32_t onStrokeEvent(ObjectFree*, FEvent* event) {
+        if (!heard.empty()) heard += ' ';
+        heard += event->name;
+        return 0;
+    }
+
+    // The running numbers on the board, in the order they were made.
+    std::string numbers() const {
+        std::string out;
+        for (auto it = board->LYR_HINTS->objectEnumerator(); it.hasNext();) {
+            auto* field = dynamic_cast<TTextField*>(it.nextObject());
+            if (!field) continue;
+            if (!out.empty()) out += ' ';
+            out += field->getText();
+        }
+        return out;
+    }
+
+    // The cells a tool's stroke covers, as "x,y" pairs.
+    static std::string covered(const PArray* cells) {
+        std::string out;
+        for (std::int32_t i = 0; i < cells->length(); ++i) {
+            const auto* at = cells->ItemAs<TCell>(i);
+            if (!out.empty()) out += ' ';
+            out += std::to_string(at->_ix) + "," + std::to_string(at->_iy);
+        }
+        return out;
+    }
+
+    MarkingTool* fillTool() const { return board->tool_lmb->_fill; }
+
+    std::string heard;
+};
+
+TEST_F(Strokes, AStrokeAlongARowNumbersItsCellsAndOpensThemOneAfterAnother) {
+    moveTo(0, 0);
+    press(0);
+    EXPECT_EQ(heard, "lmb dn");
+    EXPECT_EQ(covered(fillTool()->_cells), "0,0");
+    EXPECT_EQ(fillTool()->_marks->length(), 1) << "the first cell is previewed at once";
+    EXPECT_EQ(numbers(), "") << "numbers wait for the first move";
+    moveTo(1, 0);
+    EXPECT_EQ(numbers(), "1 2");
+    moveTo(4, 0);
+    EXPECT_EQ(numbers(), "1 2 3 4 5");
+    EXPECT_EQ(covered(fillTool()->_cells), "0,0 1,0 2,0 3,0 4,0");
+    EXPECT_EQ(fillTool()->_marks->length(), 5);
+    EXPECT_EQ(picture(), "-----/-----/-----/-----") << "nothing opens before the release";
+    release(0);
+    EXPECT_EQ(heard, "lmb dn lmb up");
+    EXPECT_EQ(numbers(), "");
+    EXPECT_EQ(fillTool()->_marks->length(), 0);
+    // 0.16 s / 5 cells: each cell starts 0.032 s after the one before.
+    advance(112);
+    float previous = 2;
+    for (int x = 0; x < 4; ++x) {
+        const float scale = cell(x, 0)->_mark->_scale_x;
+        EXPECT_LT(scale, previous) << "cell " << x;
+        EXPECT_GT(scale, 0.0f) << "cell " << x;
+        previous = scale;
+    }
+    EXPECT_FLOAT_EQ(cell(4, 0)->_mark->_scale_x, 0.0f) << "the last cell starts at 0.128 s";
+    advance(400);
+    EXPECT_EQ(picture().substr(0, 5), "#####");
+    EXPECT_EQ(corrects.count, 5);
+    EXPECT_EQ(rowClues(0), "[5]");
+}
+
+TEST_F(Strokes, CellsAlreadyOpenAreSkippedWithoutATimeSlot) {
+    cell(1, 0)->_set(1);
+    corrects = {};
+    stroke(0, {{0, 0}, {1, 0}, {2, 0}});
+    EXPECT_EQ(corrects.count, 2);
+    EXPECT_EQ(picture().substr(0, 3), "###");
+}
+
+TEST_F(Strokes, TheLineFollowsTheLongerDistanceAndTheColumnOnATie) {
+    moveTo(0, 0);
+    press(0);
+    moveTo(2, 1);
+    EXPECT_EQ(covered(fillTool()->_cells), "0,0 1,0 2,0");
+    moveTo(2, 2);
+    EXPECT_EQ(covered(fillTool()->_cells), "0,0 0,1 0,2");
+    // Outside the board the direction still counts; the line stops at the edge.
+    mouse->x = sx(0), mouse->y = sy(9);
+    mouse_move.raise(mouse);
+    EXPECT_EQ(covered(fillTool()->_cells), "0,0 0,1 0,2 0,3");
+    EXPECT_EQ(numbers(), "1 2 3 4");
+    release(0);
+}
+
+TEST_F(Strokes, MovingWithinACellKeepsTheNumbers) {
+    moveTo(0, 0);
+    press(0);
+    moveTo(2, 0);
+    const DisplayObject* first_number = board->LYR_HINTS->getChildAt(0);
+    mouse->x += 10;
+    mouse_move.raise(mouse);
+    EXPECT_EQ(board->LYR_HINTS->getChildAt(0), first_number);
+    EXPECT_EQ(numbers(), "1 2 3");
+    release(0);
+}
+
+TEST_F(Strokes, ASecondButtonOrEscCancelsWithoutOpeningAnything) {
+    struct Case {
+        const char* what;
+        bool use_esc;
+    };
+    Heard later_keys;
+    bindings.push_back(root->keys->dn->bind<&Heard::on>(&later_keys));
+    for (const Case c : {Case{"right button", false}, Case{"Esc", true}}) {
+        SCOPED_TRACE(c.what);
+        heard.clear();
+        later_keys = {};
+        moveTo(0, 1);
+        press(0);
+        moveTo(0, 3);
+        if (c.use_esc) {
+            key(KeyCode::ESC);
+            EXPECT_EQ(later_keys.count, 0) << "Esc of a stroke goes no further";
+        } else {
+            press(1);
+        }
+        EXPECT_EQ(numbers(), "");
+        EXPECT_EQ(fillTool()->_marks->length(), 0);
+        release(0);
+        if (!c.use_esc) release(1);
+        advance(400);
+        EXPECT_EQ(heard, "lmb dn stroke cancel");
+        EXPECT_EQ(picture(), "-----/-----/-----/-----");
+        EXPECT_EQ(corrects.count, 0);
+        // Without a stroke, Esc is an ordinary key again.
+        key(KeyCode::ESC);
+        EXPECT_EQ(later_keys.count, 1);
+    }
+}
+
+TEST_F(Strokes, APressOutsideTheCellsStartsNoStroke) {
+    mouse->x = sx(-2), mouse->y = sy(0);
+    press(0);
+    release(0);
+    EXPECT_EQ(heard, "");
+}
+
+TEST_F(Strokes, TheRightButtonMarksEmptyAndAWrongChoiceIsToldOnRelease) {
+    stroke(1, {{1, 1}, {2, 1}, {3, 1}});
+    EXPECT_EQ(heard, "rmb dn rmb up");
+    ASSERT_EQ(wrongs.count, 1);
+    EXPECT_EQ(wrongs.senders[0], cell(2, 1));
+    EXPECT_EQ(picture().substr(6, 5), "-x#x-");
+    EXPECT_EQ(cell(2, 1)->_wrong, 1);
+    EXPECT_EQ(cell(1, 1)->_wrong, 0);
+}
+
+TEST_F(Strokes, AFillStrokeOverAnEmptyCellIsWrongAtTheReleaseAndOpensItEmpty) {
+    moveTo(0, 1);
+    press(0);
+    moveTo(1, 1);
+    release(0);
+    EXPECT_EQ(wrongs.count, 1) << "judged at the release";
+    EXPECT_TRUE(cell(1, 1)->_mark->parent == nullptr || cell(1, 1)->_mark->_scale_x < 1);
+    advance(400);
+    EXPECT_TRUE(cell(1, 1)->isOpenNone());
+    EXPECT_EQ(cell(1, 1)->_wrong, 1);
+    EXPECT_EQ(corrects.count, 2);
+}
+
+TEST_F(Strokes, SwitchingTheLeftToolDuringAStrokeAppliesAfterIt) {
+    moveTo(0, 0);
+    press(0);
+    moveTo(1, 0);
+    board->tool_lmb->onEmpty();
+    release(0);
+    advance(400);
+    EXPECT_EQ(picture().substr(0, 5), "##---") << "the stroke finishes as a fill";
+    EXPECT_EQ(wrongs.count, 0);
+    EXPECT_EQ(fillTool()->isEnabled(), 0);
+    EXPECT_EQ(board->tool_lmb->_cross->isEnabled(), 1);
+    stroke(0, {{1, 1}});
+    EXPECT_TRUE(cell(1, 1)->isOpenNone());
+    EXPECT_EQ(wrongs.count, 0);
+    board->tool_lmb->onFill();
+    stroke(0, {{0, 2}});
+    EXPECT_TRUE(cell(0, 2)->IsOpenSome());
+}
+
+TEST_F(Strokes, TheMiddleButtonOnlyMeasures) {
+    moveTo(0, 0);
+    press(2);
+    EXPECT_EQ(numbers(), "1") << "the measure shows its number at once";
+    moveTo(0, 3);
+    EXPECT_EQ(numbers(), "1 2 3 4");
+    release(2);
+    advance(400);
+    EXPECT_EQ(heard, "mmb dn mmb up");
+    EXPECT_EQ(numbers(), "");
+    EXPECT_EQ(picture(), "-----/-----/-----/-----");
+    // The left button measures too once switched to the ruler.
+    board->tool_lmb->onRuler();
+    moveTo(0, 0);
+    press(0);
+    EXPECT_EQ(numbers(), "1");
+    release(0);
+    advance(400);
+    EXPECT_EQ(picture(), "-----/-----/-----/-----");
+}
+
+} // namespace
