@@ -12,6 +12,7 @@ struct DemoEntry {
 constexpr DemoEntry kDemos[] = {
     {"display", &startDisplayDemo},
     {"input", &startInputDemo},
+    {"widgets", &startWidgetsDemo},
     {"text", &startTextDemo},
     {"board", &startBoardDemo},
 };

@@ -11,5 +11,6 @@ bool startDemo(const std::vector<std::string>& demo);
 // The scenes (one file each).
 bool startDisplayDemo(const std::vector<std::string>& args);
 bool startInputDemo(const std::vector<std::string>& args);
+bool startWidgetsDemo(const std::vector<std::string>& args);
 bool startTextDemo(const std::vector<std::string>& args);
 bool startBoardDemo(const std::vector<std::string>& args);

@@ -14,6 +14,10 @@ public:
 
     // Whether the pointer is over the widget, as its plug last saw it.
     virtual std::int32_t isMouseOver() { return 0; }
+    // What the widget looks like without its labels: hints are placed by
+    // its box. The button itself unless a widget keeps its state pictures
+    // in a child.
+    virtual DisplayObject* picture() { return this; }
 
     FEvent* click = nullptr;
     std::int32_t _index = -1;

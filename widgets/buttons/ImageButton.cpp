@@ -2,7 +2,7 @@
 
 #include "widgets/buttons/OwnedImages.h"
 #include "widgets/buttons/PN_Button.h"
-#include "widgets/buttons/StateAlign.h"
+#include "widgets/text/RectAlign.h"
 
 ImageButton* ImageButton::create(Node* node, DisplayObjectContainer* layer, DisplayObject* out,
                                  DisplayObject* over, DisplayObject* outPressed,
@@ -13,7 +13,7 @@ ImageButton* ImageButton::create(Node* node, DisplayObjectContainer* layer, Disp
     button->pos(x, y);
     button->_blend = blend;
     for (DisplayObject* img : {out, over, outPressed, overPressed})
-        alignStateImage(align, img);
+        RectAlign::AlignImageOf(align, img, 1);
     button->_button = PN_Button::Create(button, button, out, over, outPressed, overPressed, 1);
     button->click = &button->_button->click;
     button->_mouse_over = &button->_button->mouse_over;

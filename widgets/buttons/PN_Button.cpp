@@ -4,6 +4,7 @@
 #include "framework/input/AppMouse.h"
 #include "framework/pools/Rectangle.h"
 #include "framework/shell/APP.h"
+#include "widgets/buttons/ShowState.h"
 
 PN_Button* PN_Button::Create(DisplayObjectContainer* layer, Node* node, DisplayObject* imgOut,
                              DisplayObject* imgOver, DisplayObject* imgOutPressed,
@@ -68,5 +69,5 @@ ObjectFree* PN_Button::outData() {
 void PN_Button::showOnly(DisplayObject* img) {
     for (DisplayObject* state : {_imgOut, _imgOver, _imgOutPressed, _imgOverPressed})
         if (state && state != img && state->parent == _layer) state->remove();
-    if (img && img->parent != _layer) _layer->addChild(img);
+    showStatePicture(_layer, img);
 }

@@ -4,6 +4,7 @@
 #include "framework/display/Node.h"
 #include "framework/input/AppMouse.h"
 #include "framework/shell/APP.h"
+#include "widgets/buttons/ShowState.h"
 #include "widgets/buttons/UIEvents.h"
 #include "widgets/buttons/UIRec.h"
 
@@ -67,7 +68,7 @@ void PN_SwitchBtn::selectImage() {
                            : (_isMouseOver ? _imgOfOvr : _imgOfOut);
     for (DisplayObject* img : images())
         if (img && img != shown && img->parent == _layer) img->remove();
-    if (shown && shown->parent != _layer) _layer->addChild(shown);
+    showStatePicture(_layer, shown);
 }
 
 void PN_SwitchBtn::hideImage() {

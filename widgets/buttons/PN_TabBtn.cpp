@@ -6,6 +6,7 @@
 #include "framework/input/AppMouse.h"
 #include "framework/pools/PArray.h"
 #include "framework/shell/APP.h"
+#include "widgets/buttons/ShowState.h"
 #include "widgets/buttons/UIEvents.h"
 #include "widgets/buttons/UIRec.h"
 
@@ -87,7 +88,7 @@ void PN_TabBtn::showImage() {
                            : (_isMouseOver ? _imgOf_O : _imgOf_N);
     for (DisplayObject* img : images())
         if (img && img != shown && img->parent == _atom) img->remove();
-    if (shown && shown->parent != _atom) _atom->addChild(shown);
+    showStatePicture(_atom, shown);
 }
 
 void PN_TabBtn::hideImage() {

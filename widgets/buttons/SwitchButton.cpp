@@ -3,7 +3,7 @@
 #include "framework/display/TSprite.h"
 #include "widgets/buttons/OwnedImages.h"
 #include "widgets/buttons/PN_SwitchBtn.h"
-#include "widgets/buttons/StateAlign.h"
+#include "widgets/text/RectAlign.h"
 
 #include <vector>
 
@@ -14,7 +14,7 @@ SwitchButton* SwitchButton::create(Node* node, DisplayObjectContainer* layer,
     button->initButton(node, layer);
     button->pos(x, y);
     for (DisplayObject* img : images)
-        alignStateImage(align, img);
+        RectAlign::AlignImageOf(align, img, 1);
     button->lyrBtn = TSprite::create();
     button->lyrTop = TSprite::create();
     button->addChild(button->lyrBtn);
@@ -46,6 +46,10 @@ void SwitchButton::free() {
 
 std::int32_t SwitchButton::isMouseOver() {
     return _plug ? _plug->_isMouseOver : 0;
+}
+
+DisplayObject* SwitchButton::picture() {
+    return lyrBtn ? static_cast<DisplayObject*>(lyrBtn) : this;
 }
 
 SwitchButton* SwitchButton::set_toggle_limit(std::int32_t count,

@@ -23,6 +23,7 @@ public:
 
     void free() override;
     std::int32_t isMouseOver() override;
+    DisplayObject* picture() override;
 
     // Clicks left before the switch stops reacting (negative: unlimited);
     // with `toggle_while_limited` every counted click flips it, otherwise

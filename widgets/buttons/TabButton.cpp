@@ -7,7 +7,7 @@
 #include "platform/Graphics.h"
 #include "widgets/buttons/OwnedImages.h"
 #include "widgets/buttons/PN_TabBtn.h"
-#include "widgets/buttons/StateAlign.h"
+#include "widgets/text/RectAlign.h"
 
 #include <stdexcept>
 #include <utility>
@@ -65,6 +65,10 @@ void TabButton::free() {
 
 std::int32_t TabButton::isMouseOver() {
     return _plug ? _plug->_isMouseOver : 0;
+}
+
+DisplayObject* TabButton::picture() {
+    return btn_atom ? static_cast<DisplayObject*>(btn_atom) : this;
 }
 
 std::int32_t TabButton::onSelect(ObjectFree*, FEvent*) {
@@ -130,7 +134,7 @@ TabButton* TabButton::setImages(DisplayObject* onN, DisplayObject* onO, DisplayO
     const auto old = imagesOf(_plug);
     const std::array<DisplayObject*, 8> fresh = {onN, onO, onD, onE, ofN, ofO, ofD, ofE};
     for (DisplayObject* img : fresh)
-        alignStateImage(_align, img);
+        RectAlign::AlignImageOf(_align, img, 1);
     _plug->_set_images(fresh);
     freeStateImages(std::vector<DisplayObject*>(old.begin(), old.end()),
                     std::vector<DisplayObject*>(fresh.begin(), fresh.end()));

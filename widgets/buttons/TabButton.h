@@ -32,6 +32,7 @@ public:
     // pictures and handlers, and returns it to its pool.
     void free() override;
     std::int32_t isMouseOver() override;
+    DisplayObject* picture() override;
 
     // Select and raise `slct` / deselect and raise `deselect`, or the same
     // without the event; all four do nothing while disabled or when the
