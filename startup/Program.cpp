@@ -1,5 +1,6 @@
 #include "startup/Program.h"
 
+#include "framework/input/AppMouse.h"
 #include "framework/shell/APP.h"
 #include "framework/shell/TFullScreenSwitcher.h"
 #include "persist/TOptions.h"
@@ -10,6 +11,7 @@
 #include "platform/System.h"
 #include "startup/CommandLine.h"
 #include "startup/Demo.h"
+#include "startup/DirectLevel.h"
 #include "startup/Preloader.h"
 
 #include <cstdio>
@@ -21,7 +23,7 @@ constexpr const char* kVersion = "1.0.2";
 
 // Starts the game in the fixed start-up order and runs it; with a demo named,
 // the demo's scene takes the place of the game.
-int startGame(const std::vector<std::string>& demo) {
+int startGame(const std::vector<std::string>& demo, std::int32_t level, bool scripted) {
     APP::initModule();
     platform::setWindowTitle(std::string(kTitle) + " | v " + kVersion);
     APP::singleInstance(kTitle);
@@ -49,6 +51,9 @@ int startGame(const std::vector<std::string>& demo) {
         platform::messageBox(kTitle, "It's sad, but this game can't find supported resolution :'(");
         return 1;
     }
+    // A scripted pointer is in the window from the start: no window system
+    // tells the game that it entered.
+    if (scripted) APP::mouse->_is_inside = 1;
     APP::layout_width = switcher->width_max;
     APP::icon("brinemoss");
     switcher->bind();
@@ -59,6 +64,7 @@ int startGame(const std::vector<std::string>& demo) {
         }
     } else {
         Preloader::create();
+        if (level > 0) startStraightIntoLevel(level);
     }
     APP::run();
     return 0;
@@ -94,7 +100,7 @@ int runProgram(int argc, char** argv) {
     }
     APP::frame_limit = cl.frames > 0 ? cl.frames : 0;
     APP::screenshot_path = cl.screenshot;
-    int rc = startGame(cl.demo);
+    int rc = startGame(cl.demo, cl.level, !cl.input_script.empty());
     platform::shutdownVideo();
     return rc;
 }

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "framework/events/FEvent.h"
+#include "framework/pools/ObjectFree.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class BoardLayer;
+class DisplayObjectContainer;
+class FHandler;
+class ImageButton;
+class KeyClick;
+class LayerSwitchBlinker;
+class Node;
+class PArray;
+class Rectangle;
+class TabButton;
+class TBoard;
+class TIntBox;
+class TSelectedLayerFrame;
+class TSprite;
+class TSound;
+namespace platform {
+class Image;
+}
+
+// The colour-layer selector of colour levels: one tab per layer, showing the
+// layer's tile, stacked on pages between a previous and a next button.
+// Clicking a tab selects its layer; clicking the selected one (or the B key)
+// makes its cells blink. A solved layer's tab carries a check mark.
+class BarColors : public ObjectFree {
+public:
+    static BarColors* create(Node* node, DisplayObjectContainer* layer);
+    void free() override;
+    BarColors();
+    ~BarColors() override;
+
+    // Binds to the board's events; the game calls it once the board exists.
+    std::int32_t onAppStart();
+    std::int32_t onLoad(TBoard* board, FEvent* event);
+    std::int32_t onReset(TIntBox* level, FEvent* event);
+    std::int32_t onLayerComplete(BoardLayer* layer, FEvent* event);
+    std::int32_t onBnPrevLayer();
+    std::int32_t onBnNextLayer();
+    std::int32_t onClick(TabButton* tab, FEvent* event);
+    std::int32_t onLayer(TabButton* tab);
+    std::int32_t onLayerSelected(TIntBox* index, FEvent* event);
+    std::int32_t onKeyBlink();
+    TSprite* addPage();
+    TSprite* getPageAt(std::int32_t index) const;
+    void hidePages();
+    void selectPageAt(std::int32_t index);
+    TabButton* getLayerBtnAt(std::int32_t index) const;
+    TabButton* new_tab(BoardLayer* layer, std::int32_t index);
+    // The page shown, -1 when none.
+    std::int32_t pageShown() const { return _page; }
+    std::int32_t pageCount() const;
+    std::int32_t tabCount() const;
+
+    platform::Image* _img_background = nullptr;
+    platform::Image* _img_bn_prev = nullptr;
+    platform::Image* _img_bn_next = nullptr;
+    platform::Image* _img_complete = nullptr;
+    TSprite* panel = nullptr;
+    TSprite* bgn = nullptr;
+    PArray* pages = nullptr;
+    PArray* tabs = nullptr;
+    float gap = 4.0f;
+    Rectangle* btn_rect = nullptr;
+    std::int32_t buttons_per_page = -1;
+    ImageButton* bnPrev = nullptr;
+    ImageButton* bnNext = nullptr;
+    FHandler* _eh_on_layer = nullptr;
+    FHandler* _eh_layer_selected = nullptr;
+    TSound* _snd_empty = nullptr;
+    TSound* _snd_over = nullptr;
+    FEvent select_layer_again{"select layer again"};
+
+private:
+    void clearTabs();
+    void show(bool on);
+    void selectTab(std::int32_t index);
+
+    Node* _node = nullptr;
+    DisplayObjectContainer* _layer = nullptr;
+    std::int32_t _page = -1;
+    std::vector<FHandler*> _board_bindings;
+    FHandler* _eh_reset = nullptr;
+    KeyClick* _key_blink = nullptr;
+    std::unique_ptr<TSelectedLayerFrame> _frame;
+    std::unique_ptr<LayerSwitchBlinker> _blinker;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "framework/pools/ObjectFree.h"
+
+#include <cstdint>
+#include <memory>
+
+class FEvent;
+class FHandler;
+class PArray;
+class TweenMaker;
+namespace platform {
+class Image;
+class Pixmap;
+} // namespace platform
+
+// Makes the cells of the selected colour layer blink, so the player sees
+// where that colour still has to go: the closed cells light up twice, the
+// cells already opened once, softly.
+class LayerSwitchBlinker : public ObjectFree {
+public:
+    explicit LayerSwitchBlinker(FEvent* update);
+    ~LayerSwitchBlinker() override;
+
+    // Bound to the board's layer selection, the selected tab clicked again
+    // and the B key.
+    std::int32_t onBlink();
+    // Cells lit by the last blink.
+    std::int32_t blinkingCells() const { return _count; }
+
+    FHandler* _eh_layer = nullptr;
+    std::unique_ptr<platform::Pixmap> _pxm_cell;
+    std::unique_ptr<platform::Image> _img_cell;
+    PArray* _open_some = nullptr;
+    PArray* _closed = nullptr;
+    PArray* _cells = nullptr;
+    TweenMaker* _tm = nullptr;
+
+private:
+    FEvent* _update = nullptr;
+    std::int32_t _count = 0;
+};

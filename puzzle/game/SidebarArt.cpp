@@ -1,0 +1,35 @@
+#include "puzzle/game/SidebarArt.h"
+
+#include "framework/display/TSprite.h"
+#include "framework/resources/TRes.h"
+
+namespace sidebar_art {
+
+platform::Image* image(std::string_view key) {
+    return TRes::instance().image(key);
+}
+
+DisplayObject* frameSprite(platform::Image* image, std::int32_t frame) {
+    TSprite* sprite = TSprite::create(image);
+    if (image && frame < image->frameCount()) sprite->_img_frame = frame;
+    return sprite;
+}
+
+std::array<DisplayObject*, 8> switchStates(platform::Image* strip) {
+    // Strip order: out, over, pressed over, pressed out.
+    constexpr std::array<std::int32_t, 8> frames = {0, 1, 3, 2, 4, 5, 7, 6};
+    std::array<DisplayObject*, 8> states{};
+    for (std::size_t i = 0; i < states.size(); ++i)
+        states[i] = frameSprite(strip, frames[i]);
+    return states;
+}
+
+std::array<DisplayObject*, 4> buttonStates(platform::Image* strip) {
+    constexpr std::array<std::int32_t, 4> frames = {0, 1, 3, 2};
+    std::array<DisplayObject*, 4> states{};
+    for (std::size_t i = 0; i < states.size(); ++i)
+        states[i] = frameSprite(strip, frames[i]);
+    return states;
+}
+
+} // namespace sidebar_art

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+class DisplayObject;
+namespace platform {
+class Image;
+}
+
+// The sidebar's pictures from the resource registry.
+namespace sidebar_art {
+
+// The image filed under `key`, or nullptr.
+platform::Image* image(std::string_view key);
+
+// A switch's eight state pictures from an eight-frame strip (frames 0-3
+// switched on: out, over, pressed over, pressed out; 4-7 the same switched
+// off), in the order SwitchButton::create takes them.
+std::array<DisplayObject*, 8> switchStates(platform::Image* strip);
+
+// A push button's four state pictures from a four-frame strip: out, over,
+// pressed out, pressed over, as ImageButton::create takes them.
+std::array<DisplayObject*, 4> buttonStates(platform::Image* strip);
+
+// Sprite of one frame of an image.
+DisplayObject* frameSprite(platform::Image* image, std::int32_t frame);
+
+} // namespace sidebar_art

@@ -1,0 +1,170 @@
+#pragma once
+
+#include "framework/display/Node.h"
+#include "framework/events/FEvent.h"
+#include "puzzle/LevelSerializer.h"
+#include "puzzle/board/BoardGame.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+class BTween;
+class FHandler;
+class LevelProgress;
+class PlainResults;
+class OptionalInt;
+class PArray;
+class TIntBox;
+class TSprite;
+class TweenMaker;
+struct LevelText;
+
+// The game screen and the controller of the level in play. It loads a level
+// by number (the embedded text, else a plain file), turns the text into the
+// grid of shared cell values the board builds from, restores the level the
+// profile left unfinished, chooses the level offered next after a win, and
+// owns the per-level events through which the board, the sidebar, the
+// dialogs and the audio talk about play.
+//
+// One game exists (TGame::instance(), also GameModule::game). It is a screen
+// node under the application's root, in the screen layer; its layers, back
+// to front: backgrounds, board, sidebar, particles, dialogs.
+class TGame : public Node, public LevelStateSource {
+public:
+    // Colours of a colour level: "0" .. "l".
+    static constexpr std::int32_t NUM_COLORS = 61;
+    // Levels above this number are colour levels.
+    static constexpr std::int32_t LAST_MONO_NUMBER = 100;
+
+    // Builds the single game with its board, sidebar and saved level record
+    // (bound into the profile when the options store exists).
+    static TGame* create();
+    // The allocation step of create(): layers, events and the shared cell
+    // values, nothing wired. create() continues from here.
+    static TGame* New();
+    static TGame* instance() { return _instance.get(); }
+    // Takes the game and everything create() made down (tests, end of run).
+    static void destroy();
+
+    // Loads and starts a level; 1 when the level is in play afterwards. A
+    // level without an embedded text or a plain file (or whose text cannot
+    // be played) is reported on standard output and changes nothing: 0.
+    std::int32_t playLevel(std::int32_t level, std::int32_t stage);
+    std::int32_t playNextLevel();
+    void setNextLevel(std::int32_t level);
+    std::int32_t replayLevel();
+    void load_state(LevelSerializer* state);
+    std::int32_t isMono() const { return _multicolor == 0 ? 1 : 0; }
+    // Rounds the decoded grid up to whole blocks of five with the picture on
+    // the bottom edge, raises the level reset and hands the grid to the board.
+    void _load_level_data();
+    // Fills `_level_data` from a decoded level text with the shared values.
+    void _decode_level(const LevelText& text);
+    // A new tween maker on the game's update event; its tweens are freed on
+    // `ends`.
+    TweenMaker* tweener();
+    // Decimal `n` left-padded with "0" to at least `width` characters.
+    static std::string int2str(std::int32_t n, std::int32_t width);
+
+    // Where the level choice after a win is asked and the offered level
+    // highlighted; the game answers from the profile's stars until the level
+    // selection sets itself (null: back to the profile's stars).
+    void setLevelProgress(LevelProgress* progress);
+    LevelProgress* levelProgress() const { return _progress; }
+
+    // --- event handlers
+    std::int32_t onClickLevelButton(ObjectFree* button, FEvent* event);
+    std::int32_t onLevelComplete(ObjectFree* score, FEvent* event);
+    std::int32_t onLevelFailed(ObjectFree* sender, FEvent* event);
+    std::int32_t onLoadProfile(ObjectFree* sender, FEvent* event);
+    std::int32_t onBnPlay(ObjectFree* sender, FEvent* event);
+    std::int32_t onShow(ObjectFree* sender, FEvent* event) override;
+    std::int32_t onHide(ObjectFree* sender, FEvent* event) override;
+
+    // --- the saved level record's questions
+    std::int32_t levelNum() const override { return _level_num; }
+    std::int32_t nextLevel() const override { return _next_level; }
+    std::int32_t levelEnd() const override { return _level_end; }
+    std::int32_t isShown() const override { return _is_shown; }
+    std::int32_t isStarExist(std::int32_t index) const override;
+    std::int32_t mistakes_capacity() const override;
+    std::int32_t isMistake(std::int32_t index) const override;
+    std::int32_t hints_capacity() const override;
+    std::int32_t isHintAvailable(std::int32_t index) const override;
+    std::int32_t layerCount() const override;
+    std::vector<OpenedCell> openedCells(std::int32_t layer) const override;
+    std::int32_t layerIndex() const override;
+
+    // --- fields, in their declared order
+    Node* nodeGUI = nullptr;
+    TSprite* lyrBackground = nullptr;
+    TSprite* lyrBoard = nullptr;
+    TSprite* lyrSidebar = nullptr;
+    TSprite* lyrParticles = nullptr;
+    TSprite* lyrGUI = nullptr;
+    FEvent ends{"game ends"};
+    FEvent failed{"game failed"};
+    FEvent wrong{"game wrong"};
+    FEvent correct{"game correct"};
+    FEvent hint{"game hint"};
+    FEvent lose_star{"game lose star"};
+    FEvent select_layer{"game select layer"};
+    TIntBox* _empty = nullptr;
+    TIntBox* _filled = nullptr;
+    OptionalInt* _empty_color = nullptr;
+    std::array<OptionalInt*, NUM_COLORS> _fill_color{};
+    PArray* _level_data = nullptr;
+    std::string _level_name;
+    std::int32_t _level_num = 0;
+    std::int32_t _stage_num = 0;
+    std::int32_t _next_level = 1;
+    std::int32_t _level_end = 0;
+    std::int32_t _is_shown = 0;
+    std::int32_t _multicolor = 0;
+
+    TGame();
+    ~TGame() override;
+
+private:
+    // The board's view of the game: its events, tween makers and score.
+    class BoardLink : public BoardGame {
+    public:
+        explicit BoardLink(TGame* game) : _game(game) {}
+        FEvent* correctEvent() override { return &_game->correct; }
+        FEvent* wrongEvent() override { return &_game->wrong; }
+        FEvent* failedEvent() override { return &_game->failed; }
+        TweenMaker* tweener() override;
+        TweenMaker* tweener2() override;
+        std::int32_t levelNumber() const override { return _game->_level_num; }
+        std::int32_t starsLeft() const override;
+
+    private:
+        TGame* _game;
+    };
+
+    // Steps 8 and 9 of a level start: the entry animation, the level-start
+    // event and the help of the level's kind.
+    void startPlay();
+    // True when `level` is in play or has a playable text; otherwise says so
+    // on standard output.
+    bool canPlay(std::int32_t level) const;
+    void reportUnplayable(std::int32_t level) const;
+    void resetRecord();
+    // The fade of the game screen; `_fade` is cleared when it is freed.
+    void fade(float from, float to, float sec, bool hide_at_end);
+    std::int32_t onFadeFree(ObjectFree* sender, FEvent* event);
+    std::int32_t onFadeOutEnd(ObjectFree* sender, FEvent* event);
+    void bindGlobal(FEvent* event, FHandler* handler);
+
+    static inline std::unique_ptr<TGame> _instance;
+    BoardLink _board_link{this};
+    LevelProgress* _progress = nullptr;
+    std::unique_ptr<LevelProgress> _profile_progress;
+    BTween* _fade = nullptr;
+    // Stands in for the result dialogs until they exist.
+    std::unique_ptr<PlainResults> _results;
+    std::vector<FHandler*> _bindings;
+};

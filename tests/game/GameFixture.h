@@ -1,0 +1,209 @@
+#pragma once
+
+#include "framework/display/DisplayObjectContainer.h"
+#include "framework/events/FEvent.h"
+#include "framework/events/FHandler.h"
+#include "framework/pools/PArray.h"
+#include "framework/resources/TRes.h"
+#include "framework/serialize/OptionalInt.h"
+#include "framework/serialize/TIntBox.h"
+#include "framework/shell/APP.h"
+#include "framework/shell/TDeltaTime.h"
+#include "persist/GameEvents.h"
+#include "persist/TOptions.h"
+#include "platform/Files.h"
+#include "platform/Graphics.h"
+#include "platform/Headless.h"
+#include "puzzle/TLevelScore.h"
+#include "puzzle/board/MarkingTools.h"
+#include "puzzle/board/TBoard.h"
+#include "puzzle/board/TCell.h"
+#include "puzzle/board/TToolLMB.h"
+#include "puzzle/game/BarErrors.h"
+#include "puzzle/game/BarHints.h"
+#include "puzzle/game/BarStars.h"
+#include "puzzle/game/GameModule.h"
+#include "puzzle/game/Sidebar.h"
+#include "puzzle/game/TGame.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+// Counts the raises of an event and keeps the last level number or score.
+struct EventCount : ObjectFree {
+    std::int32_t raised = 0;
+    std::int32_t level = 0;
+    std::int32_t stars = -1;
+    std::int32_t onRaise(ObjectFree* data, FEvent*) {
+        ++raised;
+        if (auto* box = dynamic_cast<TIntBox*>(data)) level = box->_value;
+        if (auto* score = dynamic_cast<TLevelScore*>(data)) {
+            level = score->level;
+            stars = score->stars;
+        }
+        return 0;
+    }
+};
+
+// A headless wide screen with the game's images and fonts, a data folder of
+// its own with the player "Tester", a working folder of its own for plain
+// level files, the options store and the game, shown. Everything is taken
+// down again afterwards.
+class GameTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        platform::setHeadless(true);
+        ASSERT_TRUE(platform::initVideo());
+        APP::initModule();
+        ASSERT_NE(openWindow(1366, 768, 60, 0), nullptr);
+        TRes& res = TRes::instance();
+        if (!res.image("sidebar")) res.LoadImages("images/");
+        if (!res.font("dlg_22")) res.LoadFonts();
+    }
+
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        root = std::filesystem::temp_directory_path() /
+               ("tt2-game-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "data");
+        std::filesystem::create_directories(root / "levels");
+        old_cwd = std::filesystem::current_path();
+        std::filesystem::current_path(root);
+        platform::setDataFolderOverride((root / "data").string());
+        std::ofstream(root / "data" / "common.hcd", std::ios::binary)
+            << "player = Tester\r\nplayers = Tester, , , , , , , \r\n";
+        openGame();
+    }
+
+    void TearDown() override {
+        closeGame();
+        if (TOptions* options = TOptions::instance()) options->free();
+        for (FEvent* e : {APP::start.get(), APP::update.get(), APP::resize.get(),
+                          APP::root->update.get(), APP::root->check.get()})
+            e->clear();
+        platform::setDataFolderOverride("");
+        std::filesystem::current_path(old_cwd);
+        std::filesystem::remove_all(root);
+    }
+
+    // The options store (when there is none) and a new game, shown.
+    void openGame() {
+        if (!TOptions::instance()) {
+            TOptions::Create();
+            // The store binds its event work at start-up.
+            APP::start->raise();
+        }
+        game = TGame::create();
+        game->show.raise();
+        step(400);
+    }
+
+    // Counters bound to the game's events go first.
+    void closeGame() {
+        unbindCounters();
+        TGame::destroy();
+        game = nullptr;
+    }
+
+    // Draws a frame (screen positions) and runs `ms` of game time in frames
+    // of at most 50 ms.
+    void step(std::int32_t ms) {
+        do {
+            const std::int32_t dt = ms > 50 ? 50 : ms;
+            ms -= dt;
+            APP::root->onDraw(nullptr, nullptr);
+            TDeltaTime delta;
+            delta.dt_ms = dt;
+            APP::update->raise(&delta);
+            APP::root->update->raise(&delta);
+        } while (ms > 0);
+    }
+
+    void writeLevel(std::int32_t number, const std::string& text) {
+        std::ofstream(root / "levels" / TGame::int2str(number, 4), std::ios::binary) << text;
+    }
+
+    TBoard* board() const { return TBoard::instance(); }
+    Sidebar* sidebar() const { return GameModule::sidebar; }
+
+    // The grid as text, one string per row: '.' empty, '#' picture cell of a
+    // monochrome level, the colour character of a colour level.
+    std::vector<std::string> grid() const {
+        std::vector<std::string> rows;
+        const PArray* data = game->_level_data;
+        for (std::int32_t y = 0; y < data->length(); ++y) {
+            std::string row;
+            const PArray* values = data->ItemAs<PArray>(y);
+            for (std::int32_t x = 0; x < values->length(); ++x) {
+                const ObjectFree* v = values->Item(x);
+                if (v == game->_filled)
+                    row += '#';
+                else if (v == game->_empty || v == game->_empty_color)
+                    row += '.';
+                else if (auto* colour = dynamic_cast<const OptionalInt*>(v))
+                    row += static_cast<char>('0' + colour->get());
+                else
+                    row += '?';
+            }
+            rows.push_back(row);
+        }
+        return rows;
+    }
+
+    // Marks a cell of the selected layer as filled, as a fill stroke does,
+    // and lets its animation finish.
+    void fill(std::int32_t x, std::int32_t y) {
+        TCell* cell = board()->GetCellAt(x, y);
+        ASSERT_NE(cell, nullptr) << x << "," << y;
+        board()->tool_lmb->_fill->OpenCell(cell, 0.0f);
+        step(250);
+    }
+
+    // Fills every closed picture cell of the selected layer.
+    void solveSelectedLayer() {
+        for (std::int32_t x = 0; x < board()->NUM_COLS; ++x)
+            for (std::int32_t y = 0; y < board()->NUM_ROWS; ++y) {
+                TCell* cell = board()->GetCellAt(x, y);
+                if (cell && cell->isClosedSome()) fill(x, y);
+            }
+    }
+
+    // The first closed cell of the selected layer that is not a picture cell.
+    TCell* closedEmptyCell() const {
+        for (std::int32_t x = 0; x < board()->NUM_COLS; ++x)
+            for (std::int32_t y = 0; y < board()->NUM_ROWS; ++y) {
+                TCell* cell = board()->GetCellAt(x, y);
+                if (cell && cell->isClosedNone()) return cell;
+            }
+        return nullptr;
+    }
+
+    void wrongMark() {
+        TCell* cell = closedEmptyCell();
+        ASSERT_NE(cell, nullptr);
+        fill(cell->_ix, cell->_iy);
+    }
+
+    FHandler* count(FEvent* event, EventCount& counter) {
+        FHandler* handler = event->bind<&EventCount::onRaise>(&counter);
+        bound.push_back(handler);
+        return handler;
+    }
+
+    void unbindCounters() {
+        for (FHandler* handler : bound)
+            handler->free();
+        bound.clear();
+    }
+
+    TGame* game = nullptr;
+    std::filesystem::path root;
+    std::filesystem::path old_cwd;
+    std::vector<FHandler*> bound;
+};

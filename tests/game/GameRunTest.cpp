@@ -1,0 +1,103 @@
+// The executable straight into a level: `--level 1` with scripted clicks
+// solves the Tree, prints the result and the profile keeps the stars; a level
+// without text is reported and nothing is played.
+#include "tests/support/RunGame.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Level 1 on the wide screen: cell (0, 0) has its middle at (587, 322) and
+// cells are 38 px apart.
+std::string clickCell(int frame, int x, int y, const char* button = "left") {
+    return std::to_string(frame) + " move " + std::to_string(587 + 38 * x) + " " +
+           std::to_string(322 + 38 * y) + "\n" + std::to_string(frame + 1) + " click " + button +
+           "\n";
+}
+
+std::int32_t readInt(const std::vector<char>& bytes, std::size_t at) {
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i)
+        v = (v << 8) | static_cast<std::uint8_t>(bytes[at + static_cast<std::size_t>(i)]);
+    return static_cast<std::int32_t>(v);
+}
+
+class GameRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = gameTempPath("level-run");
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder + "/data");
+        std::ofstream(folder + "/data/common.hcd", std::ios::binary)
+            << "player = Tester\r\nplayers = Tester, , , , , , , \r\n";
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    ::GameRun run(const std::string& level, const std::string& script, int frames) {
+        const std::string path = folder + "/input.txt";
+        std::ofstream(path) << script;
+        return runGame("--headless --data-dir '" + folder + "/data' --level " + level +
+                       " --frames " + std::to_string(frames) + " --input-script '" + path + "'");
+    }
+
+    std::string folder;
+};
+
+TEST_F(GameRun, SolvingLevelOnePrintsThreeStarsAndTheProfileKeepsThem) {
+    const std::vector<std::vector<int>> tree = {
+        {1, 2, 3}, {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}, {1, 2, 3}, {2}};
+    std::string script;
+    int frame = 60;
+    for (int y = 0; y < static_cast<int>(tree.size()); ++y)
+        for (int x : tree[static_cast<std::size_t>(y)]) {
+            script += clickCell(frame, x, y);
+            frame += 3;
+        }
+    const ::GameRun result = run("1", script, frame + 40);
+    EXPECT_EQ(result.code, 0) << result.output;
+    EXPECT_NE(result.output.find("Level 1 \"Tree\" complete: 3 stars"), std::string::npos)
+        << result.output;
+
+    std::ifstream profile(folder + "/data/Tester.hgp", std::ios::binary);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(profile)),
+                                  std::istreambuf_iterator<char>());
+    // Five option flags, the level count, then the stars of level 1.
+    ASSERT_GE(bytes.size(), 28u);
+    EXPECT_EQ(readInt(bytes, 20), 160);
+    EXPECT_EQ(readInt(bytes, 24), 3);
+}
+
+TEST_F(GameRun, AMistakeCostsAStar) {
+    std::string script = clickCell(60, 0, 0); // (0, 0) is not part of the Tree
+    int frame = 66;
+    const std::vector<std::vector<int>> tree = {
+        {1, 2, 3}, {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}, {1, 2, 3}, {2}};
+    for (int y = 0; y < 5; ++y)
+        for (int x : tree[static_cast<std::size_t>(y)]) {
+            script += clickCell(frame, x, y);
+            frame += 3;
+        }
+    const ::GameRun result = run("1", script, frame + 40);
+    EXPECT_NE(result.output.find("Level 1 \"Tree\" complete: 2 stars"), std::string::npos)
+        << result.output;
+}
+
+TEST_F(GameRun, MissingLevelIsReportedAndNothingIsPlayed) {
+    const ::GameRun result = run("999", "", 30);
+    EXPECT_EQ(result.code, 0) << result.output;
+    EXPECT_NE(result.output.find("levels/0999: no such level text"), std::string::npos)
+        << result.output;
+    EXPECT_NE(result.output.find("Level 999 cannot be played; nothing was started"),
+              std::string::npos)
+        << result.output;
+    EXPECT_EQ(result.output.find("complete"), std::string::npos) << result.output;
+}
+
+} // namespace

@@ -1,0 +1,132 @@
+// The unfinished level travels with the profile: saved while in play,
+// offered by "play" after the profile is loaded again, and restored with its
+// marks, lanterns, fairies and stars. After a win the next level is chosen.
+#include "GameFixture.h"
+
+#include "framework/pools/IntRect.h"
+#include "puzzle/LevelSerializer.h"
+
+namespace {
+
+std::vector<std::string> openCells(TBoard* board) {
+    std::vector<std::string> cells;
+    for (std::int32_t x = 0; x < board->NUM_COLS; ++x)
+        for (std::int32_t y = 0; y < board->NUM_ROWS; ++y)
+            if (board->GetCellAt(x, y)->IsOpen())
+                cells.push_back(std::to_string(x) + "," + std::to_string(y));
+    return cells;
+}
+
+TEST_F(GameTest, UnfinishedLevelComesBackAfterARestart) {
+    ASSERT_EQ(game->playLevel(1, 0), 1);
+    fill(1, 0);
+    wrongMark();
+    sidebar()->bar_hints->callFairy(2);
+    step(1500);
+    const auto opened = openCells(board());
+    TOptions::instance()->_save_profile();
+
+    // A new run: the store and the game are made again from the files.
+    closeGame();
+    TOptions::instance()->free();
+    openGame();
+    TOptions::instance()->load_profile.raise(TOptions::instance());
+    EXPECT_EQ(game->_next_level, 1);
+    EXPECT_EQ(game->_is_shown, 0);
+    ASSERT_EQ(game->playNextLevel(), 1);
+
+    EXPECT_EQ(openCells(board()), opened);
+    EXPECT_EQ(sidebar()->bar_stars->isStarExist(0), 1);
+    EXPECT_EQ(sidebar()->bar_stars->isStarExist(1), 0);
+    EXPECT_EQ(sidebar()->bar_stars->isStarExist(2), 0);
+    EXPECT_EQ(sidebar()->bar_errors->remains, 4);
+    EXPECT_EQ(sidebar()->bar_hints->isHintUsed(2), 1);
+    EXPECT_EQ(sidebar()->bar_hints->num_used(), 1);
+
+    // The lost stars stay lost: another mistake takes no further star.
+    wrongMark();
+    EXPECT_EQ(sidebar()->bar_stars->remains(), 1);
+    EXPECT_EQ(sidebar()->bar_errors->remains, 3);
+}
+
+TEST_F(GameTest, ColourLevelResumesFromTheProfile) {
+    ASSERT_EQ(game->playLevel(1001, 1), 1);
+    sidebar()->bar_hints->callFairy(-1);
+    step(1500);
+    TOptions::instance()->_save_profile();
+    closeGame();
+    TOptions::instance()->free();
+    openGame();
+    TOptions::instance()->load_profile.raise(TOptions::instance());
+    EXPECT_EQ(game->_next_level, 1001);
+    EXPECT_EQ(game->_multicolor, 1);
+    ASSERT_EQ(game->playNextLevel(), 1);
+    EXPECT_EQ(game->_stage_num, 1);
+    EXPECT_EQ(sidebar()->bar_hints->clicksLeft(), 4);
+    EXPECT_EQ(sidebar()->bar_stars->isStarExist(2), 0);
+}
+
+TEST_F(GameTest, SavedArraysOfTheWrongLengthKeepTheFreshValues) {
+    LevelSerializer* record = GameModule::level_state;
+    record->reset();
+    record->_level_num = 1;
+    record->_stars = PArray::Strong();
+    record->_mistakes = PArray::Strong();
+    record->_hints = PArray::Strong();
+    for (int i = 0; i < 2; ++i)
+        record->_stars->add(TIntBox::Create(0));
+    for (int i = 0; i < 4; ++i) {
+        record->_mistakes->add(TIntBox::Create(0));
+        record->_hints->add(TIntBox::Create(0));
+    }
+    ASSERT_EQ(game->playLevel(1, 0), 1);
+    EXPECT_EQ(sidebar()->bar_stars->remains(), 3);
+    EXPECT_EQ(sidebar()->bar_errors->remains, 5);
+    EXPECT_EQ(sidebar()->bar_hints->num_used(), 0);
+}
+
+TEST_F(GameTest, ReplayStartsFromAnEmptyBoard) {
+    ASSERT_EQ(game->playLevel(1, 0), 1);
+    fill(2, 2);
+    wrongMark();
+    ASSERT_EQ(game->replayLevel(), 1);
+    EXPECT_EQ(game->_next_level, 1);
+    EXPECT_TRUE(openCells(board()).empty());
+    EXPECT_EQ(sidebar()->bar_stars->remains(), 3);
+    EXPECT_EQ(sidebar()->bar_errors->remains, 5);
+}
+
+TEST_F(GameTest, WinningTheOfferedLevelOffersTheNextOne) {
+    game->setNextLevel(1);
+    ASSERT_EQ(game->playNextLevel(), 1);
+    solveSelectedLayer();
+    EXPECT_EQ(game->_next_level, 2);
+    // The profile saved at the win offers level 2 afresh.
+    const LevelSerializer* record = GameModule::level_state;
+    EXPECT_EQ(record->_level_num, 2);
+    ASSERT_NE(record->_layers, nullptr);
+    EXPECT_EQ(record->_layers->length(), 0);
+
+    // A level chosen while another is offered leaves the offer alone.
+    game->show.raise();
+    ASSERT_EQ(game->playLevel(1001, 1), 1);
+    sidebar()->bar_hints->callFairy(-1);
+    for (std::int32_t i = 0; i < board()->layerCount(); ++i) {
+        board()->selectLayerAt(i);
+        solveSelectedLayer();
+    }
+    EXPECT_EQ(game->_level_end, 1);
+    EXPECT_EQ(game->_next_level, 2);
+    EXPECT_EQ(TOptions::instance()->starsOf(1001), 2);
+}
+
+TEST_F(GameTest, LostLevelKeepsTheOfferAndResetsTheRecord) {
+    ASSERT_EQ(game->playLevel(1, 0), 1);
+    for (int i = 0; i < 6; ++i)
+        wrongMark();
+    EXPECT_EQ(game->_level_end, 1);
+    EXPECT_EQ(game->_next_level, 1);
+    EXPECT_EQ(GameModule::level_state->_level_num, LevelSerializer::EMPTY_LEVEL);
+}
+
+} // namespace
