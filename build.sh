@@ -45,6 +45,11 @@ build)
     ;;
 test)
     export THICKET_HEADLESS=1
+    # Tests never touch the player's own settings, profiles or instance lock.
+    XDG_DATA_HOME=$(mktemp -d)
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_DATA_HOME XDG_RUNTIME_DIR
+    trap 'rm -rf "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"' EXIT
     build build -DCMAKE_BUILD_TYPE=Release
     (cd build && ctest --output-on-failure -j "$(nproc)")
     echo "== sanitizer pass (AddressSanitizer + UndefinedBehaviorSanitizer) =="

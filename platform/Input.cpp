@@ -23,6 +23,8 @@ struct InputState {
     std::vector<ScriptedEvent> script;
     std::size_t script_next = 0;
     std::int64_t frame = 0;
+    bool inside = false; // the pointer is over the window
+    bool scripted_enter = false;
 };
 
 InputState& input() {
@@ -56,6 +58,18 @@ void injectScript() {
         case ScriptedEvent::Kind::Move: {
             int wx = 0, wy = 0;
             sdl::logicalToWindow(ev.x, ev.y, wx, wy);
+            if (!s.inside) {
+                // A scripted pointer enters the window as a real one does,
+                // at the place it moves to.
+                s.x = ev.x, s.y = ev.y;
+                s.scripted_enter = true;
+                SDL_Event enter{};
+                enter.type = SDL_WINDOWEVENT;
+                enter.window.windowID = windowId();
+                enter.window.event = SDL_WINDOWEVENT_ENTER;
+                SDL_PushEvent(&enter);
+                s.inside = true;
+            }
             e.type = SDL_MOUSEMOTION;
             e.motion.windowID = windowId();
             e.motion.x = wx, e.motion.y = wy;
@@ -173,9 +187,18 @@ void handle(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
         case SDL_WINDOWEVENT_ENTER:
+            s.inside = true;
+            if (!s.scripted_enter) {
+                // The enter message carries no position: ask for it.
+                int wx = 0, wy = 0;
+                SDL_GetMouseState(&wx, &wy);
+                sdl::windowToLogical(wx, wy, s.x, s.y);
+            }
+            s.scripted_enter = false;
             emit(SystemEventType::MouseEnter);
             break;
         case SDL_WINDOWEVENT_LEAVE:
+            s.inside = false;
             emit(SystemEventType::MouseLeave);
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:

@@ -69,10 +69,14 @@ std::string usageText() {
            "  --screenshot FILE    save the last frame as a PNG file\n"
            "  --input-script FILE  feed frame-stamped mouse and key events from FILE\n"
            "                       through the normal input path (see README)\n"
+           "  --level N            start straight into level N (1-60 monochrome,\n"
+           "                       1001-1100 colour, or a levels/NNNN file of your own)\n"
            "  --headless           run without a display (also THICKET_HEADLESS=1)\n"
            "  --demo NAME          a visual check instead of the game: \"display\" (nested\n"
            "                       transforms, animation, a dialog), \"input\" (prints the\n"
-           "                       input events a screen and a dialog receive) or\n"
-           "                       \"board LEVEL\" (a level on the board, playable; prints\n"
-           "                       mistakes and the level's end)\n";
+           "                       input events a screen and a dialog receive), \"widgets\"\n"
+           "                       (buttons, switches, tabs, slider, hints), \"text\"\n"
+           "                       (text layout and a text input) or \"board LEVEL\" (a\n"
+           "                       level on the board, playable; prints mistakes and the\n"
+           "                       level's end)\n";
 }

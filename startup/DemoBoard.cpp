@@ -13,7 +13,6 @@
 #include "framework/display/Node.h"
 #include "framework/events/FHandler.h"
 #include "framework/input/AppKeyboard.h"
-#include "framework/input/AppMouse.h"
 #include "framework/input/KeyCode.h"
 #include "framework/pools/PArray.h"
 #include "framework/resources/TRes.h"
@@ -75,13 +74,9 @@ public:
         makeValues();
         board = TBoard::create(screen, screen, this);
         wrong.bind<&DemoGame::onWrong>(this);
-        board->layer_complete.bind<&DemoGame::onLayerComplete>(this);
+        board->layer_complete.bindFirst<&DemoGame::onLayerComplete>(this);
         GameEvents::level_complete->bind<&DemoGame::onLevelComplete>(this);
         screen->keys->dn->bind<&DemoGame::onKey>(this);
-        // A scripted pointer never gets the window's "mouse entered" notice;
-        // the pointer counts as inside from the start so scripted strokes
-        // land where they aim.
-        if (APP::mouse) APP::mouse->_is_inside = 1;
         play(*text);
         return true;
     }
@@ -192,8 +187,8 @@ private:
         return 0;
     }
 
-    std::int32_t onLayerComplete() {
-        say("layer complete " + std::to_string(board->layerIndex()));
+    std::int32_t onLayerComplete(BoardLayer* layer) {
+        say("layer complete " + std::to_string(board->layerIndex(layer)));
         return 0;
     }
 

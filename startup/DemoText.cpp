@@ -62,10 +62,6 @@ public:
         nameInput(0, 250);
         screen->update->bind<&TextDemo::onUpdate>(this);
         APP::exit->bind<&TextDemo::onExit>(this);
-        // A scripted pointer never gets the window's "mouse entered" notice,
-        // and the mouse ignores the pointer until then; the scene counts it
-        // as inside from the start so scripted clicks land where they aim.
-        if (APP::mouse) APP::mouse->_is_inside = 1;
     }
 
     void title() {

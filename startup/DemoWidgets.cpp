@@ -194,8 +194,5 @@ public:
 bool startWidgetsDemo(const std::vector<std::string>&) {
     static auto* demo = new WidgetsDemo(); // lives for the whole run
     demo->build();
-    // A headless window hears of no pointer entering it: scripted runs
-    // count the pointer as inside.
-    if (platform::isHeadless()) APP::mouse->_is_inside = 1;
     return true;
 }

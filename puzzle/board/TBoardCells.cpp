@@ -14,20 +14,26 @@
 
 namespace {
 
-// A point in screen coordinates in the coordinates of `object`, through the
-// positions and scales of its parents (the board is never rotated).
-void screenToLocal(const DisplayObject* object, float& x, float& y) {
-    std::vector<const DisplayObject*> chain;
-    for (const DisplayObject* at = object; at; at = at->parent)
-        chain.push_back(at);
-    float origin_x = 0, origin_y = 0, scale_x = 1, scale_y = 1;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        const DisplayObject* at = *it;
-        origin_x += at->_x * scale_x - at->_handle_x;
-        origin_y += at->_y * scale_y - at->_handle_y;
-        scale_x *= at->_scale_x;
-        scale_y *= at->_scale_y;
+// Where `object`'s origin lies on the screen and how much it is scaled,
+// through the positions and scales of its parents (the board is never
+// rotated).
+void screenOrigin(const DisplayObject* object, float& x, float& y, float& scale_x, float& scale_y) {
+    if (object->parent) {
+        screenOrigin(object->parent, x, y, scale_x, scale_y);
+    } else {
+        x = y = 0;
+        scale_x = scale_y = 1;
     }
+    x += object->_x * scale_x - object->_handle_x;
+    y += object->_y * scale_y - object->_handle_y;
+    scale_x *= object->_scale_x;
+    scale_y *= object->_scale_y;
+}
+
+// A point in screen coordinates in the coordinates of `object`.
+void screenToLocal(const DisplayObject* object, float& x, float& y) {
+    float origin_x = 0, origin_y = 0, scale_x = 1, scale_y = 1;
+    screenOrigin(object, origin_x, origin_y, scale_x, scale_y);
     x = (x - origin_x) / (scale_x != 0 ? scale_x : 1);
     y = (y - origin_y) / (scale_y != 0 ? scale_y : 1);
 }

@@ -231,4 +231,26 @@ TEST_F(Strokes, TheMiddleButtonOnlyMeasures) {
     EXPECT_EQ(picture(), "-----/-----/-----/-----");
 }
 
+TEST_F(Strokes, TheEntryAnimationKeepsTheBoardDeafUntilItEnds) {
+    TIntBox* number = TIntBox::Create(game.level);
+    GameEvents::level_reset->raise(number);
+    number->free();
+    board->loadLevel(grid_);
+    board->animate_cells();
+    heard.clear();
+    EXPECT_FLOAT_EQ(cell(0, 0)->_scale_x, 0.0f);
+    EXPECT_FLOAT_EQ(board->lyr->LYR_SIDES->_alpha, 0.0f);
+    moveTo(0, 0);
+    press(0);
+    release(0);
+    EXPECT_EQ(heard, "") << "no stroke during the animation";
+    advance(1000);
+    for (int x = 0; x < 5; ++x)
+        EXPECT_FLOAT_EQ(cell(x, 3)->_scale_x, 1.0f);
+    EXPECT_FLOAT_EQ(board->lyr->LYR_SIDES->_alpha, 1.0f);
+    press(0);
+    release(0);
+    EXPECT_EQ(heard, "lmb dn lmb up");
+}
+
 } // namespace

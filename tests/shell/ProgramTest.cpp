@@ -24,8 +24,8 @@ std::string tempPath(const std::string& name);
 Result run(const std::string& args) {
     std::string runtime = tempPath("rt");
     std::filesystem::create_directories(runtime);
-    std::string command = "THICKET_HEADLESS=1 XDG_RUNTIME_DIR='" + runtime + "' '" + TT2_GAME_EXE +
-                          "' " + args + " 2>&1";
+    std::string command = "THICKET_HEADLESS=1 XDG_RUNTIME_DIR='" + runtime + "' XDG_DATA_HOME='" +
+                          runtime + "' '" + TT2_GAME_EXE + "' " + args + " 2>&1";
     Result r;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return r;
@@ -84,7 +84,8 @@ TEST(Program, ScriptedQuitEndsTheRunAndBadScriptsAreRefused) {
 TEST(Program, SecondInstanceExitsAtOnce) {
     std::string runtime = tempPath("runtime");
     std::filesystem::create_directories(runtime);
-    std::string env = "THICKET_HEADLESS=1 XDG_RUNTIME_DIR='" + runtime + "' ";
+    std::string env =
+        "THICKET_HEADLESS=1 XDG_RUNTIME_DIR='" + runtime + "' XDG_DATA_HOME='" + runtime + "' ";
     std::string exe = std::string("'") + TT2_GAME_EXE + "'";
     ASSERT_EQ(std::system((env + exe + " --frames 200 >/dev/null 2>&1 &").c_str()), 0);
     // Wait until the first instance holds its lock.

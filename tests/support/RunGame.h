@@ -25,8 +25,9 @@ inline std::string gameTempPath(const std::string& name) {
 inline GameRun runGame(const std::string& args) {
     const std::string runtime = gameTempPath("runtime");
     std::filesystem::create_directories(runtime);
-    const std::string command = "THICKET_HEADLESS=1 XDG_RUNTIME_DIR='" + runtime + "' '" +
-                                TT2_GAME_EXE + "' " + args + " 2>&1";
+    const std::string command = "THICKET_HEADLESS=1 XDG_RUNTIME_DIR='" + runtime +
+                                "' XDG_DATA_HOME='" + runtime + "' '" + TT2_GAME_EXE + "' " + args +
+                                " 2>&1";
     GameRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;

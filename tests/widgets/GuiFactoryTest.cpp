@@ -25,6 +25,11 @@ public:
 
 class GuiFactoryTest : public WidgetFixture {
 protected:
+    static void SetUpTestSuite() {
+        WidgetFixture::SetUpTestSuite();
+        loadGuiArt();
+    }
+
     void advance(std::int32_t ms) {
         TDeltaTime dt;
         for (; ms > 0; ms -= 50) {

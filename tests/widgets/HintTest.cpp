@@ -200,11 +200,7 @@ class FactoryHints : public HintTest {
 protected:
     static void SetUpTestSuite() {
         HintTest::SetUpTestSuite();
-        TRes& res = TRes::instance();
-        res.LoadFonts();
-        for (const std::string& path : platform::listEmbedded("assets/images"))
-            if (path.find("popup-hint-") != std::string::npos)
-                res._load_image(std::string(platform::kIncbinPrefix) + path);
+        loadGuiArt();
     }
 
     static platform::Image* backOf(ButtonHint* hint) {

@@ -46,12 +46,12 @@ TEST_F(MouseOverTest, ReportsEnteringAndLeavingWithoutTakingTheHover) {
     EXPECT_EQ(log.lines.size(), 2u);
     plug->unhold();
     step();
-    EXPECT_EQ(log.lines.back(), "over");
+    EXPECT_EQ(log.last(), "over");
 
     // A target taken off the display counts as left.
     target->remove();
     step();
-    EXPECT_EQ(log.lines.back(), "out");
+    EXPECT_EQ(log.last(), "out");
     plug->free();
     target->free();
 }

@@ -18,7 +18,7 @@ class PowerButtonTest : public WidgetFixture {
 protected:
     static void SetUpTestSuite() {
         WidgetFixture::SetUpTestSuite();
-        TRes::instance().LoadFonts();
+        loadGuiArt();
     }
 
     PowerButton::Parts parts() {

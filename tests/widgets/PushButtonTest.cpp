@@ -124,7 +124,7 @@ TEST_F(PushButtonTest, AfterAClickTheButtonIsHoveredAgainSilently) {
     EXPECT_EQ(log.lines, (std::vector<std::string>{"ui over", "b over", "b click"}));
     // It still leaves normally.
     moveTo(300, 0);
-    EXPECT_EQ(log.lines.back(), "b out");
+    EXPECT_EQ(log.last(), "b out");
 }
 
 TEST_F(PushButtonTest, DraggingOutShowsThePressedOutPicture) {
@@ -190,7 +190,7 @@ TEST_F(PushButtonTest, ADialogOpenedByTheClickEndsTheHoverAfterTheClick) {
     // Closed again: the button under the pointer is hovered with a sound.
     dialog->hide.raise();
     step();
-    EXPECT_EQ(log.lines.back(), "b over");
+    EXPECT_EQ(log.last(), "b over");
     dialog->free();
 }
 
@@ -201,7 +201,7 @@ TEST_F(PushButtonTest, LeavingTheWindowEndsTheHover) {
     ASSERT_EQ(b->isMouseOver(), 1);
     APP::mouse->_is_inside = 0;
     APP::mouse_leave->raise();
-    EXPECT_EQ(log.lines.back(), "b out");
+    EXPECT_EQ(log.last(), "b out");
     EXPECT_EQ(shown(b), "out");
     step();
     EXPECT_EQ(b->isMouseOver(), 0);

@@ -3,7 +3,9 @@
 #include "framework/display/Node.h"
 #include "framework/display/TSprite.h"
 #include "framework/input/AppMouse.h"
+#include "framework/resources/TRes.h"
 #include "framework/shell/APP.h"
+#include "platform/Embedded.h"
 #include "platform/Graphics.h"
 #include "platform/Headless.h"
 #include "platform/Input.h"
@@ -39,6 +41,8 @@ public:
         entries.back()->label = label;
         event->bind<&Entry::on>(entries.back().get());
     }
+    // The latest line ("" before any), safe to compare when nothing came.
+    std::string last() const { return lines.empty() ? "" : lines.back(); }
     int count(const std::string& label) const {
         int n = 0;
         for (const std::string& line : lines)
@@ -50,13 +54,11 @@ public:
     std::vector<std::unique_ptr<Entry>> entries;
 };
 
-// The real application headless at 1024 x 768, a screen node under the
-// root (its origin is the screen centre, 512, 384) and input driven through
-// the platform's scripted input, one frame per step, as a player's would be.
+// The real application headless, a screen node under the root (its origin
+// is the screen centre) and input driven through the platform's scripted
+// input, one frame per step, as a player's would be.
 class WidgetFixture : public ::testing::Test {
 protected:
-    static constexpr float CX = 512, CY = 384;
-
     static void SetUpTestSuite() {
         platform::setHeadless(true);
         ASSERT_TRUE(platform::initVideo());
@@ -70,9 +72,22 @@ protected:
         APP::mouse_enter->clear();
     }
 
+    // The fonts and balloon pictures the widget factory takes from the
+    // registry, loaded once for the process: the factory is made once, and
+    // must find them whichever test makes it first.
+    static void loadGuiArt() {
+        static bool loaded = false;
+        if (loaded) return;
+        loaded = true;
+        TRes& res = TRes::instance();
+        res.LoadFonts();
+        for (const std::string& path : platform::listEmbedded("assets/images"))
+            if (path.find("popup-hint-") != std::string::npos)
+                res._load_image(std::string(platform::kIncbinPrefix) + path);
+    }
+
     void SetUp() override {
-        // Headless windows get no enter notification: the pointer is in.
-        APP::mouse->_is_inside = 1;
+        // A scripted move also brings the pointer into the window.
         step("move 0 0");
         screen = Node::create(APP::root, APP::layer, 1);
         step();
@@ -103,9 +118,11 @@ protected:
         APP::frame(false);
     }
     // Pointer to (x, y) relative to the screen centre.
+    // (Tests run earlier in the same process may have left another window
+    // size, so the centre is read from the root.)
     void moveTo(float x, float y) {
-        step("move " + std::to_string(static_cast<int>(CX + x)) + " " +
-             std::to_string(static_cast<int>(CY + y)));
+        step("move " + std::to_string(static_cast<int>(APP::root->_x + x)) + " " +
+             std::to_string(static_cast<int>(APP::root->_y + y)));
     }
     void press() { step("down left"); }
     void release() { step("up left"); }

@@ -86,8 +86,8 @@ std::string showable(std::string_view text, const BitmapFont* font) {
     Utf8Reader reader(text);
     char32_t code;
     while (reader.next(code)) {
-        const IntRect* glyph = font ? font->RectOfChar(static_cast<std::int32_t>(code)) : nullptr;
-        if (code == U' ' || glyph) appendUtf8(out, code);
+        if (!font || code == U' ' || font->RectOfChar(static_cast<std::int32_t>(code)))
+            appendUtf8(out, code);
     }
     return out;
 }

@@ -22,7 +22,8 @@ std::string trim(std::string_view text);
 // C1 controls); at most `max_chars` characters are kept and the rest of the
 // input is not looked at.
 std::u32string printable(std::string_view raw, std::size_t max_chars);
-// The characters of `text` the font can show (a space always).
+// The characters of `text` the font can show (a space always; everything
+// without a font to judge by).
 std::string showable(std::string_view text, const BitmapFont* font);
 
 // The input filters of the text input: each maps an incoming text to the

@@ -102,6 +102,27 @@ protected:
             codes += code;
         type(std::u32string_view(codes));
     }
+    enum class Mode { Any, Int, Decimal, Names, NamesRu };
+    void selectMode(Mode mode) {
+        switch (mode) {
+        case Mode::Any:
+            input->mode_any();
+            break;
+        case Mode::Int:
+            input->mode_int();
+            break;
+        case Mode::Decimal:
+            input->mode_decimal();
+            break;
+        case Mode::Names:
+            input->mode_names();
+            break;
+        case Mode::NamesRu:
+            input->mode_names_ru();
+            break;
+        }
+    }
+
     // Focuses the input with a press inside its background.
     void focus() { press(60, 45); }
 

@@ -18,23 +18,23 @@ TEST_F(TextInputTest, TypingNeedsTheFocusAndGoesThroughTheFilter) {
     focus();
     EXPECT_TRUE(input->focused());
     struct Case {
-        const char* mode;
-        TextInput* (TextInput::*select)();
+        const char* name;
+        Mode mode;
         const char* typed;
         const char* shown;
     };
     const Case cases[] = {
-        {"any", &TextInput::mode_any, "a b\t\rc", "a bc"},
-        {"int", &TextInput::mode_int, "1a2.3", "123"},
-        {"decimal", &TextInput::mode_decimal, "3.1.4x", "3.14"},
+        {"any", Mode::Any, "a b\t\rc", "a bc"},
+        {"int", Mode::Int, "1a2.3", "123"},
+        {"decimal", Mode::Decimal, "3.1.4x", "3.14"},
         // A space into an empty field is dropped; after a letter it stays.
-        {"names", &TextInput::mode_names, " b é!", "b --"},
-        {"names ru", &TextInput::mode_names_ru, " Жи ў", "Жи -"},
+        {"names", Mode::Names, " b é!", "b --"},
+        {"names ru", Mode::NamesRu, " Жи ў", "Жи -"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.mode);
+        SCOPED_TRACE(c.name);
         input->ClearText();
-        (input->*c.select)();
+        selectMode(c.mode);
         type(c.typed);
         EXPECT_EQ(input->text(), c.shown);
         EXPECT_EQ(input->_cursor_loc, utf8Length(c.shown));
@@ -200,22 +200,22 @@ TEST_F(TextInputTest, HostilePastesAreCleanedAndCut) {
     focus();
     struct Case {
         const char* name;
-        TextInput* (TextInput::*select)();
+        Mode mode;
         std::string pasted;
         std::string shown;
     };
     const Case cases[] = {
-        {"control characters and broken UTF-8", &TextInput::mode_any,
+        {"control characters and broken UTF-8", Mode::Any,
          "\x01\x02"
          "ab\xff\xfe c\xd0\n\td\r\x7f",
          "ab cd"},
-        {"leading and trailing blanks", &TextInput::mode_any, "   ab \n", "ab"},
-        {"glyphs the font lacks", &TextInput::mode_any,
+        {"leading and trailing blanks", Mode::Any, "   ab \n", "ab"},
+        {"glyphs the font lacks", Mode::Any,
          "a\xe4\xb8\xad\xc3\xa9"
          "b",
          "ab"},
-        {"names", &TextInput::mode_names, std::string("  Bob\0 Smith \xc3\xa9", 15), "Bob Smith -"},
-        {"numbers", &TextInput::mode_int,
+        {"names", Mode::Names, std::string("  Bob\0 Smith \xc3\xa9", 15), "Bob Smith -"},
+        {"numbers", Mode::Int,
          "12\x01"
          "34x5",
          "1234"},
@@ -223,7 +223,7 @@ TEST_F(TextInputTest, HostilePastesAreCleanedAndCut) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         input->ClearText();
-        (input->*c.select)();
+        selectMode(c.mode);
         input->addText(c.pasted);
         EXPECT_EQ(input->text(), c.shown);
         EXPECT_EQ(input->_cursor_loc, utf8Length(c.shown));
