@@ -22,6 +22,7 @@
 #include "puzzle/game/TSelectedLayerFrame.h"
 #include "widgets/buttons/ImageButton.h"
 #include "widgets/buttons/TabButton.h"
+#include "widgets/hints/ButtonHint.h"
 
 #include <algorithm>
 #include <memory>
@@ -84,6 +85,11 @@ BarColors* BarColors::create(Node* node, DisplayObjectContainer* layer) {
                                           0.0f, half - arrow * 0.5f - 2.0f);
         bar->bnPrev->click->bind<&BarColors::onBnPrevLayer>(bar);
         bar->bnNext->click->bind<&BarColors::onBnNextLayer>(bar);
+        const float tail = BAR_X - bar->_img_bn_prev->width() * 0.5f - 2.0f;
+        sidebar_art::hintLeft(bar->bnPrev, layer, tail, BAR_Y + bar->bnPrev->_y,
+                              sidebar_texts::LAYER_PREV);
+        sidebar_art::hintLeft(bar->bnNext, layer, tail, BAR_Y + bar->bnNext->_y,
+                              sidebar_texts::LAYER_NEXT);
     }
     // Tabs stand between the arrows.
     const float top = -half + arrow + 2.0f + bar->gap;
@@ -139,6 +145,8 @@ std::int32_t BarColors::onReset(TIntBox*, FEvent*) {
 
 void BarColors::clearTabs() {
     if (_frame) _frame->frame(nullptr);
+    // The tabs take their pop-ups with them.
+    _tab_hints.clear();
     for (ObjectFree* item : *tabs)
         static_cast<TabButton*>(item)->free();
     tabs->Clear(0);
@@ -183,9 +191,37 @@ std::int32_t BarColors::onLoad(TBoard* board, FEvent*) {
         const float used = tabs->length() * (TAB + gap) - gap;
         getPageAt(0)->pos(0.0f, (btn_rect->height - used) * 0.5f);
     }
+    for (std::int32_t i = 0; i < tabs->length(); ++i)
+        addTabHints(getLayerBtnAt(i));
     selectPageAt(0);
     selectTab(0);
     return 0;
+}
+
+void BarColors::addTabHints(TabButton* tab) {
+    const DisplayObject* page = tab->parent;
+    const float x = BAR_X + (page ? page->_x : 0.0f) - TAB * 0.5f - 2.0f;
+    const float y = BAR_Y + (page ? page->_y : 0.0f) + tab->_y;
+    TabHints hints;
+    hints.unsolved = sidebar_art::hintLeft(tab, _layer, x, y, sidebar_texts::LAYER_UNSOLVED);
+    hints.selected = sidebar_art::hintLeft(tab, _layer, x, y, sidebar_texts::LAYER_SELECTED);
+    hints.solved = sidebar_art::hintLeft(tab, _layer, x, y, sidebar_texts::LAYER_SOLVED);
+    _tab_hints.push_back(hints);
+    showTabHints(tab->_index);
+}
+
+void BarColors::showTabHints(std::int32_t index) {
+    if (index < 0 || index >= static_cast<std::int32_t>(_tab_hints.size())) return;
+    const TabHints& hints = _tab_hints[static_cast<std::size_t>(index)];
+    const TabButton* tab = getLayerBtnAt(index);
+    const bool solved = tab && tab->top_layer && tab->top_layer->numChildren() > 0;
+    const bool selected = !solved && tab && tab->isSelected();
+    const auto state = [](ButtonHint* hint, bool on) {
+        if (hint) on ? hint->onUnhold() : hint->onHold();
+    };
+    state(hints.unsolved, !solved && !selected);
+    state(hints.selected, selected);
+    state(hints.solved, solved);
 }
 
 TSprite* BarColors::addPage() {
@@ -251,6 +287,8 @@ void BarColors::selectTab(std::int32_t index) {
             tab->deselectSilent();
     }
     if (_frame) _frame->frame(getLayerBtnAt(index));
+    for (std::int32_t i = 0; i < tabs->length(); ++i)
+        showTabHints(i);
 }
 
 std::int32_t BarColors::onClick(TabButton* tab, FEvent*) {
@@ -289,6 +327,7 @@ std::int32_t BarColors::onLayerComplete(BoardLayer* layer, FEvent*) {
     pop->add(Scale::fromTo(mark, 0.2f, 0.2f, 1.3f, 1.3f, 0.16f, QuadOut::instance(), update));
     pop->add(Scale::too(mark, 1.0f, 1.0f, 0.12f, QuadIn::instance(), update));
     tieToGame(pop, mark)->run();
+    showTabHints(tab->_index);
     return 0;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 class BoardLayer;
+class ButtonHint;
 class DisplayObjectContainer;
 class FHandler;
 class ImageButton;
@@ -79,6 +80,15 @@ public:
     FEvent select_layer_again{"select layer again"};
 
 private:
+    // The pop-ups of a tab; the one for its state is awake, the others held.
+    struct TabHints {
+        ButtonHint* unsolved = nullptr;
+        ButtonHint* selected = nullptr;
+        ButtonHint* solved = nullptr;
+    };
+
+    void addTabHints(TabButton* tab);
+    void showTabHints(std::int32_t index);
     void clearTabs();
     void show(bool on);
     void selectTab(std::int32_t index);
@@ -91,4 +101,5 @@ private:
     KeyClick* _key_blink = nullptr;
     std::unique_ptr<TSelectedLayerFrame> _frame;
     std::unique_ptr<LayerSwitchBlinker> _blinker;
+    std::vector<TabHints> _tab_hints;
 };

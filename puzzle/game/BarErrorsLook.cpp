@@ -7,6 +7,7 @@
 #include "puzzle/game/LanternGlow.h"
 #include "puzzle/game/SidebarArt.h"
 #include "widgets/buttons/SwitchButton.h"
+#include "widgets/hints/ButtonHint.h"
 #include "widgets/text/TTextField.h"
 
 #include <string>
@@ -24,11 +25,19 @@ constexpr float LANTERN_STEP = 50.0f;
 constexpr float SHORT_LANTERN_Y = 165.0f;
 constexpr float COUNTER_GAP = 20.0f;
 
-SwitchButton* lantern(Node* node, TSprite* panel, platform::Image* image, float y) {
+// A lantern with its pop-ups (lit and out) in `hints`, the sidebar.
+SwitchButton* lantern(Node* node, TSprite* panel, DisplayObjectContainer* hints,
+                      platform::Image* image, float y, const sidebar_texts::PopUp& lit,
+                      const sidebar_texts::PopUp& out) {
     SwitchButton* sign =
         SwitchButton::create(node, panel, sidebar_art::switchStates(image), 1, LANTERNS_X, y);
     // Lanterns go out by mistakes only, never by a click.
     sign->set_toggle_limit(0, 0);
+    const float tail = LANTERNS_X - image->width() * 0.5f - 2.0f;
+    if (ButtonHint* hint = sidebar_art::hintLeft(sign, hints, tail, y, lit))
+        hint->bind_to_on_state();
+    if (ButtonHint* hint = sidebar_art::hintLeft(sign, hints, tail, y, out))
+        hint->bind_to_off_state();
     return sign;
 }
 
@@ -45,13 +54,15 @@ void BarErrors::buildLook() {
     if (!_img_lantern) return;
     for (std::int32_t i = 0; i < CAPACITY; ++i) {
         SwitchButton* sign =
-            lantern(_node, panel, _img_lantern, FIRST_LANTERN_Y + LANTERN_STEP * i);
+            lantern(_node, panel, _layer, _img_lantern, FIRST_LANTERN_Y + LANTERN_STEP * i,
+                    sidebar_texts::LANTERN_LIT, sidebar_texts::LANTERN_OUT);
         sign->_index = i;
         error_signs[static_cast<std::size_t>(i)] = sign;
         _glows[static_cast<std::size_t>(i)] = std::make_unique<LanternGlow>(
             sign, panel, _node->update.get(), _img_particle_a, _img_particle_b);
     }
-    sign = lantern(_node, panel_short, _img_lantern, SHORT_LANTERN_Y);
+    sign = lantern(_node, panel_short, _layer, _img_lantern, SHORT_LANTERN_Y,
+                   sidebar_texts::LANTERN_SHORT_LIT, sidebar_texts::LANTERN_SHORT_OUT);
     _glow_short = std::make_unique<LanternGlow>(sign, panel_short, _node->update.get(),
                                                 _img_particle_a, _img_particle_b);
     if (_fnt) {

@@ -125,4 +125,7 @@ private:
     std::vector<std::unique_ptr<FairyFlight>> _landed;
     FHandler* _eh_reset = nullptr;
     FHandler* _eh_failed = nullptr;
+    // Pop-ups of the single fairies: with the star warning / without.
+    std::array<ButtonHint*, NUM_HINTS> _hint_first{};
+    std::array<ButtonHint*, NUM_HINTS> _hint_after{};
 };

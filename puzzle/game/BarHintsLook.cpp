@@ -6,6 +6,7 @@
 #include "puzzle/game/BarHints.h"
 #include "puzzle/game/SidebarArt.h"
 #include "widgets/buttons/SwitchButton.h"
+#include "widgets/hints/ButtonHint.h"
 #include "widgets/text/TTextField.h"
 
 #include <string>
@@ -43,12 +44,34 @@ void BarHints::buildLook() {
         fairy->click->bind<&BarHints::onBnSingleHint>(this);
         fairy->hide.raise();
         buttons[static_cast<std::size_t>(i)] = fairy;
+        const float tail = FULL_PANEL_X - _img_bn_hint->width() * 0.5f - 2.0f;
+        const float y = FULL_PANEL_Y + FIRST_FAIRY_Y + FAIRY_STEP * i;
+        _hint_first[static_cast<std::size_t>(i)] =
+            sidebar_art::hintLeft(fairy, _layer, tail, y, sidebar_texts::FAIRY_FIRST);
+        _hint_after[static_cast<std::size_t>(i)] =
+            sidebar_art::hintLeft(fairy, _layer, tail, y, sidebar_texts::FAIRY_AFTER);
+        for (ButtonHint* hint :
+             {_hint_first[static_cast<std::size_t>(i)], _hint_after[static_cast<std::size_t>(i)]})
+            if (hint) hint->bind_to_on_state();
+        if (ButtonHint* gone =
+                sidebar_art::hintLeft(fairy, _layer, tail, y, sidebar_texts::FAIRY_GONE))
+            gone->bind_to_off_state();
     }
     bn_hint = SwitchButton::create(_node, panel_short, sidebar_art::switchStates(_img_bn_hint), 1,
                                    0.0f, 0.0f);
     bn_hint->set_toggle_limit(NUM_HINTS, 0);
     bn_hint->click->bind<&BarHints::onBnCommonHint>(this);
     bn_hint->hide.raise();
+    const float tail = SHORT_PANEL_X - _img_bn_hint->width() * 0.5f - 2.0f;
+    _hint_crowd_first =
+        sidebar_art::hintLeft(bn_hint, _layer, tail, SHORT_PANEL_Y, sidebar_texts::FAIRIES_FIRST);
+    _hint_crowd_remains =
+        sidebar_art::hintLeft(bn_hint, _layer, tail, SHORT_PANEL_Y, sidebar_texts::FAIRIES_REMAIN);
+    _hint_crowd_nomo =
+        sidebar_art::hintLeft(bn_hint, _layer, tail, SHORT_PANEL_Y, sidebar_texts::FAIRIES_NONE);
+    for (ButtonHint* hint : {_hint_crowd_first, _hint_crowd_remains})
+        if (hint) hint->bind_to_on_state();
+    if (_hint_crowd_nomo) _hint_crowd_nomo->bind_to_off_state();
     if (_fnt_hints_remain) {
         label_hints = TTextField::create(_fnt_hints_remain, std::to_string(_left));
         label_hints->set_align(0);
@@ -59,6 +82,10 @@ void BarHints::buildLook() {
 }
 
 void BarHints::dropLook() {
+    // The buttons take their pop-ups with them.
+    _hint_first = {};
+    _hint_after = {};
+    _hint_crowd_first = _hint_crowd_remains = _hint_crowd_nomo = nullptr;
     for (SwitchButton*& fairy : buttons)
         freeAndNull(fairy);
     freeAndNull(bn_hint);
@@ -118,6 +145,13 @@ std::int32_t BarHints::onBnCommonHint(SwitchButton*, FEvent*) {
     return 0;
 }
 
-void BarHints::hintsChanged(bool) {
-    // The pop-up balloons of the fairies follow here once buttons carry them.
+void BarHints::hintsChanged(bool used) {
+    // Until a fairy is called the pop-ups warn about the star.
+    const auto pick = [used](ButtonHint* warning, ButtonHint* plain) {
+        if (warning) used ? warning->onHold() : warning->onUnhold();
+        if (plain) used ? plain->onUnhold() : plain->onHold();
+    };
+    for (std::size_t i = 0; i < _hint_first.size(); ++i)
+        pick(_hint_first[i], _hint_after[i]);
+    pick(_hint_crowd_first, _hint_crowd_remains);
 }

@@ -6,6 +6,7 @@
 #include "framework/tweens/Move.h"
 #include "framework/tweens/Rotate.h"
 #include "framework/tweens/Scale.h"
+#include "platform/Graphics.h"
 #include "platform/System.h"
 #include "puzzle/game/BarStars.h"
 #include "puzzle/game/GameModule.h"
@@ -38,6 +39,8 @@ void BarStars::buildLook() {
         star->set_toggle_limit(0, 0);
         star->_index = i;
         _stars[static_cast<std::size_t>(i)] = star;
+        sidebar_art::hintLeft(star, parent, STARS_X - _img_star->width() * 0.5f - 2.0f,
+                              FIRST_STAR_Y + STAR_STEP * i, sidebar_texts::STARS[i]);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/display/TSprite.h"
 #include "framework/resources/TRes.h"
+#include "widgets/hints/ButtonHint.h"
 
 namespace sidebar_art {
 
@@ -30,6 +31,13 @@ std::array<DisplayObject*, 4> buttonStates(platform::Image* strip) {
     for (std::size_t i = 0; i < states.size(); ++i)
         states[i] = frameSprite(strip, frames[i]);
     return states;
+}
+
+ButtonHint* hintLeft(Button* button, DisplayObjectContainer* layer, float x, float y,
+                     const sidebar_texts::PopUp& popup, bool topleft) {
+    if (!button || !layer) return nullptr;
+    return topleft ? ButtonHint::topleft(button, popup.title, popup.text, layer, x, y)
+                   : ButtonHint::left(button, popup.title, popup.text, layer, x, y);
 }
 
 } // namespace sidebar_art

@@ -4,7 +4,12 @@
 #include <cstdint>
 #include <string_view>
 
+#include "puzzle/game/SidebarTexts.h"
+
+class Button;
+class ButtonHint;
 class DisplayObject;
+class DisplayObjectContainer;
 namespace platform {
 class Image;
 }
@@ -26,5 +31,10 @@ std::array<DisplayObject*, 4> buttonStates(platform::Image* strip);
 
 // Sprite of one frame of an image.
 DisplayObject* frameSprite(platform::Image* image, std::int32_t frame);
+
+// A pop-up balloon left of `button`, whose tail touches (x, y) of `layer`
+// (the button's left edge); `topleft` puts it above and to the left.
+ButtonHint* hintLeft(Button* button, DisplayObjectContainer* layer, float x, float y,
+                     const sidebar_texts::PopUp& popup, bool topleft = false);
 
 } // namespace sidebar_art

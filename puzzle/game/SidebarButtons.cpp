@@ -3,12 +3,14 @@
 #include "framework/events/FHandler.h"
 #include "framework/input/KeyClick.h"
 #include "framework/input/KeyCode.h"
+#include "platform/Graphics.h"
 #include "puzzle/board/TBoard.h"
 #include "puzzle/board/TToolLMB.h"
 #include "puzzle/game/Sidebar.h"
 #include "puzzle/game/SidebarArt.h"
 #include "widgets/buttons/ImageButton.h"
 #include "widgets/buttons/SwitchButton.h"
+#include "widgets/hints/ButtonHint.h"
 
 namespace {
 
@@ -29,14 +31,29 @@ void Sidebar::buildButtons() {
     _img_bn_tools = sidebar_art::image("bn-tools");
     _img_bn_hint = sidebar_art::image("bn-hint");
     _img_bn_pause = sidebar_art::image("bn-pause");
-    if (_img_bn_pause) bn_options = imageButton(this, _img_bn_pause, OPTIONS_X, OPTIONS_Y);
-    if (platform::Image* picture = sidebar_art::image("bn-show-bgn"))
+    if (_img_bn_pause) {
+        bn_options = imageButton(this, _img_bn_pause, OPTIONS_X, OPTIONS_Y);
+        sidebar_art::hintLeft(bn_options, this, OPTIONS_X - _img_bn_pause->width() * 0.5f,
+                              OPTIONS_Y - _img_bn_pause->height() * 0.5f, sidebar_texts::OPTIONS,
+                              true);
+    }
+    if (platform::Image* picture = sidebar_art::image("bn-show-bgn")) {
         bn_picture = imageButton(this, picture, PICTURE_X, PICTURE_Y);
+        sidebar_art::hintLeft(bn_picture, this, PICTURE_X - picture->width() * 0.5f - 2.0f,
+                              PICTURE_Y, sidebar_texts::PICTURE);
+    }
     if (_img_bn_tools) {
         bn_tools = SwitchButton::create(this, this, sidebar_art::switchStates(_img_bn_tools), 1,
                                         TOOLS_X, TOOLS_Y);
         bn_tools->on->bind<&Sidebar::onFillTool>(this);
         bn_tools->off->bind<&Sidebar::onRemoveTool>(this);
+        const float tail = TOOLS_X - _img_bn_tools->width() * 0.5f - 2.0f;
+        if (ButtonHint* fill =
+                sidebar_art::hintLeft(bn_tools, this, tail, TOOLS_Y, sidebar_texts::FILL_TOOL))
+            fill->bind_to_on_state();
+        if (ButtonHint* remove =
+                sidebar_art::hintLeft(bn_tools, this, tail, TOOLS_Y, sidebar_texts::REMOVE_TOOL))
+            remove->bind_to_off_state();
     }
     for (std::int32_t key : {KeyCode::C1, KeyCode::NUM_1})
         _keys.push_back(KeyClick::c<&Sidebar::onKeyFill>(this, key, this));

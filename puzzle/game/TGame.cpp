@@ -110,6 +110,8 @@ void TGame::destroy() {
         record->reset();
     }
     GameModule::level_state = nullptr;
+    // Leaving the screen hides the game: no fade may outlive it.
+    game->_tearing_down = true;
     if (game->_fade) game->_fade->poolFree();
     if (game->nodeGUI) game->nodeGUI->free();
     game->nodeGUI = nullptr;
@@ -394,13 +396,13 @@ std::int32_t TGame::layerIndex() const {
 std::int32_t TGame::onShow(ObjectFree* sender, FEvent* event) {
     Node::onShow(sender, event);
     setScale(1.0f, 1.0f);
-    fade(0.0f, 1.0f, 0.34f, false);
+    if (!_tearing_down) fade(0.0f, 1.0f, 0.34f, false);
     return 0;
 }
 
 std::int32_t TGame::onHide(ObjectFree* sender, FEvent* event) {
     Node::onHide(sender, event);
-    fade(_alpha, 0.0f, 0.25f, true);
+    if (!_tearing_down) fade(_alpha, 0.0f, 0.25f, true);
     return 0;
 }
 

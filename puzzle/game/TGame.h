@@ -164,6 +164,8 @@ private:
     LevelProgress* _progress = nullptr;
     std::unique_ptr<LevelProgress> _profile_progress;
     BTween* _fade = nullptr;
+    // Set while destroy() takes the game down.
+    bool _tearing_down = false;
     // Stands in for the result dialogs until they exist.
     std::unique_ptr<PlainResults> _results;
     std::vector<FHandler*> _bindings;
