@@ -3,12 +3,15 @@
 #include "framework/pools/ObjectFree.h"
 #include "framework/resources/TRes.h"
 #include "framework/shell/APP.h"
+#include "persist/TOptions.h"
 #include "platform/System.h"
 #include "puzzle/game/TGame.h"
 
 #include <string>
 
 namespace {
+
+constexpr const char* FIRST_PLAYER = "Player";
 
 class DirectLevel : public ObjectFree {
 public:
@@ -21,7 +24,18 @@ public:
         return 0;
     }
 
+    // Until the new-player dialog exists, a first start plays as the name
+    // that dialog proposes, so the progress and an unfinished level are kept.
+    static void ensurePlayer() {
+        TOptions* options = TOptions::instance();
+        if (!options || !options->haveNoProfiles()) return;
+        if (options->addPlayer(FIRST_PLAYER) < 0) return;
+        options->setPlayer(FIRST_PLAYER);
+        platform::printLine(std::string("No player yet: playing as \"") + FIRST_PLAYER + "\".");
+    }
+
     std::int32_t onFirstFrame() {
+        ensurePlayer();
         TRes& res = TRes::instance();
         if (!res.image("sidebar")) res.LoadImages("images/");
         if (!res.font("dlg_22")) res.LoadFonts();

@@ -1,6 +1,7 @@
 // The executable straight into a level: `--level 1` with scripted clicks
-// solves the Tree, prints the result and the profile keeps the stars; a level
-// without text is reported and nothing is played.
+// solves the Tree, prints the result and the profile keeps the stars; a first
+// start plays as "Player" and an unfinished level comes back in the next run;
+// a level without text is reported and nothing is played.
 #include "tests/support/RunGame.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,14 @@
 #include <vector>
 
 namespace {
+
+// The Tree's picture cells, row by row.
+const std::vector<std::vector<int>> TREE = {
+    {1, 2, 3}, {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}, {1, 2, 3}, {2}};
+
+// The first fairy of the full panel.
+constexpr int FAIRY_X = 1366 - 110 + 90;
+constexpr int FAIRY_Y = 470 - 64;
 
 // Level 1 on the wide screen: cell (0, 0) has its middle at (587, 322) and
 // cells are 38 px apart.
@@ -40,6 +49,21 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
+    // Clicks every cell of the Tree from `frame` on; returns the frame after.
+    static int solveTree(std::string& script, int frame) {
+        for (int y = 0; y < static_cast<int>(TREE.size()); ++y)
+            for (int x : TREE[static_cast<std::size_t>(y)]) {
+                script += clickCell(frame, x, y);
+                frame += 3;
+            }
+        return frame;
+    }
+
+    std::vector<char> profileBytes(const std::string& player) const {
+        std::ifstream profile(folder + "/data/" + player + ".hgp", std::ios::binary);
+        return {std::istreambuf_iterator<char>(profile), std::istreambuf_iterator<char>()};
+    }
+
     ::GameRun run(const std::string& level, const std::string& script, int frames) {
         const std::string path = folder + "/input.txt";
         std::ofstream(path) << script;
@@ -51,23 +75,14 @@ protected:
 };
 
 TEST_F(GameRun, SolvingLevelOnePrintsThreeStarsAndTheProfileKeepsThem) {
-    const std::vector<std::vector<int>> tree = {
-        {1, 2, 3}, {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}, {1, 2, 3}, {2}};
     std::string script;
-    int frame = 60;
-    for (int y = 0; y < static_cast<int>(tree.size()); ++y)
-        for (int x : tree[static_cast<std::size_t>(y)]) {
-            script += clickCell(frame, x, y);
-            frame += 3;
-        }
-    const ::GameRun result = run("1", script, frame + 40);
+    const int end = solveTree(script, 60);
+    const ::GameRun result = run("1", script, end + 40);
     EXPECT_EQ(result.code, 0) << result.output;
     EXPECT_NE(result.output.find("Level 1 \"Tree\" complete: 3 stars"), std::string::npos)
         << result.output;
 
-    std::ifstream profile(folder + "/data/Tester.hgp", std::ios::binary);
-    const std::vector<char> bytes((std::istreambuf_iterator<char>(profile)),
-                                  std::istreambuf_iterator<char>());
+    const std::vector<char> bytes = profileBytes("Tester");
     // Five option flags, the level count, then the stars of level 1.
     ASSERT_GE(bytes.size(), 28u);
     EXPECT_EQ(readInt(bytes, 20), 160);
@@ -76,17 +91,45 @@ TEST_F(GameRun, SolvingLevelOnePrintsThreeStarsAndTheProfileKeepsThem) {
 
 TEST_F(GameRun, AMistakeCostsAStar) {
     std::string script = clickCell(60, 0, 0); // (0, 0) is not part of the Tree
-    int frame = 66;
-    const std::vector<std::vector<int>> tree = {
-        {1, 2, 3}, {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}, {1, 2, 3}, {2}};
-    for (int y = 0; y < 5; ++y)
-        for (int x : tree[static_cast<std::size_t>(y)]) {
-            script += clickCell(frame, x, y);
-            frame += 3;
-        }
-    const ::GameRun result = run("1", script, frame + 40);
+    const int end = solveTree(script, 66);
+    const ::GameRun result = run("1", script, end + 40);
     EXPECT_NE(result.output.find("Level 1 \"Tree\" complete: 2 stars"), std::string::npos)
         << result.output;
+}
+
+TEST_F(GameRun, TwoMistakesAndAFairyLeaveOneStar) {
+    std::string script = clickCell(60, 0, 0) + clickCell(63, 4, 0);
+    script +=
+        "66 move " + std::to_string(FAIRY_X) + " " + std::to_string(FAIRY_Y) + "\n67 click left\n";
+    // The fairy's flight ends well before the picture is finished.
+    const int end = solveTree(script, 160);
+    const ::GameRun result = run("1", script, end + 40);
+    EXPECT_EQ(result.code, 0) << result.output;
+    EXPECT_NE(result.output.find("Level 1 \"Tree\" complete: 1 star"), std::string::npos)
+        << result.output;
+    const std::vector<char> bytes = profileBytes("Tester");
+    ASSERT_GE(bytes.size(), 28u);
+    EXPECT_EQ(readInt(bytes, 24), 1);
+}
+
+TEST_F(GameRun, FirstStartPlaysAsPlayerAndAnUnfinishedLevelComesBack) {
+    std::filesystem::remove(folder + "/data/common.hcd");
+    // Three mistakes, then quit in the middle of the level.
+    const ::GameRun first =
+        run("1", clickCell(60, 0, 0) + clickCell(63, 4, 0) + clickCell(66, 0, 3), 90);
+    EXPECT_EQ(first.code, 0) << first.output;
+    EXPECT_NE(first.output.find("No player yet: playing as \"Player\"."), std::string::npos)
+        << first.output;
+    EXPECT_FALSE(profileBytes("Player").empty());
+
+    // Three more in the next run lose the level only when the first three
+    // came back with it.
+    const ::GameRun second =
+        run("1", clickCell(60, 4, 3) + clickCell(63, 0, 4) + clickCell(66, 1, 4), 100);
+    EXPECT_EQ(second.code, 0) << second.output;
+    EXPECT_EQ(second.output.find("No player yet"), std::string::npos) << second.output;
+    EXPECT_NE(second.output.find("Level 1 \"Tree\" lost: 0 stars"), std::string::npos)
+        << second.output;
 }
 
 TEST_F(GameRun, MissingLevelIsReportedAndNothingIsPlayed) {

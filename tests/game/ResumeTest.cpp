@@ -18,14 +18,6 @@ std::vector<std::string> openCells(TBoard* board) {
 }
 
 TEST_F(GameTest, UnfinishedLevelComesBackAfterARestart) {
-#if defined(__SANITIZE_ADDRESS__)
-    // These two rebuild the game controller inside one process to stand for a
-    // restart; tweens of the old controller still run on the frame events
-    // then and touch its freed sprites. The game itself keeps one controller
-    // for the whole run. Checked in the normal build until the restart is
-    // simulated without tearing the controller down.
-    GTEST_SKIP() << "restart simulation tears down a run-long controller";
-#endif
     ASSERT_EQ(game->playLevel(1, 0), 1);
     fill(1, 0);
     wrongMark();
@@ -58,14 +50,6 @@ TEST_F(GameTest, UnfinishedLevelComesBackAfterARestart) {
 }
 
 TEST_F(GameTest, ColourLevelResumesFromTheProfile) {
-#if defined(__SANITIZE_ADDRESS__)
-    // These two rebuild the game controller inside one process to stand for a
-    // restart; tweens of the old controller still run on the frame events
-    // then and touch its freed sprites. The game itself keeps one controller
-    // for the whole run. Checked in the normal build until the restart is
-    // simulated without tearing the controller down.
-    GTEST_SKIP() << "restart simulation tears down a run-long controller";
-#endif
     ASSERT_EQ(game->playLevel(1001, 1), 1);
     sidebar()->bar_hints->callFairy(-1);
     step(1500);
