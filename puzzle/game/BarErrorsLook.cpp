@@ -94,14 +94,7 @@ void BarErrors::dropLook() {
 void BarErrors::showPanel(Panel shown) {
     _panel = shown;
     if (!panel || !panel_short) return;
-    const bool full = shown == Panel::full;
-    TSprite* on = full ? panel : panel_short;
-    TSprite* off = full ? panel_short : panel;
-    if (off->parent) off->remove();
-    if (!on->parent) _layer->addChild(on);
-    for (SwitchButton* s : error_signs)
-        if (s) (full ? s->show : s->hide).raise();
-    if (sign) (full ? sign->hide : sign->show).raise();
+    sidebar_art::showOnePanel(_layer, panel, panel_short, shown == Panel::full, error_signs, sign);
     for (std::int32_t i = 0; i < CAPACITY; ++i)
         showLantern(i, true);
     showLantern(-1, true);

@@ -86,6 +86,9 @@ public:
     ButtonHint* _hint_crowd_first = nullptr;
     ButtonHint* _hint_crowd_remains = nullptr;
     ButtonHint* _hint_crowd_nomo = nullptr;
+    // Pop-ups of the single fairies: with the star warning / without.
+    std::array<ButtonHint*, NUM_HINTS> _hint_first{};
+    std::array<ButtonHint*, NUM_HINTS> _hint_after{};
 
     std::int32_t onFailed();
     // Fairies on their way (each to a different cell).
@@ -125,7 +128,4 @@ private:
     std::vector<std::unique_ptr<FairyFlight>> _landed;
     FHandler* _eh_reset = nullptr;
     FHandler* _eh_failed = nullptr;
-    // Pop-ups of the single fairies: with the star warning / without.
-    std::array<ButtonHint*, NUM_HINTS> _hint_first{};
-    std::array<ButtonHint*, NUM_HINTS> _hint_after{};
 };

@@ -96,15 +96,7 @@ void BarHints::dropLook() {
 
 void BarHints::showPanel(Panel shown) {
     _panel = shown;
-    if (!panel || !panel_short) return;
-    const bool full = shown == Panel::full;
-    TSprite* on = full ? panel : panel_short;
-    TSprite* off = full ? panel_short : panel;
-    if (off->parent) off->remove();
-    if (!on->parent) _layer->addChild(on);
-    for (SwitchButton* fairy : buttons)
-        if (fairy) (full ? fairy->show : fairy->hide).raise();
-    if (bn_hint) (full ? bn_hint->hide : bn_hint->show).raise();
+    sidebar_art::showOnePanel(_layer, panel, panel_short, shown == Panel::full, buttons, bn_hint);
 }
 
 void BarHints::showFairy(std::int32_t index) {

@@ -2,6 +2,7 @@
 
 #include "framework/display/TSprite.h"
 #include "framework/resources/TRes.h"
+#include "widgets/buttons/SwitchButton.h"
 #include "widgets/hints/ButtonHint.h"
 
 namespace sidebar_art {
@@ -38,6 +39,19 @@ ButtonHint* hintLeft(Button* button, DisplayObjectContainer* layer, float x, flo
     if (!button || !layer) return nullptr;
     return topleft ? ButtonHint::topleft(button, popup.title, popup.text, layer, x, y)
                    : ButtonHint::left(button, popup.title, popup.text, layer, x, y);
+}
+
+void showOnePanel(DisplayObjectContainer* layer, TSprite* full_panel, TSprite* short_panel,
+                  bool full, std::span<SwitchButton* const> full_buttons,
+                  SwitchButton* short_button) {
+    if (!layer || !full_panel || !short_panel) return;
+    TSprite* on = full ? full_panel : short_panel;
+    TSprite* off = full ? short_panel : full_panel;
+    if (off->parent) off->remove();
+    if (!on->parent) layer->addChild(on);
+    for (SwitchButton* button : full_buttons)
+        if (button) (full ? button->show : button->hide).raise();
+    if (short_button) (full ? short_button->hide : short_button->show).raise();
 }
 
 } // namespace sidebar_art

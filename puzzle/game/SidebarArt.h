@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "puzzle/game/SidebarTexts.h"
@@ -10,6 +11,8 @@ class Button;
 class ButtonHint;
 class DisplayObject;
 class DisplayObjectContainer;
+class SwitchButton;
+class TSprite;
 namespace platform {
 class Image;
 }
@@ -36,5 +39,12 @@ DisplayObject* frameSprite(platform::Image* image, std::int32_t frame);
 // (the button's left edge); `topleft` puts it above and to the left.
 ButtonHint* hintLeft(Button* button, DisplayObjectContainer* layer, float x, float y,
                      const sidebar_texts::PopUp& popup, bool topleft = false);
+
+// Shows the full or the short panel of a bar on `layer` and takes the other
+// off, with the buttons of each: `full_buttons` belong to the full panel,
+// `short_button` to the short one. Does nothing while either panel is missing.
+void showOnePanel(DisplayObjectContainer* layer, TSprite* full_panel, TSprite* short_panel,
+                  bool full, std::span<SwitchButton* const> full_buttons,
+                  SwitchButton* short_button);
 
 } // namespace sidebar_art

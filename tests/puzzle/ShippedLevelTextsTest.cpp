@@ -1,87 +1,108 @@
+// The shipped level texts must keep the layout the game relies on: one
+// "#n:" header, CR LF between lines and none after the last row, the first
+// row at full width (the game takes the column count from it) and a picture
+// whose bounding box, rounded up to whole blocks of five, is the grid itself,
+// so the game's padding never moves a picture. Each text is of the kind its
+// number says, and colour texts use only colours that have a tile.
+
+#include "platform/Files.h"
+#include "puzzle/LevelCheck.h"
 #include "puzzle/LevelText.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
-// The game rounds a picture's bounding box up to whole blocks of five and
-// pads the grid to that size, inserting empty rows at the top. The shipped
-// texts must already have their final size, or a picture would shift down.
 namespace {
 
-std::string readAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-struct Box {
-    std::int32_t width = 0;
-    std::int32_t height = 0;
+// What the game's padding would make of the picture: its bounding box rounded
+// up to multiples of five.
+struct PaddedSize {
+    std::int32_t width;
+    std::int32_t height;
 };
 
-// The grid size the game pads the picture to.
-Box paddedSize(const LevelText& level) {
-    std::int32_t minX = 100000, maxX = 0, minY = 100000, lastY = 0;
+PaddedSize paddedSize(const LevelText& level) {
+    std::int32_t minX = 100000, maxX = 0, minY = 100000, maxY = 0;
     for (std::int32_t y = 0; y < level.height; ++y)
         for (std::int32_t x = 0; x < level.width; ++x)
             if (level.isPicture(x, y)) {
                 minX = std::min(minX, x);
                 maxX = std::max(maxX, x);
                 minY = std::min(minY, y);
-                lastY = y;
+                maxY = std::max(maxY, y);
             }
-    return {((maxX - minX + 1) + 4) / 5 * 5, ((lastY - minY + 1) + 4) / 5 * 5};
+    return {(maxX - minX + 1 + 4) / 5 * 5, (maxY - minY + 1 + 4) / 5 * 5};
+}
+
+// The text split at CR LF; false when a lone CR or LF stands anywhere.
+bool splitCrLf(const std::string& text, std::vector<std::string>& lines) {
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find("\r\n", start);
+        const std::string line = text.substr(start, end == std::string::npos ? end : end - start);
+        if (line.find_first_of("\r\n") != std::string::npos) return false;
+        lines.push_back(line);
+        if (end == std::string::npos) return true;
+        start = end + 2;
+    }
 }
 
 } // namespace
 
-TEST(ShippedLevelTexts, KeepTheirSizeLayoutAndKind) {
-    const std::filesystem::path folder = std::filesystem::path(TT2_SOURCE_DIR) / "levels";
-    std::vector<std::filesystem::path> texts;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        const std::string name = entry.path().filename().string();
-        if (entry.is_regular_file() && name.size() == 4 &&
-            std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; }))
-            texts.push_back(entry.path());
-    }
-    ASSERT_FALSE(texts.empty());
+TEST(ShippedLevels, KeepTheLayoutTheGameRelies) {
+    const auto paths = levelFilesIn(std::string(TT2_SOURCE_DIR) + "/levels");
+    ASSERT_FALSE(paths.empty());
+    for (const auto& path : paths) {
+        SCOPED_TRACE(path);
+        const auto bytes = platform::readFileBytes(path);
+        ASSERT_TRUE(bytes);
+        const std::string text(bytes->begin(), bytes->end());
 
-    for (const auto& path : texts) {
-        SCOPED_TRACE(path.string());
-        const std::string bytes = readAll(path);
-        ASSERT_FALSE(bytes.empty());
-        EXPECT_TRUE(bytes.starts_with("#n:"));
-        EXPECT_NE(bytes.back(), '\n');
-        EXPECT_NE(bytes.back(), '\r');
-        for (std::size_t i = 0; i < bytes.size(); ++i) {
-            if (bytes[i] == '\n') {
-                ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << "bare LF at " << i;
-            }
-        }
-        EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '#'), 1);
+        std::vector<std::string> lines;
+        ASSERT_TRUE(splitCrLf(text, lines)) << "line ends other than CR LF";
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_FALSE(lines.back().empty()) << "a line end after the last row";
+        EXPECT_EQ(lines[0].rfind("#n:", 0), 0u) << "the first line is not the name header";
+        for (std::size_t i = 1; i < lines.size(); ++i)
+            EXPECT_FALSE(!lines[i].empty() && lines[i][0] == '#') << "a second header";
 
-        auto level = loadLevelFile(path.string());
+        auto level = loadLevelFile(path);
         ASSERT_TRUE(level);
         EXPECT_EQ(level->width % 5, 0);
         EXPECT_EQ(level->height % 5, 0);
-        const Box padded = paddedSize(*level);
-        EXPECT_EQ(padded.width, level->width);
-        EXPECT_EQ(padded.height, level->height);
-
-        const int number = std::stoi(path.filename().string());
-        EXPECT_EQ(level->isColor, number >= 1000);
-        if (level->isColor) {
-            const auto keys = level->layerKeys();
-            EXPECT_GE(keys.size(), 3u);
-            EXPECT_LE(keys.size(), 12u);
-            EXPECT_TRUE(std::all_of(keys.begin(), keys.end(), [](std::int32_t k) {
-                return k <= 51;
-            })) << "a colour without a tile";
+        EXPECT_EQ(static_cast<std::int32_t>(lines[1].size()), level->width)
+            << "the first row is not written at full width";
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            if (level->isColor)
+                EXPECT_EQ(static_cast<std::int32_t>(lines[i].size()), level->width)
+                    << "colour row " << i << " is short";
+            else
+                EXPECT_EQ(lines[i].find_first_not_of("* "), std::string::npos)
+                    << "monochrome row " << i << " holds more than \"*\" and space";
         }
+        const PaddedSize padded = paddedSize(*level);
+        EXPECT_EQ(padded.width, level->width) << "the game would pad the picture's width";
+        EXPECT_EQ(padded.height, level->height) << "the game would pad the picture's height";
+    }
+}
+
+TEST(ShippedLevels, AreOfTheKindTheirNumberSaysWithTiledColours) {
+    const auto paths = levelFilesIn(std::string(TT2_SOURCE_DIR) + "/levels");
+    ASSERT_FALSE(paths.empty());
+    for (const auto& path : paths) {
+        SCOPED_TRACE(path);
+        auto level = loadLevelFile(path);
+        ASSERT_TRUE(level);
+        const std::string name = path.substr(path.size() - 4);
+        EXPECT_EQ(level->isColor, std::stoi(name) >= 1000);
+        if (!level->isColor) continue;
+        const auto keys = level->layerKeys();
+        EXPECT_GE(keys.size(), 3u);
+        EXPECT_LE(keys.size(), 12u);
+        EXPECT_TRUE(std::all_of(keys.begin(), keys.end(), [](std::int32_t k) { return k <= 51; }))
+            << "a colour without a tile";
     }
 }

@@ -104,9 +104,13 @@ std::int32_t ButtonHint::isBinded() const {
     return _switch ? 1 : 0;
 }
 
-bool ButtonHint::mayShow() {
+bool ButtonHint::offered() const {
     if (_held) return false;
     return !_switch || _switch->isOn() == _bind_on;
+}
+
+bool ButtonHint::mayShow() {
+    return offered();
 }
 
 std::int32_t ButtonHint::onToggle(ObjectFree*, FEvent*) {

@@ -50,6 +50,9 @@ public:
     ButtonHint* translate(float dx, float dy);
     ButtonHint* free_with(FEvent* event);
     std::int32_t isBindedToOn() const;
+    // True when the hint would show now on hovering its button: not held,
+    // and bound to the switch state the button is in (or to no switch).
+    bool offered() const;
     std::int32_t isBinded() const;
 
     std::int32_t onToggle(ObjectFree* sender = nullptr, FEvent* event = nullptr);
