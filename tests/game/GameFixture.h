@@ -14,6 +14,7 @@
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Headless.h"
+#include "puzzle/LevelSerializer.h"
 #include "puzzle/TLevelScore.h"
 #include "puzzle/board/MarkingTools.h"
 #include "puzzle/board/TBoard.h"
@@ -127,6 +128,24 @@ protected:
 
     void writeLevel(std::int32_t number, const std::string& text) {
         std::ofstream(root / "levels" / TGame::int2str(number, 4), std::ios::binary) << text;
+    }
+
+    // Makes the level-state record stand for a saved `level` with these
+    // stars, lanterns and fairies (1 = still there).
+    static void saveRecord(std::int32_t level, const std::vector<int>& stars,
+                           const std::vector<int>& mistakes, const std::vector<int>& hints) {
+        LevelSerializer* record = GameModule::level_state;
+        record->reset();
+        record->_level_num = level;
+        const auto array = [](const std::vector<int>& values) {
+            PArray* result = PArray::Strong();
+            for (int v : values)
+                result->add(TIntBox::Create(v));
+            return result;
+        };
+        record->_stars = array(stars);
+        record->_mistakes = array(mistakes);
+        record->_hints = array(hints);
     }
 
     TBoard* board() const { return TBoard::instance(); }

@@ -3,7 +3,6 @@
 // fairies are used up, and the "still here" text for a resumed level.
 #include "GameFixture.h"
 
-#include "puzzle/LevelSerializer.h"
 #include "puzzle/game/BarHints.h"
 #include "widgets/hints/ButtonHint.h"
 #include "widgets/text/TTextField.h"
@@ -73,18 +72,7 @@ TEST_F(PopUpTest, SharedFairiesCountDownToNone) {
 }
 
 TEST_F(PopUpTest, AResumedLevelWithAFairyUsedNoLongerWarns) {
-    LevelSerializer* record = GameModule::level_state;
-    record->reset();
-    record->_level_num = 1001;
-    record->_stars = PArray::Strong();
-    record->_mistakes = PArray::Strong();
-    record->_hints = PArray::Strong();
-    for (int held : {1, 1, 0})
-        record->_stars->add(TIntBox::Create(held));
-    for (int i = 0; i < 5; ++i) {
-        record->_mistakes->add(TIntBox::Create(1));
-        record->_hints->add(TIntBox::Create(i == 0 ? 0 : 1));
-    }
+    saveRecord(1001, {1, 1, 0}, {1, 1, 1, 1, 1}, {0, 1, 1, 1, 1});
     ASSERT_EQ(game->playLevel(1001, 1), 1);
     EXPECT_EQ(fairies()->clicksLeft(), 4);
     EXPECT_EQ(shared(), FAIRIES_REMAIN);

@@ -67,18 +67,7 @@ TEST_F(GameTest, ColourLevelResumesFromTheProfile) {
 }
 
 TEST_F(GameTest, SavedArraysOfTheWrongLengthKeepTheFreshValues) {
-    LevelSerializer* record = GameModule::level_state;
-    record->reset();
-    record->_level_num = 1;
-    record->_stars = PArray::Strong();
-    record->_mistakes = PArray::Strong();
-    record->_hints = PArray::Strong();
-    for (int i = 0; i < 2; ++i)
-        record->_stars->add(TIntBox::Create(0));
-    for (int i = 0; i < 4; ++i) {
-        record->_mistakes->add(TIntBox::Create(0));
-        record->_hints->add(TIntBox::Create(0));
-    }
+    saveRecord(1, {0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0});
     ASSERT_EQ(game->playLevel(1, 0), 1);
     EXPECT_EQ(sidebar()->bar_stars->remains(), 3);
     EXPECT_EQ(sidebar()->bar_errors->remains, 5);
