@@ -64,6 +64,15 @@ protected:
         return {std::istreambuf_iterator<char>(profile), std::istreambuf_iterator<char>()};
     }
 
+    // The stars of level 1 in Tester's profile; -1 when the profile does not
+    // hold the whole star table.
+    std::int32_t levelOneStarsOfTester() const {
+        const std::vector<char> bytes = profileBytes("Tester");
+        // Five option flags, the level count, then the stars of level 1.
+        if (bytes.size() < 28u || readInt(bytes, 20) != 160) return -1;
+        return readInt(bytes, 24);
+    }
+
     ::GameRun run(const std::string& level, const std::string& script, int frames) {
         const std::string path = folder + "/input.txt";
         std::ofstream(path) << script;
@@ -82,11 +91,7 @@ TEST_F(GameRun, SolvingLevelOnePrintsThreeStarsAndTheProfileKeepsThem) {
     EXPECT_NE(result.output.find("Level 1 \"Tree\" complete: 3 stars"), std::string::npos)
         << result.output;
 
-    const std::vector<char> bytes = profileBytes("Tester");
-    // Five option flags, the level count, then the stars of level 1.
-    ASSERT_GE(bytes.size(), 28u);
-    EXPECT_EQ(readInt(bytes, 20), 160);
-    EXPECT_EQ(readInt(bytes, 24), 3);
+    EXPECT_EQ(levelOneStarsOfTester(), 3);
 }
 
 TEST_F(GameRun, AMistakeCostsAStar) {
@@ -107,9 +112,7 @@ TEST_F(GameRun, TwoMistakesAndAFairyLeaveOneStar) {
     EXPECT_EQ(result.code, 0) << result.output;
     EXPECT_NE(result.output.find("Level 1 \"Tree\" complete: 1 star"), std::string::npos)
         << result.output;
-    const std::vector<char> bytes = profileBytes("Tester");
-    ASSERT_GE(bytes.size(), 28u);
-    EXPECT_EQ(readInt(bytes, 24), 1);
+    EXPECT_EQ(levelOneStarsOfTester(), 1);
 }
 
 TEST_F(GameRun, FirstStartPlaysAsPlayerAndAnUnfinishedLevelComesBack) {
