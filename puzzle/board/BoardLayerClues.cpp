@@ -16,7 +16,7 @@ constexpr float kCell = 38.0f;
 constexpr float kSide = 132.0f;
 // Half the width a row's last clue number may take, centred 27 px left of
 // the first column's middle, before it touches the tiles.
-constexpr float kRowClueHalfRoom = 8.0f;
+constexpr float kRowClueHalfRoom = 9.0f;
 } // namespace
 
 std::int32_t BoardLayer::onLoad(TBoard*) {
@@ -98,7 +98,7 @@ void BoardLayer::buildColumnClues() {
 
 GroupOfPieces* BoardLayer::_close_row_group(PArray* labels, std::int32_t num, std::int32_t y) {
     GroupOfPieces* label = GroupOfPieces::Create(num, _color, -27.0f, kCell * y, _left_panel);
-    // A number wider than a digit pair of the clue font would reach under the
+    // A number wider than a single digit of the clue font would reach under the
     // tiles: it moves left until its right edge is where a single digit's is.
     const float half = std::ceil(label->textWidth() * 0.5f);
     if (half > kRowClueHalfRoom) label->x(-27.0f - (half - kRowClueHalfRoom));

@@ -86,6 +86,18 @@ TEST_F(BoardRules, LabelsReadInGroupOrderAndPanelsFitTheWidest) {
     EXPECT_LT(column->ItemAs<GroupOfPieces>(0)->_y, column->ItemAs<GroupOfPieces>(1)->_y);
 }
 
+TEST_F(BoardRules, ATwoDigitClueEndsWhereASingleDigitDoes) {
+    TRes::instance().LoadFonts();
+    loadMono({"############.", "###########.#"});
+    const auto rightEdge = [this](std::int32_t row) {
+        const PArray* labels = layer(0)->row_labels->ItemAs<PArray>(row);
+        const auto* last = labels->ItemAs<GroupOfPieces>(labels->length() - 1);
+        return last->_x + std::ceil(last->textWidth() * 0.5f);
+    };
+    // Row 0 ends in "12", row 1 in "1".
+    EXPECT_LE(rightEdge(0), rightEdge(1));
+}
+
 TEST_F(BoardRules, ASettledGroupIsCrossedAndItsEmptyNeighboursMarked) {
     loadMono({"##.#.", "#....", "#####", "....#", "#...#"});
     fill(0, 0);
