@@ -8,6 +8,8 @@
 #include "framework/serialize/TIntBox.h"
 #include "framework/shell/APP.h"
 #include "platform/System.h"
+#include "puzzle/board/BlinkFx.h"
+#include "puzzle/board/BoardFrame.h"
 #include "puzzle/board/BoardGame.h"
 #include "puzzle/board/BoardImages.h"
 #include "puzzle/board/BoardLayer.h"
@@ -70,7 +72,8 @@ TBoard* TBoard::create(Node* parent_node, DisplayObjectContainer* layer, BoardGa
         board->_bindings.push_back(reset->bind<&TBoard::onReset>(board));
     if (FEvent* on = board_settings::autoCrossOn())
         board->_bindings.push_back(on->bind<&TBoard::rescan_for_marks>(board));
-    // The board frame and the sparkles are made by their own owners.
+    board->board_frame = BoardFrame::create(board);
+    board->blink_fx = BlinkFx::create(board);
     board->highlighter = TPosHighlighter::create();
     board->input = TUserInput::create();
     board->tool_lmb = TToolLMB::create();
@@ -86,6 +89,8 @@ TBoard* TBoard::create(Node* parent_node, DisplayObjectContainer* layer, BoardGa
 
 void TBoard::free() {
     if (!_isExist) return;
+    freeAndNull(blink_fx);
+    freeAndNull(board_frame);
     freeAndNull(switcher);
     freeAndNull(tool_empty);
     freeAndNull(tool_line);
@@ -140,8 +145,9 @@ TBoard* TBoard::clear() {
     if (lyr && layerIndex(lyr) < 0) lyr->free();
     lyr = nullptr;
     _layers_lst->Clear(1);
-    // The cell layer holds the background; the frame, the lights, the hints
-    // and the sparkles are looked after by their owners.
+    // The cell layer holds the background; the frame (BoardFrame), the
+    // lights, the hints and the sparkles (BlinkFx) are looked after by their
+    // owners.
     LYR_CELLS->clear();
     lyr = BoardLayer::create(-1);
     LYR_CELLS->addChild(lyr);

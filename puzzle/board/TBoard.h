@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+class BlinkFx;
+class BoardFrame;
 class BoardGame;
 class BoardLayer;
 class FloatPoint;
@@ -143,6 +145,8 @@ public:
     TToolLine* tool_line = nullptr;
     TToolEmpty* tool_empty = nullptr;
     LayerSwitcher* switcher = nullptr;
+    BoardFrame* board_frame = nullptr;
+    BlinkFx* blink_fx = nullptr;
 
 private:
     void addLayers();

@@ -17,7 +17,9 @@
 #include "puzzle/board/TBoard.h"
 #include "puzzle/game/BarColors.h"
 #include "puzzle/game/BarStars.h"
+#include "puzzle/game/GameBackgrounds.h"
 #include "puzzle/game/GameModule.h"
+#include "puzzle/game/HideBoard.h"
 #include "puzzle/game/LevelChoice.h"
 #include "puzzle/game/LevelProgress.h"
 #include "puzzle/game/PlainResults.h"
@@ -82,6 +84,8 @@ TGame* TGame::create() {
 
     GameModule::sidebar = Sidebar::create(game);
     TBoard::create(game->nodeGUI, game->lyrBoard, &game->_board_link);
+    GameBackgrounds::Create();
+    HideBoard::create(game);
     GameModule::sidebar->bar_colors->onAppStart();
     game->_results = std::make_unique<PlainResults>(game);
     game->setLevelProgress(nullptr);
@@ -95,6 +99,9 @@ void TGame::destroy() {
         handler->free();
     game->_bindings.clear();
     game->_results.reset();
+    // The companions go before the board and the sidebar they listen to.
+    if (HideBoard* view = HideBoard::instance()) view->free();
+    if (GameBackgrounds* backgrounds = GameBackgrounds::instance()) backgrounds->free();
     // Every tween of the game's makers goes now.
     game->ends.raise(game);
     if (TBoard* board = TBoard::instance()) board->free();
