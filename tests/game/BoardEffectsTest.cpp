@@ -243,7 +243,8 @@ TEST_F(BoardEffects, TheOppositeKeyInMidFadeDropsTheRunningFade) {
     pressKey(KeyCode::TILDE);
     step(50);
     EXPECT_GT(board()->_alpha, half_way);
-    step(400);
+    for (int frame = 0; frame < 40; ++frame)
+        step(10);
     EXPECT_EQ(board()->_alpha, 1.0f);
     EXPECT_EQ(sidebar()->_alpha, 1.0f);
     EXPECT_FALSE(view->isFading());
