@@ -6,7 +6,11 @@
 #include "framework/input/AppKeyboard.h"
 #include "framework/input/AppMouse.h"
 #include "framework/input/KeyCode.h"
+#include "framework/resources/PoolOfTImage.h"
 #include "framework/ticks/Period.h"
+#include "framework/tweens/Alpha.h"
+#include "framework/tweens/FrameTween.h"
+#include "framework/tweens/Wait.h"
 #include "puzzle/board/BlinkFx.h"
 #include "puzzle/board/BoardFrame.h"
 #include "puzzle/game/GameBackgrounds.h"
@@ -248,4 +252,36 @@ TEST_F(BoardEffects, TheOppositeKeyInMidFadeDropsTheRunningFade) {
     EXPECT_EQ(board()->_alpha, 1.0f);
     EXPECT_EQ(sidebar()->_alpha, 1.0f);
     EXPECT_FALSE(view->isFading());
+}
+
+TEST_F(BoardEffects, NothingOfTheEffectsOutlivesTheGame) {
+    const auto inUse = [] {
+        return std::vector<std::size_t>{
+            PoolOfWait::instance().created() - PoolOfWait::instance().count(),
+            PoolOfFrameTween::instance().created() - PoolOfFrameTween::instance().count(),
+            PoolOfAlpha::instance().created() - PoolOfAlpha::instance().count(),
+            PoolOfSprite::instance().created() - PoolOfSprite::instance().count(),
+            PoolOfPeriod::instance().created() - PoolOfPeriod::instance().count(),
+            PoolOfTImage::instance().created() - PoolOfTImage::instance().count()};
+    };
+    closeGame();
+    const std::vector<std::size_t> before = inUse();
+
+    openGame();
+    setRemoveTiles(0);
+    play(1);
+    board()->blink_fx->_period->stop();
+    fill(2, 4);
+    fill(0, 2);
+    // A sweep, a cross-fade and a fade of the picture view, all half-way.
+    board()->blink_fx->onTick();
+    ASSERT_EQ(game->playLevel(21, 0), 1);
+    pressKey(KeyCode::TILDE);
+    step(100);
+    ASSERT_TRUE(GameBackgrounds::instance()->isFading());
+    closeGame();
+
+    EXPECT_EQ(inUse(), before);
+    EXPECT_EQ(GameBackgrounds::instance(), nullptr);
+    EXPECT_EQ(HideBoard::instance(), nullptr);
 }
