@@ -1,0 +1,102 @@
+#include "AllocationCounter.h"
+
+#include "framework/display/Node.h"
+#include "framework/resources/TRes.h"
+#include "framework/shell/APP.h"
+#include "framework/shell/TDeltaTime.h"
+#include "platform/Graphics.h"
+#include "platform/Headless.h"
+#include "puzzle/game/BarHints.h"
+#include "puzzle/game/GameModule.h"
+#include "puzzle/game/Sidebar.h"
+#include "puzzle/game/TGame.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The whole game screen in a headless window: the game, its board and its
+// sidebar, with every image and font loaded. Kept for the whole run.
+struct GameScreen {
+    GameScreen() {
+        platform::setHeadless(true);
+        platform::initVideo();
+        APP::initModule();
+        openWindow(1366, 768, 60, 0);
+        TRes::instance().LoadImages("images/");
+        TRes::instance().LoadFonts();
+        game = TGame::create();
+        game->show.raise();
+        frames(30);
+    }
+
+    // Game time in frames of 16 ms: the updates, then the drawing of the
+    // display tree (without presenting it).
+    static void frames(int count) {
+        TDeltaTime delta;
+        delta.dt_ms = 16;
+        for (int i = 0; i < count; ++i) {
+            APP::update->raise(&delta);
+            APP::root->update->raise(&delta);
+            APP::root->onDraw(nullptr, nullptr);
+        }
+    }
+
+    TGame* game = nullptr;
+};
+
+GameScreen& screen() {
+    static GameScreen* made = new GameScreen(); // kept for the whole benchmark run
+    return *made;
+}
+
+void allocationsPerIteration(benchmark::State& state, std::uint64_t before) {
+    state.counters["allocs_per_iter"] =
+        benchmark::Counter(static_cast<double>(AllocationCounter::count() - before),
+                           benchmark::Counter::kAvgIterations);
+}
+
+// Starting a full-size colour level (20 x 15, five colours) from its text:
+// decoding, the level reset of every bar, the board and the colour tabs.
+void BM_StartLargestColourLevel(benchmark::State& state) {
+    GameScreen& s = screen();
+    s.game->playLevel(1009, 1);
+    for (auto _ : state) {
+        s.game->replayLevel();
+        state.PauseTiming();
+        GameScreen::frames(60); // the entry animation ends
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartLargestColourLevel)->Unit(benchmark::kMicrosecond);
+
+// One frame of a level in play with nothing happening: the lanterns glow,
+// the selected colour tab sparkles, the board waits for input.
+void BM_GameFrameInPlay(benchmark::State& state) {
+    GameScreen& s = screen();
+    s.game->playLevel(1009, 1);
+    GameScreen::frames(120);
+    const std::uint64_t before = AllocationCounter::count();
+    for (auto _ : state)
+        GameScreen::frames(1);
+    allocationsPerIteration(state, before);
+}
+BENCHMARK(BM_GameFrameInPlay)->Unit(benchmark::kMicrosecond);
+
+// A fairy call on the largest monochrome level: five fairies fly with their
+// sparkle trails and open their cells (2 s of game time per iteration).
+void BM_FairyFlight(benchmark::State& state) {
+    GameScreen& s = screen();
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.game->playLevel(21, 0);
+        s.game->replayLevel();
+        GameScreen::frames(60);
+        state.ResumeTiming();
+        GameModule::sidebar->bar_hints->callFairy(0);
+        GameScreen::frames(125);
+    }
+}
+BENCHMARK(BM_FairyFlight)->Unit(benchmark::kMillisecond);
+
+} // namespace
