@@ -1,5 +1,6 @@
 #pragma once
 
+class DlgIngameMenu;
 class LevelSerializer;
 class Sidebar;
 class TGame;
@@ -17,4 +18,6 @@ struct GameModule {
     static inline TweenMaker* tm = nullptr;
     static inline TweenMaker* tm2 = nullptr;
     static inline LevelSerializer* level_state = nullptr;
+    // The options and pause menu, shown over the game.
+    static inline DlgIngameMenu* ingame_menu = nullptr;
 };

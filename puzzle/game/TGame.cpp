@@ -24,6 +24,7 @@
 #include "puzzle/game/LevelProgress.h"
 #include "puzzle/game/PlainResults.h"
 #include "puzzle/game/Sidebar.h"
+#include "screens/ingame/DlgIngameMenu.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -88,6 +89,9 @@ TGame* TGame::create() {
     HideBoard::create(game);
     GameModule::sidebar->bar_colors->onAppStart();
     game->_results = std::make_unique<PlainResults>(game);
+    // The dialogs come last: they bind the sidebar's buttons and sit above
+    // everything else in the game's input node.
+    GameModule::ingame_menu = DlgIngameMenu::create(game);
     game->setLevelProgress(nullptr);
     return game;
 }
@@ -99,7 +103,9 @@ void TGame::destroy() {
         handler->free();
     game->_bindings.clear();
     game->_results.reset();
-    // The companions go before the board and the sidebar they listen to.
+    // The dialogs and companions go before the board and the sidebar they
+    // listen to.
+    freeAndNull(GameModule::ingame_menu);
     if (HideBoard* view = HideBoard::instance()) view->free();
     if (GameBackgrounds* backgrounds = GameBackgrounds::instance()) backgrounds->free();
     // Every tween of the game's makers goes now.

@@ -1,0 +1,245 @@
+#include "screens/ingame/DlgIngameMenu.h"
+
+#include "framework/display/TSprite.h"
+#include "framework/events/FHandler.h"
+#include "framework/input/KeyClick.h"
+#include "framework/input/KeyCode.h"
+#include "framework/serialize/TFloatBox.h"
+#include "framework/shell/APP.h"
+#include "framework/shell/TFullScreenSwitcher.h"
+#include "framework/tweens/TweenMaker.h"
+#include "persist/GameEvents.h"
+#include "persist/TOptions.h"
+#include "puzzle/game/GameModule.h"
+#include "puzzle/game/Sidebar.h"
+#include "puzzle/game/TGame.h"
+#include "widgets/buttons/Button.h"
+#include "widgets/buttons/SwitchButton.h"
+#include "widgets/slider/HorSlider.h"
+
+#include <algorithm>
+
+namespace {
+
+DlgIngameMenu* g_menu = nullptr;
+
+// Raises `event` with a pooled box of the slider's value, freed afterwards.
+void raiseVolume(FEvent* event, const HorSlider* slider) {
+    TFloatBox* box = TFloatBox::Create(slider->_value);
+    event->raise(box);
+    box->free();
+}
+
+} // namespace
+
+DlgIngameMenu* DlgIngameMenu::instance() {
+    return g_menu;
+}
+
+DlgIngameMenu* DlgIngameMenu::create(TGame* game) {
+    DlgIngameMenu* menu = FinalNode::create<DlgIngameMenu>(game->nodeGUI, game->lyrGUI, 0);
+    g_menu = menu;
+    menu->_game = game;
+    menu->_quiet = false;
+    menu->_freeing = false;
+    menu->tw = TweenMaker::create(APP::update.get());
+    menu->build();
+
+    // The openers sit on the game's input node: an open dialog or the
+    // picture view, final nodes under it, take Esc before they would.
+    for (std::int32_t key : {KeyCode::ESC, KeyCode::NAV_STOP})
+        menu->_keys.push_back(KeyClick::c<&DlgIngameMenu::onOpenRequest>(game->nodeGUI, key, menu));
+    if (Sidebar* sidebar = GameModule::sidebar; sidebar && sidebar->bn_options)
+        menu->keep(sidebar->bn_options->click->bind<&DlgIngameMenu::onOpenRequest>(menu));
+    menu->_keys.push_back(KeyClick::c<&DlgIngameMenu::onBnContinue>(menu, KeyCode::ESC, menu));
+    menu->_keys.push_back(KeyClick::c<&DlgIngameMenu::onBnReplay>(menu, KeyCode::F5, menu));
+    menu->_keys.push_back(KeyClick::c<&DlgIngameMenu::onBnHelp>(menu, KeyCode::F1, menu));
+    menu->keep(APP::resize->bind<&DlgIngameMenu::onResize>(menu));
+    menu->onResize();
+    return menu;
+}
+
+void DlgIngameMenu::free() {
+    if (!_isExist) return;
+    _freeing = true;
+    for (KeyClick* key : _keys)
+        key->free();
+    _keys.clear();
+    for (FHandler* handler : _bindings)
+        handler->free();
+    _bindings.clear();
+    // The window and every control in it go with the node.
+    _pool_clear();
+    freeAndNull(tw);
+    bn_fullscreen = bn_widewindow = bn_autocross = bn_sound = bn_music = nullptr;
+    bn_continue = bn_replay = bn_levels = bn_menu = nullptr;
+    bn_help = bn_credits = bn_exit = nullptr;
+    vol_sound = vol_music = nullptr;
+    _caption_fld = nullptr;
+    _dim = _window = _lyr_hints = nullptr;
+    _game = nullptr;
+    if (g_menu == this) g_menu = nullptr;
+    PoolOfDlgIngameMenu::instance().push(this);
+}
+
+// --- show, hide, resize
+
+std::int32_t DlgIngameMenu::onShow(ObjectFree* sender, FEvent* event) {
+    FinalNode::onShow(sender, event);
+    _quiet = true;
+    if (const TOptions* options = TOptions::instance()) {
+        bn_music->switchTo(options->music);
+        bn_sound->switchTo(options->sound);
+        bn_autocross->switchTo(options->auto_cross);
+        vol_sound->SetValue(options->sound_vol);
+        vol_music->SetValue(options->music_vol);
+    }
+    _quiet = false;
+    onResize();
+    return 0;
+}
+
+std::int32_t DlgIngameMenu::onHide(ObjectFree* sender, FEvent* event) {
+    FinalNode::onHide(sender, event);
+    if (!_freeing) GameEvents::save_options->raise();
+    return 0;
+}
+
+std::int32_t DlgIngameMenu::onResize() {
+    bn_fullscreen->switchTo(APP::depth != 0 ? 1 : 0);
+    const TFullScreenSwitcher* switcher = TFullScreenSwitcher::current();
+    bn_widewindow->switchTo(switcher ? switcher->_widewin : (APP::width > 1024 ? 1 : 0));
+    if (_dim) {
+        const float w = static_cast<float>(std::max(APP::width, APP::layout_width));
+        _dim->setScale(w / 2, static_cast<float>(APP::height) / 2);
+    }
+    return 0;
+}
+
+// --- buttons
+
+std::int32_t DlgIngameMenu::onOpenRequest() {
+    show.raise(this);
+    return 0;
+}
+
+std::int32_t DlgIngameMenu::onBnContinue() {
+    hide.raise(this);
+    return 0;
+}
+
+std::int32_t DlgIngameMenu::onBnReplay() {
+    hide.raise(this);
+    if (_game) _game->replayLevel();
+    return 0;
+}
+
+std::int32_t DlgIngameMenu::onBnMenu() {
+    // The main menu comes up through the screen wiring.
+    hide.raise(this);
+    return 0;
+}
+
+std::int32_t DlgIngameMenu::onBnLevels() {
+    hide.raise(this);
+    GameEvents::show_levels->raise();
+    return 0;
+}
+
+std::int32_t DlgIngameMenu::onBnHelp() {
+    GameEvents::show_help->raise();
+    return 0;
+}
+
+std::int32_t DlgIngameMenu::onBnCredits() {
+    GameEvents::show_credits->raise();
+    return 0;
+}
+
+std::int32_t DlgIngameMenu::onBnExit() {
+    APP::quit = 1;
+    return 0;
+}
+
+// --- switches and sliders
+
+std::int32_t DlgIngameMenu::onBnMusicOn() {
+    if (!_quiet) GameEvents::music_on->raise();
+    return 0;
+}
+
+std::int32_t DlgIngameMenu::onBnMusicOff() {
+    if (!_quiet) GameEvents::music_off->raise();
+    return 0;
+}
+
+std::int32_t DlgIngameMenu::onBnSoundOn() {
+    if (!_quiet) GameEvents::sound_on->raise();
+    return 0;
+}
+
+std::int32_t DlgIngameMenu::onBnSoundOff() {
+    if (!_quiet) GameEvents::sound_off->raise();
+    return 0;
+}
+
+std::int32_t DlgIngameMenu::onBnAutoCrossOn() {
+    if (!_quiet) GameEvents::auto_cross_on->raise();
+    return 0;
+}
+
+std::int32_t DlgIngameMenu::onBnAutoCrossOff() {
+    if (!_quiet) GameEvents::auto_cross_off->raise();
+    return 0;
+}
+
+// Either way the switcher toggles; the switch then shows the mode it chose
+// (unchanged when no other mode can be opened).
+std::int32_t DlgIngameMenu::onBnFullscreenOn() {
+    APP::toggle_fullscreen->raise(bn_fullscreen);
+    onResize();
+    return 0;
+}
+
+std::int32_t DlgIngameMenu::onBnFullscreenOff() {
+    return onBnFullscreenOn();
+}
+
+namespace {
+
+// In full screen only the window chosen for later changes (and is kept with
+// the settings); in a window the switcher changes to it at once.
+void chooseWindowWidth(std::int32_t wide) {
+    TFullScreenSwitcher* switcher = TFullScreenSwitcher::current();
+    if (!switcher) return;
+    if (APP::depth != 0) {
+        switcher->_widewin = wide;
+        if (TOptions* options = TOptions::instance()) options->widewin = wide;
+    } else {
+        switcher->windowed(wide ? 0 : 1);
+    }
+}
+
+} // namespace
+
+std::int32_t DlgIngameMenu::onBnWideWindowOn() {
+    chooseWindowWidth(1);
+    onResize();
+    return 0;
+}
+
+std::int32_t DlgIngameMenu::onBnWideWindowOff() {
+    chooseWindowWidth(0);
+    onResize();
+    return 0;
+}
+
+std::int32_t DlgIngameMenu::onMusicVolume(HorSlider* slider) {
+    if (!_quiet) raiseVolume(GameEvents::music_vol.get(), slider);
+    return 0;
+}
+
+std::int32_t DlgIngameMenu::onSoundVolume(HorSlider* slider) {
+    if (!_quiet) raiseVolume(GameEvents::sound_vol.get(), slider);
+    return 0;
+}
