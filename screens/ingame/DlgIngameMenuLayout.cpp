@@ -36,8 +36,8 @@ constexpr float WIDEWIN_Y = 8.0f;
 // Autoremove stands between the two display switches.
 constexpr float AUTOCROSS_Y = (FULLSCREEN_Y + WIDEWIN_Y) * 0.5f;
 
-// The sliders' left end; they fill the right half.
-constexpr float SLIDER_X = 28.0f;
+// The sliders' centre: their left end lines up with the right column's switches.
+constexpr float SLIDER_X = RIGHT_X - 34.0f + 120.0f;
 // The volume bar is 11 px of rounded end on each side.
 constexpr float SLIDER_GAP = 11.0f;
 
@@ -133,10 +133,9 @@ void DlgIngameMenu::buildSwitches() {
 
 void DlgIngameMenu::buildSliders() {
     const auto make = [&](float y) {
-        HorSlider* slider = HorSlider::Create(
-            this, TSprite::create(_img_slider)->frame(0), TSprite::create(_img_slider)->frame(1),
-            SLIDER_X, y - (_img_slider ? _img_slider->height() * 0.5f : 0.0f), 0.5f, SLIDER_GAP,
-            SLIDER_GAP);
+        HorSlider* slider = HorSlider::Create(this, TSprite::create(_img_slider)->frame(0),
+                                              TSprite::create(_img_slider)->frame(1), SLIDER_X, y,
+                                              0.5f, SLIDER_GAP, SLIDER_GAP);
         if (_img_slider_bn) slider->AddButton_3f(this, _img_slider_bn);
         _window->addChild(slider);
         return slider;
