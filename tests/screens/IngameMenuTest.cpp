@@ -9,6 +9,7 @@
 #include "framework/input/KeyClick.h"
 #include "framework/input/KeyCode.h"
 #include "framework/serialize/TFloatBox.h"
+#include "framework/shell/TFullScreenSwitcher.h"
 #include "puzzle/game/HideBoard.h"
 #include "screens/ingame/DlgIngameMenu.h"
 #include "widgets/buttons/ButtonStatesPixmaps.h"
@@ -253,6 +254,29 @@ TEST_F(IngameMenu, TheFullscreenSwitchTogglesOnceEitherWayAndShowsTheNewMode) {
     EXPECT_EQ(modes.toggles, 2);
     APP::depth = 0;
     APP::resize->raise(APP::instance);
+}
+
+TEST_F(IngameMenu, InFullScreenTheWideWindowSwitchOnlyChoosesTheWindowForLater) {
+    const bool had_switcher = TFullScreenSwitcher::current() != nullptr;
+    TFullScreenSwitcher* switcher = TFullScreenSwitcher::create(1366, 1024, 768, 60, 32);
+    ASSERT_NE(switcher, nullptr);
+    switcher->_widewin = 1;
+    APP::depth = 32;
+    pressKey(KeyCode::ESC);
+    step(300);
+    ASSERT_EQ(menu->bn_widewindow->isOn(), 1);
+    const std::int32_t width = APP::width;
+    TOptions* options = TOptions::instance();
+    for (std::int32_t wide : {0, 1}) {
+        menu->bn_widewindow->toggle();
+        EXPECT_EQ(switcher->_widewin, wide);
+        EXPECT_EQ(menu->bn_widewindow->isOn(), wide);
+        // Kept with the settings, though no mode change announces it.
+        EXPECT_EQ(options->widewin, wide);
+        EXPECT_EQ(APP::width, width);
+    }
+    APP::depth = 0;
+    if (!had_switcher) TFullScreenSwitcher::destroy();
 }
 
 TEST_F(IngameMenu, ReplayByF5OrItsButtonStartsTheLevelFromAnEmptyBoard) {
