@@ -20,6 +20,7 @@
 #include "widgets/slider/HorSlider.h"
 #include "widgets/text/TTextField.h"
 
+#include <deque>
 #include <functional>
 #include <sstream>
 
@@ -135,13 +136,13 @@ TEST_F(IngameMenu, EscTheStopKeyAndTheOptionsButtonOpenItEscClosesItAndClosingSa
 
 TEST_F(IngameMenu, ShowingTakesTheOptionsWithoutRaisingAnyOptionEvent) {
     std::vector<Raises> raises(10);
-    const FEvent* events[] = {GameEvents::music_on.get(),      GameEvents::music_off.get(),
+    FEvent* const events[] = {GameEvents::music_on.get(),      GameEvents::music_off.get(),
                               GameEvents::sound_on.get(),      GameEvents::sound_off.get(),
                               GameEvents::auto_cross_on.get(), GameEvents::auto_cross_off.get(),
                               GameEvents::sound_vol.get(),     GameEvents::music_vol.get(),
                               APP::toggle_fullscreen.get(),    GameEvents::save_options.get()};
     for (std::size_t i = 0; i < raises.size(); ++i)
-        watch(const_cast<FEvent*>(events[i]), raises[i]);
+        watch(events[i], raises[i]);
 
     struct Case {
         std::int32_t music, sound, auto_cross;
@@ -175,6 +176,7 @@ TEST_F(IngameMenu, ShowingTakesTheOptionsWithoutRaisingAnyOptionEvent) {
 
 TEST_F(IngameMenu, EachSwitchAndSliderTellsTheOptionsAndClosingWritesThem) {
     TOptions* options = TOptions::instance();
+    std::deque<Raises> raises;
     pressKey(KeyCode::ESC);
     step(300);
     struct SwitchCase {
@@ -190,7 +192,9 @@ TEST_F(IngameMenu, EachSwitchAndSliderTellsTheOptionsAndClosingWritesThem) {
                      GameEvents::sound_off.get(), &TOptions::sound},
           SwitchCase{&DlgIngameMenu::bn_autocross, GameEvents::auto_cross_on.get(),
                      GameEvents::auto_cross_off.get(), &TOptions::auto_cross}}) {
-        Raises on, off;
+        // Bound until the end of the test, so kept as long.
+        Raises& on = raises.emplace_back();
+        Raises& off = raises.emplace_back();
         watch(c.on, on);
         watch(c.off, off);
         SwitchButton* control = menu->*c.control;
@@ -215,7 +219,7 @@ TEST_F(IngameMenu, EachSwitchAndSliderTellsTheOptionsAndClosingWritesThem) {
                                            &TOptions::sound_vol, 0.25f},
                                 SliderCase{&DlgIngameMenu::vol_music, GameEvents::music_vol.get(),
                                            &TOptions::music_vol, 0.75f}}) {
-        Raises raised;
+        Raises& raised = raises.emplace_back();
         watch(c.event, raised);
         (menu->*c.control)->SetValue(c.value);
         EXPECT_EQ(raised.count, 1) << c.event->name;
