@@ -1,5 +1,7 @@
 #pragma once
 
+class DlgComplete;
+class DlgFailed;
 class LevelSerializer;
 class Sidebar;
 class TGame;
@@ -17,4 +19,7 @@ struct GameModule {
     static inline TweenMaker* tm = nullptr;
     static inline TweenMaker* tm2 = nullptr;
     static inline LevelSerializer* level_state = nullptr;
+    // The result dialogs of a lost and a won level.
+    static inline DlgFailed* dlg_failed = nullptr;
+    static inline DlgComplete* dlg_complete = nullptr;
 };

@@ -22,8 +22,9 @@
 #include "puzzle/game/HideBoard.h"
 #include "puzzle/game/LevelChoice.h"
 #include "puzzle/game/LevelProgress.h"
-#include "puzzle/game/PlainResults.h"
 #include "puzzle/game/Sidebar.h"
+#include "screens/ingame/DlgComplete.h"
+#include "screens/ingame/DlgFailed.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -87,8 +88,9 @@ TGame* TGame::create() {
     GameBackgrounds::Create();
     HideBoard::create(game);
     GameModule::sidebar->bar_colors->onAppStart();
-    game->_results = std::make_unique<PlainResults>(game);
     game->setLevelProgress(nullptr);
+    GameModule::dlg_failed = DlgFailed::create(game);
+    GameModule::dlg_complete = DlgComplete::create(game);
     return game;
 }
 
@@ -98,8 +100,11 @@ void TGame::destroy() {
     for (FHandler* handler : game->_bindings)
         handler->free();
     game->_bindings.clear();
-    game->_results.reset();
-    // The companions go before the board and the sidebar they listen to.
+    // The dialogs and the companions go before the board and the sidebar
+    // they listen to, and before the game's tweens (the dialogs' show and
+    // hide animations among them) are dropped.
+    freeAndNull(GameModule::dlg_failed);
+    freeAndNull(GameModule::dlg_complete);
     if (HideBoard* view = HideBoard::instance()) view->free();
     if (GameBackgrounds* backgrounds = GameBackgrounds::instance()) backgrounds->free();
     // Every tween of the game's makers goes now.
