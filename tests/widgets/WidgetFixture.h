@@ -80,7 +80,10 @@ protected:
         if (loaded) return;
         loaded = true;
         TRes& res = TRes::instance();
-        res.LoadFonts();
+        // Art another suite already loaded stays: the widget factory is made
+        // once per process and keeps the pictures it found then.
+        if (!res.font("dlg_22")) res.LoadFonts();
+        if (res.image("popup-hint-246x76-tc")) return;
         for (const std::string& path : platform::listEmbedded("assets/images"))
             if (path.find("popup-hint-") != std::string::npos)
                 res._load_image(std::string(platform::kIncbinPrefix) + path);
