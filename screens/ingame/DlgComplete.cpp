@@ -38,7 +38,7 @@ constexpr float PICTURE_X = -175.0f;
 constexpr float PICTURE_Y = -62.0f;
 // The largest picture and its largest tile.
 constexpr float PICTURE_W = 296.0f, PICTURE_H = 206.0f;
-constexpr float MAX_TILE = 26.0f;
+constexpr float MAX_TILE = 34.0f;
 constexpr float PIC_TILE_SIDE = 20.0f;
 constexpr std::int32_t MONO_PICTURE_RGB = 0xF4C860;
 constexpr float STATS_ICON_X = 92.0f;

@@ -4,12 +4,15 @@
 #include "framework/input/AppKeyboard.h"
 #include "framework/input/KeyCode.h"
 #include "platform/System.h"
+#include "puzzle/CellSkin.h"
 #include "screens/ingame/DlgComplete.h"
 #include "screens/ingame/DlgFailed.h"
 #include "screens/ingame/ResultTips.h"
 #include "tests/game/GameFixture.h"
 #include "widgets/buttons/PowerButton.h"
 #include "widgets/text/TTextField.h"
+
+#include <set>
 
 namespace {
 
@@ -100,6 +103,32 @@ TEST_F(ResultDialogs, StarsAndStatisticLinesFollowFairiesAndMistakes) {
         complete()->hide.raise();
         step(400);
     }
+}
+
+TEST_F(ResultDialogs, ColourPictureTakesTheColoursOfItsCells) {
+    ASSERT_EQ(game->playLevel(1001, 1), 1);
+    for (std::int32_t i = 0; i < board()->layerCount() && !isShown(complete()); ++i) {
+        solveSelectedLayer();
+        step(300);
+    }
+    step(1000);
+    ASSERT_TRUE(isShown(complete()));
+    std::set<std::int32_t> expected;
+    std::int32_t cells = 0;
+    for (const std::string& row : grid())
+        for (char c : row)
+            if (c != '.') {
+                ++cells;
+                expected.insert(CellSkin::colorRgb(c - '0'));
+            }
+    EXPECT_EQ(complete()->pictureTiles(), cells);
+    std::set<std::int32_t> shown;
+    TSprite* picture = complete()->_lyr_picture;
+    for (std::int32_t i = 0; i < picture->numChildren(); ++i) {
+        const DisplayObject* tile = picture->getChildAt(i);
+        shown.insert(tile->_r << 16 | tile->_g << 8 | tile->_b);
+    }
+    EXPECT_EQ(shown, expected);
 }
 
 TEST_F(ResultDialogs, FailedDialogShowsOnTheSixthMistakeAndItsKeysReplayFromAnEmptyBoard) {
