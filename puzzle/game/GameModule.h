@@ -1,5 +1,7 @@
 #pragma once
 
+class DlgComplete;
+class DlgFailed;
 class DlgIngameMenu;
 class LevelSerializer;
 class Sidebar;
@@ -18,6 +20,9 @@ struct GameModule {
     static inline TweenMaker* tm = nullptr;
     static inline TweenMaker* tm2 = nullptr;
     static inline LevelSerializer* level_state = nullptr;
+    // The result dialogs of a lost and a won level.
+    static inline DlgFailed* dlg_failed = nullptr;
+    static inline DlgComplete* dlg_complete = nullptr;
     // The options and pause menu, shown over the game.
     static inline DlgIngameMenu* ingame_menu = nullptr;
 };

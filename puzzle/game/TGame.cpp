@@ -22,8 +22,9 @@
 #include "puzzle/game/HideBoard.h"
 #include "puzzle/game/LevelChoice.h"
 #include "puzzle/game/LevelProgress.h"
-#include "puzzle/game/PlainResults.h"
 #include "puzzle/game/Sidebar.h"
+#include "screens/ingame/DlgComplete.h"
+#include "screens/ingame/DlgFailed.h"
 #include "screens/ingame/DlgIngameMenu.h"
 
 #include <algorithm>
@@ -88,11 +89,12 @@ TGame* TGame::create() {
     GameBackgrounds::Create();
     HideBoard::create(game);
     GameModule::sidebar->bar_colors->onAppStart();
-    game->_results = std::make_unique<PlainResults>(game);
+    game->setLevelProgress(nullptr);
     // The dialogs come last: they bind the sidebar's buttons and sit above
     // everything else in the game's input node.
+    GameModule::dlg_failed = DlgFailed::create(game);
+    GameModule::dlg_complete = DlgComplete::create(game);
     GameModule::ingame_menu = DlgIngameMenu::create(game);
-    game->setLevelProgress(nullptr);
     return game;
 }
 
@@ -102,10 +104,11 @@ void TGame::destroy() {
     for (FHandler* handler : game->_bindings)
         handler->free();
     game->_bindings.clear();
-    game->_results.reset();
     // The dialogs and companions go before the board and the sidebar they
     // listen to.
     freeAndNull(GameModule::ingame_menu);
+    freeAndNull(GameModule::dlg_failed);
+    freeAndNull(GameModule::dlg_complete);
     if (HideBoard* view = HideBoard::instance()) view->free();
     if (GameBackgrounds* backgrounds = GameBackgrounds::instance()) backgrounds->free();
     // Every tween of the game's makers goes now.

@@ -14,7 +14,6 @@
 class BTween;
 class FHandler;
 class LevelProgress;
-class PlainResults;
 class OptionalInt;
 class PArray;
 class TIntBox;
@@ -166,7 +165,5 @@ private:
     BTween* _fade = nullptr;
     // Set while destroy() takes the game down.
     bool _tearing_down = false;
-    // Stands in for the result dialogs until they exist.
-    std::unique_ptr<PlainResults> _results;
     std::vector<FHandler*> _bindings;
 };
