@@ -1,5 +1,6 @@
 #include "puzzle/game/TGame.h"
 
+#include "framework/display/Atom.h"
 #include "framework/display/TSprite.h"
 #include "framework/events/FHandler.h"
 #include "framework/pools/PArray.h"
@@ -438,6 +439,10 @@ std::int32_t TGame::onFadeFree(ObjectFree*, FEvent*) {
 }
 
 std::int32_t TGame::onFadeOutEnd(ObjectFree*, FEvent*) {
+    // Dialogs still on the screen leave with it (their own hide animations
+    // stop with the screen's updates), so none is up when it comes back.
+    for (std::int32_t i = lyrGUI->numChildren() - 1; i >= 0; --i)
+        if (auto* dialog = dynamic_cast<Atom*>(lyrGUI->getChildAt(i))) dialog->remove();
     hideEnd.raise(this);
     return 0;
 }

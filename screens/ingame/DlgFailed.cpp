@@ -102,6 +102,9 @@ std::int32_t DlgFailed::onBnReplay() {
 
 std::int32_t DlgFailed::onBnMenu() {
     hide.raise(this);
+    // The lost level is over: the game screen goes too, and the main menu
+    // comes back when it has.
+    if (_game) _game->hide.raise();
     return 0;
 }
 

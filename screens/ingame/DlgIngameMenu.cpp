@@ -135,8 +135,10 @@ std::int32_t DlgIngameMenu::onBnReplay() {
 }
 
 std::int32_t DlgIngameMenu::onBnMenu() {
-    // The main menu comes up through the screen wiring.
     hide.raise(this);
+    // The game screen goes too (the level stays saved for "play"), and the
+    // main menu comes back when it has.
+    if (TGame* game = GameModule::game) game->hide.raise();
     return 0;
 }
 

@@ -165,11 +165,19 @@ TEST_F(ResultDialogs, EscOnTheFailedDialogOnlyClosesItAndLevelsAsksForTheLevelSe
     ASSERT_EQ(game->playLevel(1, 0), 1);
     loseLevelOne();
     ASSERT_TRUE(isShown(failed()));
+    EventCount game_hides;
+    count(&game->hide, game_hides);
     pressKey(KeyCode::ESC);
     step(400);
     EXPECT_FALSE(isShown(failed()));
     EXPECT_EQ(game->_is_shown, 0);
+    // The lost board is not left to play on: the game screen goes too.
+    EXPECT_EQ(game_hides.raised, 1);
 
+    // "Play" brings the game screen back, without the old dialog.
+    game->show.raise();
+    step(400);
+    EXPECT_FALSE(isShown(failed()));
     EventCount levels;
     count(GameEvents::show_levels.get(), levels);
     ASSERT_EQ(game->replayLevel(), 1);
