@@ -33,13 +33,6 @@ std::set<std::pair<int, int>> glintCells(const TSprite* layer) {
     return cells;
 }
 
-void pressKey(std::int32_t code) {
-    KeyboardEvent key;
-    key.keyCode = code;
-    APP::keyboard->dn->raise(&key);
-    APP::keyboard->up->raise(&key);
-}
-
 } // namespace
 
 class BoardEffects : public GameTest {

@@ -3,6 +3,7 @@
 #include "framework/display/DisplayObjectContainer.h"
 #include "framework/events/FEvent.h"
 #include "framework/events/FHandler.h"
+#include "framework/input/AppKeyboard.h"
 #include "framework/pools/PArray.h"
 #include "framework/resources/TRes.h"
 #include "framework/serialize/OptionalInt.h"
@@ -146,6 +147,14 @@ protected:
         record->_stars = array(stars);
         record->_mistakes = array(mistakes);
         record->_hints = array(hints);
+    }
+
+    // A key pressed and released on the application's keyboard.
+    static void pressKey(std::int32_t code) {
+        KeyboardEvent key;
+        key.keyCode = code;
+        APP::keyboard->dn->raise(&key);
+        APP::keyboard->up->raise(&key);
     }
 
     TBoard* board() const { return TBoard::instance(); }

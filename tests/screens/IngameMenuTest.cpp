@@ -26,13 +26,6 @@
 
 namespace {
 
-void pressKey(std::int32_t code) {
-    KeyboardEvent key;
-    key.keyCode = code;
-    APP::keyboard->dn->raise(&key);
-    APP::keyboard->up->raise(&key);
-}
-
 // Counts the raises of an event and keeps the last volume and sender.
 struct Raises : ObjectFree {
     std::int32_t count = 0;

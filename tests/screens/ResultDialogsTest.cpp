@@ -16,13 +16,6 @@
 
 namespace {
 
-void pressKey(std::int32_t code) {
-    KeyboardEvent key;
-    key.keyCode = code;
-    APP::keyboard->dn->raise(&key);
-    APP::keyboard->up->raise(&key);
-}
-
 // A dialog is on display while it hangs in the game's dialog layer.
 bool isShown(DisplayObject* dialog) {
     return dialog->parent != nullptr;
