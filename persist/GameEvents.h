@@ -22,6 +22,10 @@
 //   level_button      the clicked LevelButton       level buttons
 //   show_levels, show_help, show_color_help, show_mono_help, show_credits
 //                     --                            menu and dialog buttons, keys
+//   show_options, show_profiles, confirm_exit, show_secret
+//                     --                            main menu buttons and keys
+//   show_new_player   --                            main menu, when there is no
+//                                                   player yet
 //
 // Listeners that must see a new option value before the others (the options
 // store) bind at the front.
@@ -46,4 +50,9 @@ struct GameEvents {
     static inline const std::unique_ptr<FEvent> show_color_help = FEvent::create("show color help");
     static inline const std::unique_ptr<FEvent> show_mono_help = FEvent::create("show mono help");
     static inline const std::unique_ptr<FEvent> show_credits = FEvent::create("show credits");
+    static inline const std::unique_ptr<FEvent> show_options = FEvent::create("show options");
+    static inline const std::unique_ptr<FEvent> show_profiles = FEvent::create("show profiles");
+    static inline const std::unique_ptr<FEvent> confirm_exit = FEvent::create("confirm exit");
+    static inline const std::unique_ptr<FEvent> show_secret = FEvent::create("show secret");
+    static inline const std::unique_ptr<FEvent> show_new_player = FEvent::create("show new player");
 };
