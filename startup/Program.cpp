@@ -1,5 +1,6 @@
 #include "startup/Program.h"
 
+#include "audio/Sounds.h"
 #include "framework/input/AppMouse.h"
 #include "framework/shell/APP.h"
 #include "framework/shell/TFullScreenSwitcher.h"
@@ -29,6 +30,7 @@ int startGame(const std::vector<std::string>& demo, std::int32_t level, bool scr
     APP::singleInstance(kTitle);
     // Settings and the current profile; the display settings are read now.
     const TOptions& settings = *TOptions::Create();
+    Sounds::create();
     TFullScreenSwitcher* switcher = TFullScreenSwitcher::create(1366, 1024, 768, 60, 32);
     if (!switcher || (settings.fullscreen && !switcher->u_mode.exists() &&
                       !switcher->win_mode.exists() && !switcher->win_mode_compact.exists())) {

@@ -97,6 +97,8 @@ public:
     FEvent star_a_show{"star a show"};
     FEvent star_b_show{"star b show"};
     FEvent star_c_show{"star c show"};
+    // Raised with the dialog for every firework that bursts.
+    FEvent firework{"firework"};
     TSprite* _lyr_picture = nullptr;
     platform::Image* _img_tile = nullptr;
     BitmapFont* _font = nullptr;

@@ -191,6 +191,7 @@ void DlgComplete::pic_particle() {
 std::int32_t DlgComplete::onFireworkTick() {
     // Over the upper half of the window, clear of the caption.
     fx_firework(between(-330, 330), between(-230, -60));
+    firework.raise(this);
     return 0;
 }
 

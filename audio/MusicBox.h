@@ -1,0 +1,66 @@
+#pragma once
+
+#include "framework/pools/ObjectFree.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class FEvent;
+class FHandler;
+class TGame;
+class TMusicChannel;
+
+// The game music: tracks 1, 2, 3 and round again. A level start opens the
+// next track unless one plays (or music is off); a track that ends by itself
+// is followed by the next. Music off frees the playing track, so switching
+// music off and on moves on to the next one; while a level is in play the
+// next one starts at once. Leaving the game screen fades the track out.
+class MusicBox : public ObjectFree {
+public:
+    static MusicBox* create();
+    static MusicBox* instance() { return _instance; }
+    static void destroy();
+
+    std::int32_t onStart();
+    std::int32_t onPlay();
+    std::int32_t onMusicOn();
+    std::int32_t onLeaveGame();
+    std::int32_t onTrackComplete(ObjectFree* channel, FEvent* event);
+    std::int32_t onTrackFree(ObjectFree* channel, FEvent* event);
+    // The game screen whose hiding ends the game music.
+    void attachGame(TGame* game);
+    // The game screen is going away.
+    void detachGame();
+
+    // Moves on to the next track and gives its name.
+    const std::string& _next_track();
+    TMusicChannel* track() const { return _track; }
+
+    std::array<std::string, 3> _tracks{"assets/music/1.ogg", "assets/music/2.ogg",
+                                       "assets/music/3.ogg"};
+    std::int32_t _index = -1;
+    FHandler* _eh_play = nullptr;
+
+    MusicBox() = default;
+    ~MusicBox() override;
+
+private:
+    // Opens the next track unless one plays or music is off.
+    void startNext();
+
+    // Kept to the end of the run (not destroyed at exit, when the events it
+    // listens to may already be gone).
+    static inline MusicBox* _instance = nullptr;
+    TMusicChannel* _track = nullptr;
+    bool _in_level = false;
+    bool _started = false;
+    FHandler* _eh_music_on = nullptr;
+    FHandler* _eh_leave = nullptr;
+};
+
+// Opens a music file as a paused platform channel: embedded names go through
+// "incbin::", others are read from disk. Reports a failure on standard output
+// and gives platform::kNoChannel.
+std::uint32_t openMusicChannel(const std::string& name, bool loop, float volume);

@@ -1,0 +1,413 @@
+#include "audio/Sounds.h"
+
+#include "audio/MusicBox.h"
+#include "audio/SoundEffect.h"
+#include "audio/TMusicChannel.h"
+#include "audio/TSoundChannel.h"
+#include "framework/events/FEvent.h"
+#include "framework/events/FHandler.h"
+#include "framework/resources/TRes.h"
+#include "framework/shell/APP.h"
+#include "persist/GameEvents.h"
+#include "persist/TOptions.h"
+#include "platform/Audio.h"
+#include "platform/System.h"
+#include "puzzle/board/TBoard.h"
+#include "puzzle/board/TCell.h"
+#include "puzzle/game/BarErrors.h"
+#include "puzzle/game/BarHints.h"
+#include "puzzle/game/BarStars.h"
+#include "puzzle/game/GameModule.h"
+#include "puzzle/game/Sidebar.h"
+#include "puzzle/game/TGame.h"
+#include "screens/ingame/DlgComplete.h"
+#include "screens/ingame/DlgFailed.h"
+#include "screens/ingame/DlgIngameMenu.h"
+#include "widgets/buttons/ImageButton.h"
+#include "widgets/buttons/PN_Button.h"
+#include "widgets/buttons/PN_SwitchBtn.h"
+#include "widgets/buttons/PowerButton.h"
+#include "widgets/buttons/SwitchButton.h"
+#include "widgets/buttons/UIEvents.h"
+#include "widgets/buttons/UIRec.h"
+
+#include <algorithm>
+
+namespace {
+
+float soundVolume() {
+    const TOptions* options = TOptions::instance();
+    return options ? options->sound_vol : 0.5f;
+}
+
+// Sets the hover and click sounds of a sidebar switch.
+void giveSounds(SwitchButton* button, TSound* over, TSound* click) {
+    if (!button || !button->_plug) return;
+    if (button->_plug->uiOver) button->_plug->uiOver->snd = over;
+    if (button->_plug->uiClick) button->_plug->uiClick->snd = click;
+}
+
+void giveClick(PressPlug* plug, TSound* click) {
+    if (plug && plug->uiClick) plug->uiClick->snd = click;
+}
+
+} // namespace
+
+// --- SoundPick
+
+SoundPick* SoundPick::Create(std::vector<TSound*> sounds) {
+    SoundPick* pick = PoolOfSoundPick::instance().pop();
+    pick->sounds = std::move(sounds);
+    return pick;
+}
+
+void SoundPick::free() {
+    if (!_isExist) return;
+    sounds.clear();
+    PoolOfSoundPick::instance().push(this);
+}
+
+// --- Sounds
+
+Sounds::Sounds() = default;
+
+Sounds::~Sounds() {
+    // Still waiting for the start (tests take us down before it).
+    if (_eh_start) _eh_start->free();
+    for (FHandler* handler : _bindings)
+        handler->free();
+    _bindings.clear();
+    // The game may outlive us (tests): its events must not call us any more.
+    detachGame();
+    if (_menu_music) _menu_music->free();
+    if (_play_channel) _play_channel->free();
+}
+
+Sounds* Sounds::create() {
+    if (_instance) return _instance;
+    _instance = new Sounds;
+    Sounds* sounds = _instance;
+    platform::openAudio();
+    TRes::instance().setSoundLoader(&loadSoundEffect);
+    MusicBox::create();
+    sounds->_bindings.push_back(GameEvents::sound_on->bind<&Sounds::onSoundOn>(sounds));
+    sounds->_bindings.push_back(GameEvents::sound_off->bind<&Sounds::onSoundOff>(sounds));
+    if (APP::start) {
+        sounds->_eh_start = APP::start->queue_<&Sounds::onStart>(sounds, nullptr, 1);
+        // Forgotten once it ran or was cleared away.
+        sounds->_eh_start->_free->bind<&Sounds::onStartHandlerFree>(sounds)->auto_();
+    }
+    return sounds;
+}
+
+void Sounds::destroy() {
+    delete _instance;
+    _instance = nullptr;
+    MusicBox::destroy();
+}
+
+TSound* Sounds::sound(std::string_view name) {
+    if (TSound* found = TRes::instance().snd(name)) return found;
+    // Without an audio output every sound is missing: that was said once.
+    if (platform::audioOpen() && _reported.insert(std::string(name)).second)
+        platform::printLine("Sound \"" + std::string(name) + "\" is missing; it is skipped.");
+    return nullptr;
+}
+
+std::vector<TSound*> Sounds::soundSet(std::initializer_list<std::string_view> names) {
+    std::vector<TSound*> set;
+    for (std::string_view name : names)
+        if (TSound* s = sound(name)) set.push_back(s);
+    return set;
+}
+
+std::int32_t Sounds::onStart() {
+    if (_started) return 0;
+    _started = true;
+    TRes& res = TRes::instance();
+    // Until the loader hands the effects to the registry, they are read here.
+    if (platform::audioOpen() && !res.snd("empty")) res.LoadSounds("sfx/");
+
+    _snd_empty = sound("empty");
+    _snd_wrong = sound("wrong-05-a");
+    _snd_mark_filled = sound("mark-filled-1");
+    _snd_mark_empty = sound("mark-empty-1");
+    _snd_play = sound("play_02-a");
+    _snd_fws = {sound("fw-01"), sound("fw-02"), sound("fw-03")};
+
+    _bindings.push_back(ui_sfx(&ui_over, sound("over-01")));
+    _bindings.push_back(ui_sfx(&ui_click, sound("click-04-b")));
+    _bindings.push_back(sfx_handler<&Sounds::onPlay>(GameEvents::level_start.get()));
+    _bindings.push_back(GameEvents::level_reset->bind<&Sounds::onLevelReset>(this));
+    if (GameModule::game) attachGame(GameModule::game);
+    if (_dragon_click) attachDragon(_dragon_click);
+
+    openMenuMusic();
+    if (MusicBox* box = MusicBox::instance()) box->onStart();
+
+    // Everything that listens starts muted when the options say so.
+    if (const TOptions* options = TOptions::instance()) {
+        if (!options->sound) GameEvents::sound_off->raise();
+        if (!options->music) GameEvents::music_off->raise();
+    }
+    return 0;
+}
+
+void Sounds::openMenuMusic() {
+    const float volume = TOptions::instance() ? TOptions::instance()->music_vol : 0.5f;
+    const std::int32_t enabled = TOptions::instance() ? TOptions::instance()->music : 1;
+    const std::uint32_t channel = openMusicChannel(std::string(MENU_TRACK), true, volume);
+    if (channel == platform::kNoChannel) return;
+    // Not active until the menu shows: without a menu it never plays.
+    _menu_music = TMusicChannel::Create(channel, volume, GameEvents::music_vol.get(),
+                                        APP::update.get(), enabled, 0, 0);
+    _menu_music->_free_when_inactive = 0;
+    _menu_music->DisableWith(GameEvents::music_off.get());
+    _menu_music->EnableWith(GameEvents::music_on.get());
+    bindMenu();
+}
+
+void Sounds::bindMenu() {
+    if (!_menu_music) return;
+    if (_menu_show) _menu_music->PlayWith(_menu_show);
+    if (_menu_hide) _menu_music->BreakWith(_menu_hide);
+}
+
+void Sounds::attachMenu(FEvent* show, FEvent* hide) {
+    Sounds* sounds = create();
+    sounds->_menu_show = show;
+    sounds->_menu_hide = hide;
+    sounds->bindMenu();
+}
+
+void Sounds::attachDragon(FEvent* click) {
+    Sounds* sounds = create();
+    sounds->_dragon_click = click;
+    if (!sounds->_started || !click || sounds->_dragon_bound) return;
+    sounds->_dragon_bound = true;
+    sounds->_bindings.push_back(
+        sounds->sfx(click, sounds->soundSet({"ds-02", "ds-03", "ds-04", "ds-05"}), true));
+}
+
+void Sounds::setWidgetSound(UIRec* record, std::string_view name) {
+    if (!record) return;
+    Sounds* sounds = instance();
+    record->snd = sounds ? sounds->sound(name) : TRes::instance().snd(name);
+}
+
+void Sounds::attachGame(TGame* game) {
+    if (!game || game == _game) return;
+    _game = game;
+    // Handlers on the game's events are freed when the game ends; one that
+    // an event frees earlier (a dialog clearing its events) is forgotten.
+    auto keep = [this](FHandler* handler) {
+        _game_bindings.push_back(handler->auto_());
+        handler->_free->bind<&Sounds::onGameHandlerFree>(this)->auto_();
+    };
+    keep(game->correct.bind<&Sounds::onMark>(this));
+    keep(sfx(&game->hint, sound("hint-3")));
+    keep(sfx(&game->lose_star, sound("lose-star-a2")));
+    keep(game->ends.bind<&Sounds::onGameEnds>(this));
+    if (TBoard* board = TBoard::instance())
+        keep(sfx(&board->layer_selected, sound("select_layer")));
+    if (DlgFailed* failed = GameModule::dlg_failed)
+        keep(sfx(&failed->show, sound("level-failed-2")));
+    if (DlgComplete* complete = GameModule::dlg_complete) {
+        keep(sfx(&complete->star_a_show, sound("score-star-08-1-a")));
+        keep(sfx(&complete->star_b_show, sound("score-star-08-1-c")));
+        keep(sfx(&complete->star_c_show, sound("score-star-08-1-d")));
+        keep(sfx_handler<&Sounds::onFireworks>(&complete->firework));
+    }
+    if (DlgIngameMenu* menu = GameModule::ingame_menu) {
+        TSound* click = sound("switch");
+        if (menu->bn_menu) giveClick(menu->bn_menu->_pn_button, click);
+        if (menu->bn_exit) giveClick(menu->bn_exit->_button, click);
+    }
+    if (Sidebar* sidebar = GameModule::sidebar) {
+        if (BarStars* stars = sidebar->bar_stars)
+            for (std::size_t i = 0; i < stars->_stars.size(); ++i)
+                giveSounds(stars->_stars[i], sound("over-star-" + std::to_string(i + 1)),
+                           _snd_empty);
+        if (BarHints* hints = sidebar->bar_hints) {
+            TSound* over = sound("over-fairy");
+            for (SwitchButton* fairy : hints->buttons)
+                giveSounds(fairy, over, _snd_empty);
+            giveSounds(hints->bn_hint, over, _snd_empty);
+        }
+        if (BarErrors* errors = sidebar->bar_errors) {
+            TSound* over = sound("over-lamp");
+            for (SwitchButton* lantern : errors->error_signs)
+                giveSounds(lantern, over, _snd_empty);
+            giveSounds(errors->sign, over, _snd_empty);
+        }
+    }
+    if (MusicBox* box = MusicBox::instance()) box->attachGame(game);
+}
+
+std::int32_t Sounds::onLevelReset() {
+    if (GameModule::game) attachGame(GameModule::game);
+    return 0;
+}
+
+std::int32_t Sounds::onStartHandlerFree() {
+    _eh_start = nullptr;
+    return 0;
+}
+
+std::int32_t Sounds::onGameHandlerFree(ObjectFree* handler, FEvent*) {
+    std::erase(_game_bindings, static_cast<FHandler*>(handler));
+    return 0;
+}
+
+void Sounds::detachGame() {
+    _game = nullptr;
+    while (!_game_bindings.empty())
+        _game_bindings.back()->free();
+}
+
+std::int32_t Sounds::onGameEnds() {
+    detachGame();
+    _singles.clear();
+    if (MusicBox* box = MusicBox::instance()) box->detachGame();
+    return 0;
+}
+
+// --- binding
+
+FHandler* Sounds::sfx(FEvent* event, TSound* sound, bool single) {
+    FHandler* handler =
+        single ? event->bind<&Sounds::onSFX_single>(this) : event->bind<&Sounds::onSFX>(this);
+    handler->data(SoundPick::Create({sound}));
+    return handler;
+}
+
+FHandler* Sounds::sfx(FEvent* event, const std::vector<TSound*>& sounds, bool single) {
+    FHandler* handler =
+        single ? event->bind<&Sounds::onRndSFX_single>(this) : event->bind<&Sounds::onRndSFX>(this);
+    handler->data(SoundPick::Create(sounds));
+    return handler;
+}
+
+template <auto F> FHandler* Sounds::sfx_handler(FEvent* event) {
+    return event->bind<F>(this);
+}
+
+FHandler* Sounds::ui_sfx(FEvent* event, TSound* sound) {
+    FHandler* handler = event->bind<&Sounds::onUISFX>(this);
+    handler->data(SoundPick::Create({sound}));
+    return handler;
+}
+
+// --- playing
+
+TSoundChannel* Sounds::play_sound(TSound* sound) {
+    if (!sound || !_sound_on) return nullptr;
+    const std::int32_t now = platform::millis();
+    if (sound == _last_snd && now - _last_ms < _delta_sound_ms) return nullptr;
+    _last_snd = sound;
+    _last_ms = now;
+    TSoundChannel* channel =
+        TSoundChannel::Create(sound, soundVolume(), GameEvents::sound_vol.get(), APP::update.get());
+    if (channel) channel->StopWith(GameEvents::sound_off.get());
+    return channel;
+}
+
+bool Sounds::isSinglePlaying(const ObjectFree* owner) const {
+    return std::any_of(_singles.begin(), _singles.end(),
+                       [owner](const auto& entry) { return entry.first == owner; });
+}
+
+TSoundChannel* Sounds::play_sound_single(ObjectFree* owner, TSound* sound) {
+    if (isSinglePlaying(owner)) return nullptr;
+    TSoundChannel* channel = play_sound(sound);
+    if (!channel) return nullptr;
+    _singles.emplace_back(owner, channel);
+    channel->_free.bind<&Sounds::onSingleSoundComplete>(this)->auto_();
+    return channel;
+}
+
+TSound* Sounds::pick(const SoundPick* pick) const {
+    if (!pick || pick->sounds.empty()) return nullptr;
+    const auto n = static_cast<std::int32_t>(pick->sounds.size());
+    return pick->sounds[static_cast<std::size_t>(platform::randomInt(1, n) - 1)];
+}
+
+// --- handlers
+
+std::int32_t Sounds::onFireworks(ObjectFree*, FEvent*) {
+    std::vector<TSound*> set;
+    for (TSound* s : _snd_fws)
+        if (s) set.push_back(s);
+    if (set.empty()) return 0;
+    play_sound(set[static_cast<std::size_t>(
+        platform::randomInt(1, static_cast<std::int32_t>(set.size())) - 1)]);
+    return 0;
+}
+
+std::int32_t Sounds::onMark(ObjectFree* sender, FEvent*) {
+    const auto* cell = dynamic_cast<const TCell*>(sender);
+    if (!cell) return 0;
+    if (cell->_wrong)
+        play_sound(_snd_wrong);
+    else if (cell->_filled)
+        play_sound(_snd_mark_filled);
+    else
+        play_sound(_snd_mark_empty);
+    return 0;
+}
+
+std::int32_t Sounds::onPlay(ObjectFree*, FEvent*) {
+    // A new start cuts the previous start sound short.
+    if (_play_channel) _play_channel->stop();
+    _play_channel = play_sound(_snd_play);
+    if (_play_channel) _play_channel->_free.bind<&Sounds::onSingleSoundComplete>(this)->auto_();
+    return 0;
+}
+
+std::int32_t Sounds::onSFX(ObjectFree*, FEvent* event) {
+    play_sound(pick(static_cast<const SoundPick*>(event->getData())));
+    return 0;
+}
+
+std::int32_t Sounds::onSFX_single(ObjectFree* sender, FEvent* event) {
+    ObjectFree* data = event->getData();
+    play_sound_single(sender ? sender : data, pick(static_cast<const SoundPick*>(data)));
+    return 0;
+}
+
+std::int32_t Sounds::onRndSFX(ObjectFree*, FEvent* event) {
+    play_sound(pick(static_cast<const SoundPick*>(event->getData())));
+    return 0;
+}
+
+std::int32_t Sounds::onRndSFX_single(ObjectFree* sender, FEvent* event) {
+    ObjectFree* data = event->getData();
+    play_sound_single(sender ? sender : data, pick(static_cast<const SoundPick*>(data)));
+    return 0;
+}
+
+std::int32_t Sounds::onUISFX(ObjectFree* rec, FEvent* event) {
+    const auto* record = dynamic_cast<const UIRec*>(rec);
+    if (record && record->snd) {
+        play_sound(record->snd);
+        return 0;
+    }
+    play_sound(pick(static_cast<const SoundPick*>(event->getData())));
+    return 0;
+}
+
+std::int32_t Sounds::onSingleSoundComplete(ObjectFree* channel, FEvent*) {
+    std::erase_if(_singles, [channel](const auto& entry) { return entry.second == channel; });
+    if (channel == _play_channel) _play_channel = nullptr;
+    return 0;
+}
+
+std::int32_t Sounds::onSoundOn() {
+    _sound_on = true;
+    return 0;
+}
+
+std::int32_t Sounds::onSoundOff() {
+    _sound_on = false;
+    return 0;
+}

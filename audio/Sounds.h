@@ -1,0 +1,142 @@
+#pragma once
+
+#include "framework/pools/ObjectFree.h"
+#include "framework/pools/Pool.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+class FEvent;
+class FHandler;
+class TGame;
+class TMusicChannel;
+class TSound;
+class TSoundChannel;
+class UIRec;
+
+// One sound or a set to pick from at random: the data of a sound handler.
+class SoundPick : public ObjectFree {
+public:
+    static SoundPick* Create(std::vector<TSound*> sounds);
+    void free() override;
+
+    std::vector<TSound*> sounds;
+};
+
+using PoolOfSoundPick = Pool<SoundPick>;
+
+// Turns the game's events into sound effects: no game class plays a sound
+// itself. The single instance, made at start-up, opens the audio output and
+// installs the registry's sound loader; on APP.start it looks the effects up
+// by name and binds its handlers to the widgets' feedback events, the level
+// start and, once the game screen exists, the game, its board, sidebar and
+// result dialogs. It also owns the menu music and makes the MusicBox.
+//
+// Effects follow the options: nothing plays while sound is off (playing ones
+// stop on the sound-off event), and the volume is TOptions::sound_vol. The
+// same sound asked for again within `_delta_sound_ms` plays once. A "single"
+// sound does not restart for its owner while it still plays.
+class Sounds : public ObjectFree {
+public:
+    static constexpr std::string_view MENU_TRACK = "assets/music/0.ogg";
+
+    // The single instance: opens the audio output (silent without one),
+    // installs the sound loader and binds onStart to APP.start.
+    static Sounds* create();
+    static Sounds* instance() { return _instance; }
+    // Takes everything down again (tests).
+    static void destroy();
+
+    // The menu music plays (fades in) on `show` and fades out on `hide`.
+    // Without a call it never starts. Either order with start-up works.
+    static void attachMenu(FEvent* show, FEvent* hide);
+    // The dragon's roar: one of four at random, as a single sound of the
+    // clicked object.
+    static void attachDragon(FEvent* click);
+    // Gives a widget's sound record a sound by name (e.g. "switch" for the
+    // menu's options and exit buttons).
+    static void setWidgetSound(UIRec* record, std::string_view name);
+
+    std::int32_t onStart();
+
+    // A sound of the registry by name; a missing one is reported on standard
+    // output once (while an audio output is open) and gives nullptr.
+    TSound* sound(std::string_view name);
+
+    FHandler* sfx(FEvent* event, TSound* sound, bool single = false);
+    FHandler* sfx(FEvent* event, const std::vector<TSound*>& sounds, bool single = false);
+    template <auto F> FHandler* sfx_handler(FEvent* event);
+    FHandler* ui_sfx(FEvent* event, TSound* sound);
+
+    TSoundChannel* play_sound(TSound* sound);
+    TSoundChannel* play_sound_single(ObjectFree* owner, TSound* sound);
+    bool isSinglePlaying(const ObjectFree* owner) const;
+
+    // --- handlers
+    std::int32_t onFireworks(ObjectFree* sender, FEvent* event);
+    std::int32_t onMark(ObjectFree* cell, FEvent* event);
+    std::int32_t onPlay(ObjectFree* sender, FEvent* event);
+    std::int32_t onSFX(ObjectFree* sender, FEvent* event);
+    std::int32_t onSFX_single(ObjectFree* sender, FEvent* event);
+    std::int32_t onRndSFX(ObjectFree* sender, FEvent* event);
+    std::int32_t onRndSFX_single(ObjectFree* sender, FEvent* event);
+    std::int32_t onUISFX(ObjectFree* rec, FEvent* event);
+    std::int32_t onSingleSoundComplete(ObjectFree* channel, FEvent* event);
+    std::int32_t onSoundOn();
+    std::int32_t onSoundOff();
+    std::int32_t onLevelReset();
+    std::int32_t onGameEnds();
+    std::int32_t onGameHandlerFree(ObjectFree* handler, FEvent* event);
+    std::int32_t onStartHandlerFree();
+
+    // Binds the game screen's sounds once the game exists (done on every
+    // level reset for a game not seen before).
+    void attachGame(TGame* game);
+    TMusicChannel* menuMusic() const { return _menu_music; }
+
+    TSound* _snd_empty = nullptr;
+    TSound* _snd_wrong = nullptr;
+    TSound* _snd_mark_filled = nullptr;
+    TSound* _snd_mark_empty = nullptr;
+    TSound* _snd_play = nullptr;
+    std::array<TSound*, 3> _snd_fws{};
+    TSound* _last_snd = nullptr;
+    std::int32_t _last_ms = 0;
+    std::int32_t _delta_sound_ms = 25;
+    std::vector<std::pair<ObjectFree*, TSoundChannel*>> _singles;
+
+    Sounds();
+    ~Sounds() override;
+
+private:
+    void openMenuMusic();
+    void detachGame();
+    void bindMenu();
+    std::vector<TSound*> soundSet(std::initializer_list<std::string_view> names);
+    TSound* pick(const SoundPick* pick) const;
+
+    // Kept to the end of the run (not destroyed at exit, when the events it
+    // listens to may already be gone).
+    static inline Sounds* _instance = nullptr;
+    bool _started = false;
+    FHandler* _eh_start = nullptr;
+    bool _sound_on = true;
+    TSoundChannel* _play_channel = nullptr;
+    TMusicChannel* _menu_music = nullptr;
+    FEvent* _menu_show = nullptr;
+    FEvent* _menu_hide = nullptr;
+    FEvent* _dragon_click = nullptr;
+    bool _dragon_bound = false;
+    TGame* _game = nullptr;
+    std::set<std::string, std::less<>> _reported;
+    // Handlers on long-lived events, freed by destroy().
+    std::vector<FHandler*> _bindings;
+    // Handlers on the game's events, while that game lives.
+    std::vector<FHandler*> _game_bindings;
+};

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "framework/events/FEvent.h"
+#include "framework/pools/ObjectFree.h"
+#include "framework/pools/Pool.h"
+#include "platform/Audio.h"
+
+#include <cstdint>
+
+class FHandler;
+class TDeltaTime;
+class TFloatBox;
+
+// A playing music stream with fades. Its volume is `_volume` (the options'
+// music volume) times the fade factor k = `_fade_mul` * `_fade_time`, held
+// to 0..1: 0.0005 per millisecond, so a whole fade takes 2000 ms.
+//
+// Outside events drive it: PlayWith fades it in, BreakWith fades it out
+// (it deactivates at the end of the fade), DisableWith pauses it at once
+// and EnableWith fades it back in from silence. `complete` is raised when
+// the stream ended by itself; the object then frees itself, as it does when
+// it deactivates or is disabled while `_free_when_inactive` is set.
+class TMusicChannel : public ObjectFree {
+public:
+    static constexpr float FADE_MUL = 0.0005f;
+
+    static TMusicChannel* Create(platform::AudioChannel channel, float volume, FEvent* volume_event,
+                                 FEvent* update_event, std::int32_t enabled, std::int32_t paused,
+                                 std::int32_t active);
+
+    void play();
+    FHandler* StopWith(FEvent* event);
+    FHandler* PauseWith(FEvent* event);
+    FHandler* ResumeWith(FEvent* event);
+    FHandler* EnableWith(FEvent* event);
+    FHandler* DisableWith(FEvent* event);
+    FHandler* PlayWith(FEvent* event);
+    FHandler* BreakWith(FEvent* event);
+    void free() override;
+
+    // The fade factor k, 0..1.
+    float fade() const;
+    // The volume the platform channel has now.
+    float effectiveVolume() const { return _volume * fade(); }
+
+    std::int32_t onUpdate(TDeltaTime* delta);
+    std::int32_t onVolume(TFloatBox* volume);
+    std::int32_t onFadeOn(TDeltaTime* delta);
+    std::int32_t onFadeOff(TDeltaTime* delta);
+    std::int32_t onStop();
+    std::int32_t onPause();
+    std::int32_t onResume();
+    std::int32_t onEnable();
+    std::int32_t onDisable();
+    std::int32_t onPlay();
+    std::int32_t onBreak();
+
+    FEvent _free{"music channel free"};
+    FEvent complete{"music complete"};
+    platform::AudioChannel _channel = platform::kNoChannel;
+    FHandler* _eh_update = nullptr;
+    float _volume = 1.0f;
+    std::int32_t _duration_ms = 0;
+    std::int32_t _paused = 0;
+    std::int32_t _active = 0;
+    std::int32_t _enabled = 0;
+    FHandler* _eh_volume = nullptr;
+    std::int32_t _free_when_inactive = 1;
+    float _fade_mul = FADE_MUL;
+    float _fade_time = 1.0f / FADE_MUL;
+    FHandler* _eh_fade_on = nullptr;
+    FHandler* _eh_fade_off = nullptr;
+    FHandler* _eh_stop = nullptr;
+    FHandler* _eh_pause = nullptr;
+    FHandler* _eh_resume = nullptr;
+    FHandler* _eh_enable = nullptr;
+    FHandler* _eh_disable = nullptr;
+    FHandler* _eh_play = nullptr;
+    FHandler* _eh_break = nullptr;
+
+private:
+    void _setup(float volume, FEvent* volume_event, FEvent* update_event, std::int32_t enabled,
+                std::int32_t paused, std::int32_t active);
+    void _update_volume();
+    void _deactivate();
+    // Whether the platform channel should be running now.
+    void _apply_pause();
+    bool fading() const { return _fade_mul < 1.0f; }
+    FHandler* bindOuter(FHandler*& slot, FHandler* handler);
+};
+
+using PoolOfTMusicChannel = Pool<TMusicChannel>;

@@ -1,0 +1,103 @@
+#include "audio/TSoundChannel.h"
+
+#include "audio/SoundEffect.h"
+#include "framework/events/FHandler.h"
+#include "framework/serialize/TFloatBox.h"
+#include "framework/shell/TDeltaTime.h"
+
+TSoundChannel* TSoundChannel::Create(TSound* sound, float volume, FEvent* volume_event,
+                                     FEvent* update_event) {
+    std::shared_ptr<const platform::SoundClip> clip = clipOf(sound);
+    if (!clip) return nullptr;
+    // Paused until wired, so no sample plays at a volume it should not have.
+    const platform::AudioChannel channel = platform::playSound(std::move(clip), volume, true);
+    if (channel == platform::kNoChannel) return nullptr;
+    return ByChannel(channel, volume, volume_event, update_event);
+}
+
+TSoundChannel* TSoundChannel::ByChannel(platform::AudioChannel channel, float volume,
+                                        FEvent* volume_event, FEvent* update_event) {
+    TSoundChannel* ch = PoolOfTSoundChannel::instance().pop();
+    ch->_channel = channel;
+    ch->_stored_ch = channel;
+    ch->_setup(volume, volume_event, update_event);
+    return ch;
+}
+
+void TSoundChannel::_setup(float volume, FEvent* volume_event, FEvent* update_event) {
+    platform::setChannelVolume(_channel, volume);
+    if (volume_event) _eh_volume = volume_event->bind<&TSoundChannel::onVolume>(this);
+    if (update_event) _eh_update = update_event->bind<&TSoundChannel::OnUpdate>(this);
+    platform::setChannelPaused(_channel, false);
+    _duration_ms = 0;
+    _paused = 0;
+}
+
+void TSoundChannel::play() {
+    _paused = 0;
+    platform::setChannelPaused(_channel, false);
+}
+
+void TSoundChannel::stop() {
+    platform::stopChannel(_channel);
+    free();
+}
+
+FHandler* TSoundChannel::StopWith(FEvent* event) {
+    freeAndNull(_eh_stop);
+    _eh_stop = event->bind<&TSoundChannel::onStop>(this);
+    return _eh_stop;
+}
+
+FHandler* TSoundChannel::PauseWith(FEvent* event) {
+    freeAndNull(_eh_pause);
+    _eh_pause = event->bind<&TSoundChannel::onPause>(this);
+    return _eh_pause;
+}
+
+FHandler* TSoundChannel::ResumeWith(FEvent* event) {
+    freeAndNull(_eh_resume);
+    _eh_resume = event->bind<&TSoundChannel::onResume>(this);
+    return _eh_resume;
+}
+
+std::int32_t TSoundChannel::OnUpdate(TDeltaTime* delta) {
+    if (!_paused && delta) _duration_ms += delta->dt_ms;
+    if (!platform::channelPlaying(_channel)) free();
+    return 0;
+}
+
+std::int32_t TSoundChannel::onVolume(TFloatBox* volume) {
+    if (volume) platform::setChannelVolume(_channel, volume->Unbox());
+    return 0;
+}
+
+std::int32_t TSoundChannel::onStop() {
+    stop();
+    return 0;
+}
+
+std::int32_t TSoundChannel::onPause() {
+    _paused = 1;
+    platform::setChannelPaused(_channel, true);
+    return 0;
+}
+
+std::int32_t TSoundChannel::onResume() {
+    play();
+    return 0;
+}
+
+void TSoundChannel::free() {
+    if (!_isExist) return;
+    // Listeners learn first, while the object still describes the sound.
+    _free.raise(this);
+    _free.clear();
+    for (FHandler** h : {&_eh_update, &_eh_stop, &_eh_pause, &_eh_resume, &_eh_volume})
+        freeAndNull(*h);
+    platform::stopChannel(_channel);
+    _channel = _stored_ch = platform::kNoChannel;
+    _duration_ms = 0;
+    _paused = 0;
+    PoolOfTSoundChannel::instance().push(this);
+}

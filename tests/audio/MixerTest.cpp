@@ -1,0 +1,154 @@
+#include "AudioFixture.h"
+#include "platform/Embedded.h"
+
+#include <thread>
+
+using namespace audio_test;
+
+namespace {
+
+struct BadFile {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+};
+
+std::vector<std::uint8_t> text(const char* s) {
+    return {s, s + std::strlen(s)};
+}
+
+} // namespace
+
+TEST(AudioDecode, DamagedFilesGiveAReasonNotACrash) {
+    std::vector<std::uint8_t> wav = wavBytes(22050, 1, 16, std::vector<std::uint8_t>(200, 0));
+    std::vector<std::uint8_t> cut_wav(wav.begin(), wav.begin() + 30);
+    std::vector<std::uint8_t> bad_format = wav;
+    bad_format[20] = 0x33; // an unknown sample encoding
+    bad_format[21] = 0x7F;
+    std::span<const std::uint8_t> music = platform::findEmbedded("assets/music/0.ogg");
+    ASSERT_NE(music.data(), nullptr);
+    std::vector<std::uint8_t> ogg_head(music.begin(), music.begin() + 60);
+    std::vector<std::uint8_t> ogg_junk = text("OggS");
+    ogg_junk.resize(4000, 0x5A);
+    const BadFile files[] = {
+        {"empty", {}},
+        {"random text", text("this is not a sound at all, just words")},
+        {"WAV cut in its header", cut_wav},
+        {"WAV of an unknown encoding", bad_format},
+        {"Ogg cut in its first page", ogg_head},
+        {"Ogg marker then junk", ogg_junk},
+    };
+    for (const BadFile& f : files) {
+        std::string error;
+        EXPECT_EQ(platform::decodeSound(f.bytes, "x", &error), nullptr) << f.what;
+        EXPECT_FALSE(error.empty()) << f.what;
+    }
+    for (const BadFile& f : {files[0], files[4], files[5]}) {
+        std::string error;
+        EXPECT_EQ(platform::openMusicMemory(f.bytes, "m", &error), nullptr) << f.what;
+        EXPECT_NE(error.find("m:"), std::string::npos) << f.what << ": " << error;
+    }
+    std::string error;
+    EXPECT_EQ(platform::openMusic("/no/such/music.ogg", &error), nullptr);
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(platform::loadSound("incbin::assets/sfx/no-such.wav", &error), nullptr);
+    EXPECT_FALSE(error.empty());
+}
+
+TEST(AudioDecode, WavIsConvertedToTheMixerFormat) {
+    // 8-bit mono at a quarter of the mixer's rate: 100 frames, all at +half.
+    std::vector<std::uint8_t> data(100, 192);
+    std::string error;
+    auto clip = platform::decodeSound(wavBytes(platform::kMixRate / 4, 1, 8, data), "w", &error);
+    ASSERT_NE(clip, nullptr) << error;
+    EXPECT_NEAR(static_cast<double>(clip->frames()), 400.0, 8.0);
+    // Both sides carry the sample; the middle is past any filter ramp.
+    const std::size_t mid = static_cast<std::size_t>(clip->frames() / 2) * 2;
+    EXPECT_NEAR(clip->samples[mid], 64 * 256, 512);
+    EXPECT_EQ(clip->samples[mid], clip->samples[mid + 1]);
+}
+
+TEST(AudioDecode, EveryEffectFileDecodes) {
+    for (const std::string& path : platform::listEmbedded("assets/sfx")) {
+        std::string error;
+        auto clip = platform::loadSound("incbin::" + path, &error);
+        ASSERT_NE(clip, nullptr) << path << ": " << error;
+        EXPECT_LT(clip->durationMs(), 2500) << path << " is meant to be short";
+    }
+}
+
+TEST_F(ManualMixer, ClipsEndAfterTheirLengthAndPausedOnesWait) {
+    using platform::channelPlaying;
+    const platform::AudioChannel a = platform::playSound(constantClip(4410, 1000), 1.0f);
+    const platform::AudioChannel b = platform::playSound(constantClip(4410, 1000), 1.0f, true);
+    mix(60);
+    EXPECT_TRUE(channelPlaying(a));
+    mix(60);
+    EXPECT_FALSE(channelPlaying(a)) << "100 ms of sound is over after 120 ms";
+    EXPECT_TRUE(channelPlaying(b)) << "a paused channel does not move on";
+    platform::setChannelPaused(b, false);
+    mix(120);
+    EXPECT_FALSE(channelPlaying(b));
+    // Stopping, and calls on unknown channels, are harmless.
+    const platform::AudioChannel c = platform::playSound(constantClip(44100, 1000), 1.0f);
+    platform::stopChannel(c);
+    EXPECT_FALSE(channelPlaying(c));
+    platform::setChannelVolume(c, 0.5f);
+    platform::setChannelPaused(c, false);
+    EXPECT_FALSE(channelPlaying(platform::kNoChannel));
+    EXPECT_EQ(platform::playSound(nullptr, 1.0f), platform::kNoChannel);
+}
+
+TEST_F(ManualMixer, VolumesScaleAndTheSumIsClipped) {
+    const platform::AudioChannel quiet = platform::playSound(constantClip(44100, 10000), 0.5f);
+    std::vector<std::int16_t> block = mix(20);
+    EXPECT_NEAR(block.back(), 5000, 2);
+    // A new volume glides in over one block, then holds.
+    platform::setChannelVolume(quiet, 0.25f);
+    mix(20);
+    block = mix(20);
+    EXPECT_NEAR(block.front(), 2500, 2);
+    for (int i = 0; i < 4; ++i)
+        platform::playSound(constantClip(44100, 30000), 1.0f);
+    block = mix(20);
+    EXPECT_EQ(block.back(), 32767);
+    platform::stopChannel(quiet);
+}
+
+TEST_F(ManualMixer, MusicStreamsLoopOrEnd) {
+    std::string error;
+    auto looping = platform::openMusic("incbin::assets/music/0.ogg", &error);
+    ASSERT_NE(looping, nullptr) << error;
+    const std::int32_t length_ms = platform::musicDurationMs(*looping);
+    ASSERT_GT(length_ms, 20000);
+    const platform::AudioChannel loop = platform::playMusic(std::move(looping), true, 1.0f);
+    std::vector<std::int16_t> block = mix(length_ms + 2000);
+    EXPECT_TRUE(platform::channelPlaying(loop)) << "a looping track starts again";
+    bool sound = false;
+    for (std::int16_t s : block)
+        sound = sound || s != 0;
+    EXPECT_TRUE(sound) << "and is heard after the loop point";
+    platform::stopChannel(loop);
+
+    auto once = platform::openMusic("incbin::assets/music/0.ogg", &error);
+    const platform::AudioChannel single = platform::playMusic(std::move(once), false, 1.0f);
+    mix(length_ms - 500);
+    EXPECT_TRUE(platform::channelPlaying(single));
+    mix(1000);
+    EXPECT_FALSE(platform::channelPlaying(single));
+}
+
+// Without a device, channels still end on the wall clock, so the game's
+// logic (a sound ending, a track following another) works silently.
+TEST(AudioSilent, ChannelsEndOnTheWallClockWithoutADevice) {
+    const bool was_open = platform::audioOpen();
+    platform::closeAudio();
+    const platform::AudioChannel ch = platform::playSound(constantClip(44100 / 5, 100), 1.0f);
+    EXPECT_TRUE(platform::channelPlaying(ch));
+    bool ended = false;
+    for (int i = 0; i < 200 && !ended; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ended = !platform::channelPlaying(ch);
+    }
+    EXPECT_TRUE(ended) << "a 200 ms sound ends within 2 s";
+    if (was_open) platform::openAudio();
+}

@@ -1,0 +1,248 @@
+#include "audio/Sounds.h"
+#include "AudioFixture.h"
+#include "audio/MusicBox.h"
+#include "audio/TMusicChannel.h"
+#include "audio/TSoundChannel.h"
+#include "framework/events/FHandler.h"
+#include "framework/serialize/TFloatBox.h"
+#include "persist/GameEvents.h"
+#include "puzzle/board/TCell.h"
+#include "widgets/buttons/UIEvents.h"
+#include "widgets/buttons/UIRec.h"
+
+using namespace audio_test;
+
+namespace {
+
+// The sound module with its own sounds, on a hand-run mixer and clock.
+class SoundsTest : public ManualMixer {
+protected:
+    void SetUp() override {
+        ManualMixer::SetUp();
+        APP::initModule();
+        sounds = Sounds::create();
+    }
+    void TearDown() override {
+        // Whatever still plays stops with the sound switch.
+        GameEvents::sound_off->raise();
+        GameEvents::sound_on->raise();
+        Sounds::destroy();
+        ManualMixer::TearDown();
+    }
+    // Mixes and runs `ms` of frames.
+    void step(std::int32_t ms) {
+        for (; ms > 0; ms -= 50) {
+            mix(ms < 50 ? ms : 50);
+            TDeltaTime delta;
+            delta.dt_ms = ms < 50 ? ms : 50;
+            APP::update->raise(&delta);
+        }
+    }
+    Sounds* sounds = nullptr;
+    std::unique_ptr<SoundEffect> a = effect(100), b = effect(100);
+};
+
+struct Owner : ObjectFree {};
+
+struct EventProbeCount : ObjectFree {
+    int count = 0;
+    std::int32_t on() {
+        ++count;
+        return 0;
+    }
+};
+
+} // namespace
+
+TEST_F(SoundsTest, TheSameSoundWithin25MsPlaysOnce) {
+    EXPECT_EQ(sounds->_delta_sound_ms, 25);
+    EXPECT_NE(sounds->play_sound(a.get()), nullptr);
+    EXPECT_EQ(sounds->play_sound(a.get()), nullptr) << "the same sound at once";
+    EXPECT_NE(sounds->play_sound(b.get()), nullptr) << "another sound at once";
+    EXPECT_NE(sounds->play_sound(a.get()), nullptr) << "a sound after another one";
+    sounds->_last_ms -= 25;
+    EXPECT_NE(sounds->play_sound(a.get()), nullptr) << "the same sound 25 ms later";
+}
+
+TEST_F(SoundsTest, ASingleSoundDoesNotRestartForItsOwnerWhilePlaying) {
+    Owner first, second;
+    ASSERT_NE(sounds->play_sound_single(&first, a.get()), nullptr);
+    sounds->_last_ms -= 100;
+    EXPECT_EQ(sounds->play_sound_single(&first, b.get()), nullptr);
+    EXPECT_NE(sounds->play_sound_single(&second, b.get()), nullptr) << "owners are apart";
+    step(150);
+    EXPECT_FALSE(sounds->isSinglePlaying(&first));
+    sounds->_last_ms -= 100;
+    EXPECT_NE(sounds->play_sound_single(&first, a.get()), nullptr) << "again once it ended";
+}
+
+TEST_F(SoundsTest, SoundOffStopsEffectsAndKeepsNewOnesQuiet) {
+    TSoundChannel* playing = sounds->play_sound(a.get());
+    ASSERT_NE(playing, nullptr);
+    const platform::AudioChannel channel = playing->_channel;
+    GameEvents::sound_off->raise();
+    EXPECT_FALSE(platform::channelPlaying(channel));
+    EXPECT_EQ(sounds->play_sound(b.get()), nullptr);
+    GameEvents::sound_on->raise();
+    EXPECT_NE(sounds->play_sound(b.get()), nullptr);
+}
+
+TEST_F(SoundsTest, SoundVolumeFollowsTheSlider) {
+    TSoundChannel* playing = sounds->play_sound(effect(500, 10000).get());
+    ASSERT_NE(playing, nullptr);
+    EXPECT_NEAR(mix(20).back(), 5000, 2) << "the default volume is 0.5";
+    TFloatBox* box = TFloatBox::Create(0.2f);
+    GameEvents::sound_vol->raise(box);
+    box->free();
+    mix(20);
+    EXPECT_NEAR(mix(20).back(), 2000, 2);
+}
+
+TEST_F(SoundsTest, MarkSoundsFollowTheCell) {
+    auto wrong = effect(50), filled = effect(50), empty = effect(50);
+    sounds->_snd_wrong = wrong.get();
+    sounds->_snd_mark_filled = filled.get();
+    sounds->_snd_mark_empty = empty.get();
+    struct Case {
+        std::int32_t filled, wrong;
+        TSound* expected;
+    };
+    for (const Case& c : {Case{1, 0, filled.get()}, Case{0, 0, empty.get()},
+                          Case{0, 1, wrong.get()}, Case{1, 1, wrong.get()}}) {
+        TCell* cell = TCell::create(c.filled, 0, 0);
+        cell->_wrong = c.wrong;
+        sounds->_last_snd = nullptr;
+        sounds->onMark(cell, nullptr);
+        EXPECT_EQ(sounds->_last_snd, c.expected) << "filled " << c.filled << " wrong " << c.wrong;
+        cell->free();
+    }
+}
+
+TEST_F(SoundsTest, WidgetSoundsUseTheRecordsSoundElseTheDefault) {
+    FHandler* handler = sounds->ui_sfx(&ui_over, a.get());
+    UIRec* plain = UIRec::Create(nullptr);
+    UIRec* own = UIRec::Create(nullptr, b.get());
+    ui_over.raise(plain);
+    EXPECT_EQ(sounds->_last_snd, a.get());
+    ui_over.raise(own);
+    EXPECT_EQ(sounds->_last_snd, b.get());
+    plain->free();
+    own->free();
+    handler->free();
+}
+
+TEST_F(SoundsTest, AMissingSoundIsReportedOnceAndSkipped) {
+    if (!platform::audioOpen()) GTEST_SKIP() << "without audio output nothing is reported";
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(sounds->sound("no-such-sound"), nullptr);
+    EXPECT_EQ(sounds->sound("no-such-sound"), nullptr);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out.find("no-such-sound"), out.rfind("no-such-sound"));
+    EXPECT_NE(out.find("no-such-sound"), std::string::npos);
+    EXPECT_EQ(sounds->play_sound(nullptr), nullptr);
+}
+
+// --- music
+
+namespace {
+
+class MusicTest : public SoundsTest {
+protected:
+    // The menu track as a paused, looping platform channel.
+    static platform::AudioChannel menuTrack() {
+        return openMusicChannel("assets/music/0.ogg", true, 1.0f);
+    }
+    static bool silent(const std::vector<std::int16_t>& block) {
+        for (std::int16_t s : block)
+            if (s != 0) return false;
+        return true;
+    }
+    FEvent show{"menu show"}, hide{"menu hide"};
+};
+
+} // namespace
+
+TEST_F(MusicTest, MusicOffDuringAFadeInPausesAtOnceAndOnFadesInFromSilence) {
+    TMusicChannel* m = TMusicChannel::Create(menuTrack(), 0.8f, GameEvents::music_vol.get(),
+                                             APP::update.get(), 1, 0, 0);
+    m->_free_when_inactive = 0;
+    m->DisableWith(GameEvents::music_off.get());
+    m->EnableWith(GameEvents::music_on.get());
+    m->PlayWith(&show);
+    EXPECT_TRUE(silent(mix(50))) << "inactive until played";
+    show.raise();
+    EXPECT_FLOAT_EQ(m->fade(), 0.0f);
+    step(500);
+    EXPECT_NEAR(m->fade(), 0.25f, 1e-4);
+    EXPECT_NEAR(m->effectiveVolume(), 0.2f, 1e-4);
+    EXPECT_FALSE(silent(mix(50)));
+
+    GameEvents::music_off->raise();
+    EXPECT_FLOAT_EQ(m->fade(), 0.0f);
+    EXPECT_TRUE(silent(mix(50))) << "paused at once";
+    step(1000);
+    EXPECT_FLOAT_EQ(m->fade(), 0.0f) << "no fade while off";
+    EXPECT_TRUE(platform::channelPlaying(m->_channel)) << "kept, only paused";
+
+    GameEvents::music_on->raise();
+    EXPECT_FLOAT_EQ(m->fade(), 0.0f);
+    step(1000);
+    EXPECT_NEAR(m->fade(), 0.5f, 1e-4);
+    step(1000);
+    EXPECT_FLOAT_EQ(m->fade(), 1.0f);
+    step(500);
+    EXPECT_FLOAT_EQ(m->fade(), 1.0f);
+    m->free();
+}
+
+TEST_F(MusicTest, BreakFadesOutOverTwoSecondsThenTheChannelGoes) {
+    TMusicChannel* m =
+        TMusicChannel::Create(menuTrack(), 1.0f, nullptr, APP::update.get(), 1, 0, 1);
+    const platform::AudioChannel channel = m->_channel;
+    m->BreakWith(&hide);
+    EXPECT_FLOAT_EQ(m->fade(), 1.0f) << "a new active channel plays at full volume";
+    hide.raise();
+    step(1000);
+    EXPECT_NEAR(m->fade(), 0.5f, 1e-4);
+    EXPECT_TRUE(m->_isExist);
+    step(1000);
+    EXPECT_FALSE(m->_isExist) << "freed when inactive";
+    EXPECT_FALSE(platform::channelPlaying(channel));
+}
+
+TEST_F(MusicTest, ATrackThatEndsRaisesCompleteAndFreesItself) {
+    TMusicChannel* m =
+        TMusicChannel::Create(menuTrack(), 1.0f, nullptr, APP::update.get(), 1, 0, 1);
+    EventProbeCount done;
+    m->complete.bind<&EventProbeCount::on>(&done)->auto_();
+    step(100);
+    EXPECT_EQ(done.count, 0);
+    platform::stopChannel(m->_channel);
+    step(50);
+    EXPECT_EQ(done.count, 1);
+    EXPECT_FALSE(m->_isExist);
+}
+
+TEST_F(MusicTest, GameTracksCycleOneTwoThreeAndRoundAgain) {
+    MusicBox* box = MusicBox::instance();
+    box->onStart();
+    GameEvents::level_start->raise();
+    ASSERT_NE(box->track(), nullptr);
+    std::vector<std::int32_t> played{box->_index};
+    for (int i = 0; i < 3; ++i) {
+        platform::stopChannel(box->track()->_channel); // as if it reached its end
+        step(50);
+        ASSERT_NE(box->track(), nullptr);
+        played.push_back(box->_index);
+    }
+    EXPECT_EQ(played, (std::vector<std::int32_t>{0, 1, 2, 0}));
+    GameEvents::level_start->raise();
+    EXPECT_EQ(box->_index, 0) << "a new level keeps the track that plays";
+
+    // Music off frees the track; on again (in a level) moves to the next.
+    GameEvents::music_off->raise();
+    EXPECT_EQ(box->track(), nullptr);
+    GameEvents::music_on->raise();
+    ASSERT_NE(box->track(), nullptr);
+    EXPECT_EQ(box->_index, 1);
+}
