@@ -1,0 +1,93 @@
+// The sound module wired to a real game screen: which event plays which
+// effect, the sidebar's own hover sounds, and a game made anew.
+#include "../game/GameFixture.h"
+#include "audio/Sounds.h"
+#include "platform/Audio.h"
+#include "screens/ingame/DlgComplete.h"
+#include "screens/ingame/DlgFailed.h"
+#include "screens/ingame/DlgIngameMenu.h"
+#include "widgets/buttons/PN_Button.h"
+#include "widgets/buttons/PN_SwitchBtn.h"
+#include "widgets/buttons/PowerButton.h"
+#include "widgets/buttons/SwitchButton.h"
+#include "widgets/buttons/UIRec.h"
+
+namespace {
+
+class GameSoundsTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        if (!platform::openAudio()) GTEST_SKIP() << "no audio output, not even a dummy one";
+        sounds = Sounds::create();
+        sounds->onStart();
+    }
+    void TearDown() override {
+        Sounds::destroy();
+        GameTest::TearDown();
+    }
+    TSound* named(const char* name) { return TRes::instance().snd(name); }
+    Sounds* sounds = nullptr;
+};
+
+TEST_F(GameSoundsTest, GameEventsPlayTheirEffects) {
+    ASSERT_EQ(game->playLevel(1, 0), 1);
+    EXPECT_EQ(sounds->_last_snd, named("play_02-a"));
+    struct Case {
+        FEvent* event;
+        ObjectFree* sender;
+        const char* sound;
+    };
+    // The first fairy also costs a star, whose sound follows; the second
+    // one is heard alone.
+    game->hint.raise(sidebar()->bar_hints->buttons[0]);
+    EXPECT_EQ(sounds->_last_snd, named("lose-star-a2"));
+    ObjectFree* fairy = sidebar()->bar_hints->buttons[1];
+    for (const Case& c :
+         {Case{&game->hint, fairy, "hint-3"}, Case{&game->lose_star, nullptr, "lose-star-a2"},
+          Case{&GameModule::dlg_failed->show, nullptr, "level-failed-2"},
+          Case{&GameModule::dlg_complete->star_b_show, nullptr, "score-star-08-1-c"}}) {
+        sounds->_last_snd = nullptr;
+        c.event->raise(c.sender);
+        ASSERT_NE(named(c.sound), nullptr) << c.sound;
+        EXPECT_EQ(sounds->_last_snd, named(c.sound)) << c.event->name;
+    }
+    sounds->_last_snd = nullptr;
+    GameModule::dlg_complete->firework.raise();
+    EXPECT_TRUE(sounds->_last_snd == named("fw-01") || sounds->_last_snd == named("fw-02") ||
+                sounds->_last_snd == named("fw-03"));
+    GameModule::dlg_failed->hide.raise();
+
+    // A correct fill, through the board.
+    for (std::int32_t x = 0; x < board()->NUM_COLS; ++x)
+        for (std::int32_t y = 0; y < board()->NUM_ROWS; ++y)
+            if (TCell* cell = board()->GetCellAt(x, y); cell && cell->isClosedSome()) {
+                fill(x, y);
+                EXPECT_EQ(sounds->_last_snd, named("mark-filled-1"));
+                return;
+            }
+    ADD_FAILURE() << "no picture cell to fill";
+}
+
+TEST_F(GameSoundsTest, SidebarAndMenuButtonsCarryTheirOwnSounds) {
+    const BarStars* stars = sidebar()->bar_stars;
+    for (std::size_t i = 0; i < stars->_stars.size(); ++i) {
+        const PN_SwitchBtn* plug = stars->_stars[i]->_plug;
+        EXPECT_EQ(plug->uiOver->snd, named(("over-star-" + std::to_string(i + 1)).c_str()));
+        EXPECT_EQ(plug->uiClick->snd, named("empty"));
+    }
+    EXPECT_EQ(sidebar()->bar_hints->buttons[0]->_plug->uiOver->snd, named("over-fairy"));
+    EXPECT_EQ(sidebar()->bar_errors->error_signs[4]->_plug->uiOver->snd, named("over-lamp"));
+    EXPECT_EQ(GameModule::ingame_menu->bn_menu->_pn_button->uiClick->snd, named("switch"));
+}
+
+TEST_F(GameSoundsTest, AGameMadeAgainIsHeardAndTheOldOneIsLetGo) {
+    closeGame();
+    openGame();
+    ASSERT_EQ(game->playLevel(1, 0), 1);
+    sounds->_last_snd = nullptr;
+    game->lose_star.raise();
+    EXPECT_EQ(sounds->_last_snd, named("lose-star-a2"));
+}
+
+} // namespace
