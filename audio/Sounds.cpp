@@ -80,6 +80,10 @@ Sounds::~Sounds() {
     // The game may outlive us (tests): its events must not call us any more.
     detachGame();
     if (_menu_music) _menu_music->free();
+    // Channels still playing must not report back to us (each free takes
+    // its entry out).
+    while (!_singles.empty())
+        _singles.back().second->free();
     if (_play_channel) _play_channel->free();
 }
 

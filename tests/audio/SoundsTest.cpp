@@ -23,10 +23,12 @@ protected:
         sounds = Sounds::create();
     }
     void TearDown() override {
-        // Whatever still plays stops with the sound switch.
+        Sounds::destroy();
+        // Sounds that outlive the module end without calling back into it;
+        // whatever still plays then stops with the sound switch.
+        step(200);
         GameEvents::sound_off->raise();
         GameEvents::sound_on->raise();
-        Sounds::destroy();
         ManualMixer::TearDown();
     }
     // Mixes and runs `ms` of frames.
