@@ -29,6 +29,7 @@ std::size_t readCb(void* ptr, std::size_t size, std::size_t count, void* source)
     if (size == 0) return 0;
     const std::size_t left = s->_bytes.size() - s->_offset;
     const std::size_t items = std::min(count, left / size);
+    if (items == 0) return 0;
     std::memcpy(ptr, s->_bytes.data() + s->_offset, items * size);
     s->_offset += items * size;
     return items;
