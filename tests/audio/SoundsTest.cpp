@@ -248,3 +248,23 @@ TEST_F(MusicTest, GameTracksCycleOneTwoThreeAndRoundAgain) {
     ASSERT_NE(box->track(), nullptr);
     EXPECT_EQ(box->_index, 1);
 }
+
+TEST_F(MusicTest, MenuMusicWaitsForTheMenuAndOutlivesItsHiding) {
+    sounds->onStart();
+    TMusicChannel* menu = sounds->menuMusic();
+    ASSERT_NE(menu, nullptr);
+    step(500);
+    EXPECT_TRUE(silent(mix(50))) << "no menu attached, no menu music";
+    Sounds::attachMenu(&show, &hide);
+    show.raise();
+    step(2000);
+    EXPECT_FLOAT_EQ(menu->fade(), 1.0f);
+    EXPECT_FALSE(silent(mix(50)));
+    hide.raise();
+    step(2000);
+    EXPECT_TRUE(menu->_isExist) << "kept for the next show";
+    EXPECT_TRUE(silent(mix(50)));
+    show.raise();
+    step(1000);
+    EXPECT_NEAR(menu->fade(), 0.5f, 1e-4);
+}
