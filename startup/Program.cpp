@@ -15,6 +15,7 @@
 #include "startup/Preloader.h"
 
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -63,7 +64,10 @@ int startGame(const std::vector<std::string>& demo, std::int32_t level, bool scr
             return 2;
         }
     } else {
-        Preloader::create();
+        Preloader* loader = Preloader::create();
+        // A scripted run loads everything on its first frame, so that the
+        // script's frame numbers mean the same on every machine.
+        if (scripted) loader->limit_ms = std::numeric_limits<std::int32_t>::max();
         if (level > 0) startStraightIntoLevel(level);
     }
     APP::run();
