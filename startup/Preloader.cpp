@@ -126,6 +126,11 @@ void Preloader::loadItem(std::int32_t index) {
 
 std::int32_t Preloader::onUpdate() {
     if (_loaded) return 0;
+    // The last item overran the previous frame's budget: build now.
+    if (_index >= itemCount()) {
+        onLoaded();
+        return 0;
+    }
     const std::int32_t start = _clock();
     // One item at least, so that a slow item overruns the budget instead of
     // stalling the loading.
