@@ -263,6 +263,8 @@ void Preloader::hide_last_splash() {
 std::int32_t Preloader::onSplashHidden() {
     if (_splash_spr) _splash_spr->free();
     _splash_spr = nullptr;
+    // Nothing shows the pictures any more.
+    _splash_images.clear();
     onComplete();
     return 0;
 }

@@ -96,9 +96,9 @@ TEST_F(MenuTest, ShowsAtStartWithTheRibbonAndBarSlidingInAndGreetsThePlayer) {
 
 TEST_F(MenuTest, AFirstStartGreetsANewcomerAndAsksForANameOnceTheMenuHasShown) {
     TearDown();
-    start(false);
     EventCount new_player;
     count(GameEvents::show_new_player.get(), new_player);
+    start(false);
     EXPECT_EQ(menu->fldWelcome->getText(), "Welcome, Newcomer");
     step(300);
     EXPECT_EQ(new_player.raised, 0);
