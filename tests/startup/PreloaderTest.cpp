@@ -33,14 +33,25 @@ std::int32_t fakeClock() {
 
 // A tiny 24-bit BMP of 2 x 1 pixels: red, then blue.
 std::vector<char> tinyBmp() {
-    std::vector<unsigned char> bytes = {
-        'B', 'M', 62, 0,    0,    0, 0, 0,    0,    0, 54, 0, 0, 0, // file header
-        40,  0,   0,  0,    2,    0, 0, 0,    1,    0, 0,  0, 1, 0, 24, 0, 0, 0, 0, 0, 8, // info
-                                                                                          // header
-        0,   0,   0,  0x13, 0x0B, 0, 0, 0x13, 0x0B, 0, 0,  0, 0, 0, 0,  0, 0, 0, 0, 0, 0, 255,
-        255, 0,   0,  0,    0 // rows are BGR, padded to 4 bytes
+    std::vector<char> bytes(62, 0);
+    const auto put32 = [&](std::size_t at, std::uint32_t value) {
+        for (std::size_t i = 0; i < 4; ++i)
+            bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
     };
-    return {bytes.begin(), bytes.end()};
+    bytes[0] = 'B', bytes[1] = 'M';
+    put32(2, 62);  // file size
+    put32(10, 54); // where the pixels start
+    put32(14, 40); // info header size
+    put32(18, 2);  // width
+    put32(22, 1);  // height
+    bytes[26] = 1; // planes
+    bytes[28] = 24;
+    put32(34, 8); // pixel bytes
+    // The one row in blue-green-red order, padded to four bytes.
+    const unsigned char row[8] = {0, 0, 255, 255, 0, 0, 0, 0};
+    for (std::size_t i = 0; i < 8; ++i)
+        bytes[54 + i] = static_cast<char>(row[i]);
+    return bytes;
 }
 
 } // namespace
