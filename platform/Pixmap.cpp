@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 #include "platform/System.h"
 
+#include <SDL.h>
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
@@ -237,6 +238,30 @@ void pngFlush(png_structp) {}
 
 } // namespace
 
+// ---- BMP (splash pictures a distributor may supply) ----
+
+static Pixmap decodeBmp(std::span<const std::uint8_t> bytes, const std::string& source,
+                        std::string* error) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* loaded = rw ? SDL_LoadBMP_RW(rw, 1) : nullptr;
+    SDL_Surface* rgba =
+        loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (loaded) SDL_FreeSurface(loaded);
+    if (!rgba) {
+        fail(error, source, std::string("corrupt BMP file (") + SDL_GetError() + ")");
+        return {};
+    }
+    Pixmap out(rgba->w, rgba->h, PixelFormat::Rgba8888);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(out.pixelAt(0, y),
+                    static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                    static_cast<std::size_t>(out.pitch()));
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return out;
+}
+
 Pixmap decodeImage(std::span<const std::uint8_t> bytes, const std::string& source,
                    std::string* error) {
     static const std::uint8_t kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -244,7 +269,9 @@ Pixmap decodeImage(std::span<const std::uint8_t> bytes, const std::string& sourc
         return decodePng(bytes, source, error);
     if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF)
         return decodeJpeg(bytes, source, error);
-    fail(error, source, bytes.empty() ? "empty file" : "not a PNG or JPEG file");
+    if (bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M')
+        return decodeBmp(bytes, source, error);
+    fail(error, source, bytes.empty() ? "empty file" : "not a PNG, JPEG or BMP file");
     return {};
 }
 

@@ -54,7 +54,7 @@ private:
     std::vector<std::uint8_t> _bytes;
 };
 
-// Decodes a PNG or JPEG file (chosen by its signature) into an Rgba8888
+// Decodes a PNG, JPEG or BMP file (chosen by its signature) into an Rgba8888
 // pixmap. Palette, grey and 16-bit PNGs are expanded to 8-bit RGBA. On a
 // corrupt, truncated or unknown file the result is empty, `error` says why,
 // and a line naming `source` is written to standard output.

@@ -1,11 +1,11 @@
 #include "startup/DirectLevel.h"
 
 #include "framework/pools/ObjectFree.h"
-#include "framework/resources/TRes.h"
 #include "framework/shell/APP.h"
 #include "persist/TOptions.h"
 #include "platform/System.h"
 #include "puzzle/game/TGame.h"
+#include "screens/menu/TMenu.h"
 
 #include <string>
 
@@ -24,8 +24,9 @@ public:
         return 0;
     }
 
-    // Until the new-player dialog exists, a first start plays as the name
-    // that dialog proposes, so the progress and an unfinished level are kept.
+    // Straight into a level there is no menu to ask for a name: a first
+    // start plays as the name the new-player dialog proposes, so the
+    // progress and an unfinished level are kept.
     static void ensurePlayer() {
         TOptions* options = TOptions::instance();
         if (!options || !options->haveNoProfiles()) return;
@@ -36,12 +37,11 @@ public:
 
     std::int32_t onFirstFrame() {
         ensurePlayer();
-        TRes& res = TRes::instance();
-        if (!res.image("sidebar")) res.LoadImages("images/");
-        if (!res.font("dlg_22")) res.LoadFonts();
-        TGame* game = TGame::instance() ? TGame::instance() : TGame::create();
+        TGame* game = TGame::instance();
+        if (!game) return 0;
         game->show.raise();
         game->setNextLevel(level);
+        // Leaving the game screen brings the main menu.
         if (!game->playNextLevel()) game->hide.raise();
         return 0;
     }
@@ -52,5 +52,6 @@ public:
 void startStraightIntoLevel(std::int32_t level) {
     static DirectLevel direct; // lives for the whole run
     direct.level = level;
+    TMenu::showAtStart(false);
     APP::start->queue_<&DirectLevel::onStart>(&direct, nullptr, 1);
 }

@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-// `--level N`: once start-up is complete the game screen is built (with the
-// resources it needs) and level N is played at once. A level that cannot be
-// played is reported on standard output and leaves an empty screen.
+// `--level N`: once start-up is complete (the preloader has built the game
+// screen), level N is played at once and the main menu stays hidden until
+// the game screen is left. A level that cannot be played is reported on
+// standard output and the main menu shows instead.
 void startStraightIntoLevel(std::int32_t level);

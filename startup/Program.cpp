@@ -16,6 +16,7 @@
 #include "startup/Preloader.h"
 
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -24,7 +25,7 @@ constexpr const char* kVersion = "1.0.2";
 
 // Starts the game in the fixed start-up order and runs it; with a demo named,
 // the demo's scene takes the place of the game.
-int startGame(const std::vector<std::string>& demo, std::int32_t level, bool scripted) {
+int startGame(const std::vector<std::string>& demo, std::int32_t level, bool scripted, bool timed) {
     APP::initModule();
     platform::setWindowTitle(std::string(kTitle) + " | v " + kVersion);
     APP::singleInstance(kTitle);
@@ -65,7 +66,10 @@ int startGame(const std::vector<std::string>& demo, std::int32_t level, bool scr
             return 2;
         }
     } else {
-        Preloader::create();
+        Preloader* loader = Preloader::create();
+        // Scripted and timed runs load everything on their first frame, so
+        // that frame numbers mean the same on every machine.
+        if (scripted || timed) loader->limit_ms = std::numeric_limits<std::int32_t>::max();
         if (level > 0) startStraightIntoLevel(level);
     }
     APP::run();
@@ -102,7 +106,7 @@ int runProgram(int argc, char** argv) {
     }
     APP::frame_limit = cl.frames > 0 ? cl.frames : 0;
     APP::screenshot_path = cl.screenshot;
-    int rc = startGame(cl.demo, cl.level, !cl.input_script.empty());
+    int rc = startGame(cl.demo, cl.level, !cl.input_script.empty(), cl.frames > 0);
     platform::shutdownVideo();
     return rc;
 }

@@ -27,6 +27,8 @@
 #include "screens/ingame/DlgComplete.h"
 #include "screens/ingame/DlgFailed.h"
 #include "screens/ingame/DlgIngameMenu.h"
+#include "screens/menu/TMenu.h"
+#include "widgets/buttons/PowerButton.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -84,6 +86,9 @@ TGame* TGame::create() {
     if (TOptions* options = TOptions::instance())
         game->_bindings.push_back(options->load_profile.bind<&TGame::onLoadProfile>(game));
     game->_bindings.push_back(GameEvents::level_button->bind<&TGame::onClickLevelButton>(game));
+    // The main menu's Play starts the level offered next.
+    if (TMenu* menu = TMenu::instance(); menu && menu->bn_play)
+        game->_bindings.push_back(menu->bn_play->click->bind<&TGame::onBnPlay>(game));
 
     GameModule::sidebar = Sidebar::create(game);
     TBoard::create(game->nodeGUI, game->lyrBoard, &game->_board_link);
