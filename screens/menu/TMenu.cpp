@@ -1,5 +1,6 @@
 #include "screens/menu/TMenu.h"
 
+#include "audio/Sounds.h"
 #include "framework/display/TSprite.h"
 #include "framework/events/FHandler.h"
 #include "framework/input/AppKeyboard.h"
@@ -142,12 +143,17 @@ void TMenu::build() {
     buildButtons();
 
     bn_hidden_dragon = gui->img_btn(this, this, res.image("bn-ee"), DRAGON_X, DRAGON_Y);
-    // A secret makes no sound when found by the pointer.
-    if (TSound* silence = res.snd("empty")) {
-        bn_hidden_dragon->_button->uiOver->snd = silence;
-        bn_hidden_dragon->_button->uiClick->snd = silence;
-    }
+    // A secret makes no sound when found by the pointer; the dragon roars
+    // when clicked.
+    Sounds::setWidgetSound(bn_hidden_dragon->_button->uiOver, "empty");
+    Sounds::setWidgetSound(bn_hidden_dragon->_button->uiClick, "empty");
+    Sounds::attachDragon(bn_hidden_dragon->click);
     keep(bn_hidden_dragon->click->bind<&TMenu::onRoar>(this));
+    // Options and Exit click like switches; the menu music plays while the
+    // menu is up.
+    Sounds::setWidgetSound(bn_options->_pn_button->uiClick, "switch");
+    Sounds::setWidgetSound(bn_exit->_pn_button->uiClick, "switch");
+    Sounds::attachMenu(&show, &hide);
 }
 
 void TMenu::buildRibbon() {
