@@ -6,6 +6,7 @@
 #include "persist/TOptions.h"
 #include "platform/System.h"
 #include "puzzle/game/TGame.h"
+#include "screens/levels/DlgLevels.h"
 
 #include <string>
 
@@ -40,6 +41,8 @@ public:
         if (!res.image("sidebar")) res.LoadImages("images/");
         if (!res.font("dlg_22")) res.LoadFonts();
         TGame* game = TGame::instance() ? TGame::instance() : TGame::create();
+        // LEVELS on the game's dialogs opens the level selection.
+        DlgLevels::create();
         game->show.raise();
         game->setNextLevel(level);
         if (!game->playNextLevel()) game->hide.raise();
