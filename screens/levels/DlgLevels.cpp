@@ -17,6 +17,7 @@
 #include "puzzle/game/TGame.h"
 #include "screens/levels/LevelButton.h"
 #include "screens/levels/TabControl.h"
+#include "widgets/buttons/PN_TabBtn.h"
 #include "widgets/buttons/PowerButton.h"
 #include "widgets/buttons/TabButton.h"
 #include "widgets/gui/TGui.h"
@@ -141,39 +142,48 @@ void DlgLevels::buildWindow() {
     setHideTween(hide_tween);
 }
 
-TabButton* DlgLevels::modeTab(platform::Image* image, float x, float y, const std::string& label) {
+TabButton* DlgLevels::modeTab(platform::Image* image, float x, float y) {
     TabButton* tab = tab_set->mkButton(x, y);
     // Selected: frame 4 in every state; unselected: normal 0, over 1,
-    // pressed out 3, pressed over 2. The label is dimmer on the two
-    // resting unselected looks and sinks a pixel on the others.
-    constexpr std::array<std::int32_t, 8> frames = {4, 4, 4, 4, 0, 1, 3, 2};
-    std::array<TSprite*, 8> states{};
-    TGui* gui = TGui::create();
-    for (std::size_t i = 0; i < states.size(); ++i) {
-        states[i] = TSprite::create(image)->frame(frames[i]);
-        const bool resting = i == 4 || i == 5;
-        TTextField* text = gui->add_label(states[i], _fnt_tab_sm, 0, 0, label, 0);
-        text->pos(0, std::floor(-static_cast<float>(text->height()) * 0.5f) + (resting ? 0 : 1));
-        text->setAlpha(resting ? 0.777f : 0.888f);
-    }
-    tab->setImages(states[0], states[1], states[2], states[3], states[4], states[5], states[6],
-                   states[7]);
+    // pressed out 3, pressed over 2.
+    tab->setImagesByFrames(image, {4, 4, 4, 4, 0, 1, 3, 2});
     tab->setAlphaCheckValue(MODE_TAB_ALPHA_CHECK);
     return tab;
+}
+
+void DlgLevels::labelModeTab(TabButton* tab, const std::string& label) {
+    // The label is dimmer on the two resting unselected looks and sinks a
+    // pixel on the others.
+    const PN_TabBtn* plug = tab->_plug;
+    DisplayObject* resting[] = {plug->_imgOf_N, plug->_imgOf_O};
+    TGui* gui = TGui::create();
+    for (DisplayObject* state : {plug->_imgOn_N, plug->_imgOn_O, plug->_imgOn_D, plug->_imgOn_E,
+                                 plug->_imgOf_N, plug->_imgOf_O, plug->_imgOf_D, plug->_imgOf_E}) {
+        auto* sprite = dynamic_cast<TSprite*>(state);
+        if (!sprite) continue;
+        const bool rest = state == resting[0] || state == resting[1];
+        TTextField* text = gui->add_label(sprite, _fnt_tab_sm, 0, 0, label, 0);
+        text->pos(0, std::floor(-static_cast<float>(text->height()) * 0.5f) + (rest ? 0 : 1));
+        text->setAlpha(rest ? 0.777f : 0.888f);
+    }
 }
 
 void DlgLevels::buildModes() {
     tab_set = TabControl::Create(this, _backing);
     const float top = _img_dlg ? _img_dlg->handleY() : 360.0f;
     const float tab_y = MODE_TAB_BELOW_TOP - top;
-    bn_mono = modeTab(_img_tab_mode_lt, -MODE_TAB_X, tab_y, "Classic Picross");
-    bn_color = modeTab(_img_tab_mode_rt, MODE_TAB_X, tab_y, "Color Mosaic");
+    bn_mono = modeTab(_img_tab_mode_lt, -MODE_TAB_X, tab_y);
+    bn_color = modeTab(_img_tab_mode_rt, MODE_TAB_X, tab_y);
     Node* mono_page = tab_set->addTab(bn_mono);
     Node* color_page = tab_set->addTab(bn_color);
 
+    // The balloons are placed by the tab pictures, before the labels join
+    // them.
     TGui* gui = TGui::create();
     gui->btn_hint_left(bn_mono, _backing, "Monochrome", "Press Tab key to toggle", 22);
     gui->btn_hint_right(bn_color, _backing, "Colored", "Press Tab key to toggle", -2);
+    labelModeTab(bn_mono, "Classic Picross");
+    labelModeTab(bn_color, "Color Mosaic");
 
     for (Node* page : {mono_page, color_page}) {
         const TabButton* tab = page == mono_page ? bn_mono : bn_color;

@@ -126,7 +126,8 @@ protected:
 private:
     void buildWindow();
     void buildModes();
-    TabButton* modeTab(platform::Image* image, float x, float y, const std::string& label);
+    TabButton* modeTab(platform::Image* image, float x, float y);
+    void labelModeTab(TabButton* tab, const std::string& label);
     void buildLevelTabs(TabControl* tabs, std::int32_t count, bool colored,
                         std::vector<LevelButton*>& buttons);
     void buildButtons();
