@@ -20,6 +20,10 @@
 //   level_reset       TIntBox (level number)        the game controller
 //   level_start       the game controller           the game controller
 //   level_button      the clicked LevelButton       level buttons
+//   rank_changed      the LevelButton whose stars   level buttons
+//                     changed
+//   complete_closed   TIntBox (the level won)       the complete dialog, when
+//                                                   the player leaves it
 //   show_levels, show_help, show_color_help, show_mono_help, show_credits
 //                     --                            menu and dialog buttons, keys
 //   show_options, show_profiles, confirm_exit, show_secret
@@ -44,6 +48,8 @@ struct GameEvents {
     static inline const std::unique_ptr<FEvent> level_reset = FEvent::create("level reset");
     static inline const std::unique_ptr<FEvent> level_start = FEvent::create("level start");
     static inline const std::unique_ptr<FEvent> level_button = FEvent::create("level button");
+    static inline const std::unique_ptr<FEvent> rank_changed = FEvent::create("rank changed");
+    static inline const std::unique_ptr<FEvent> complete_closed = FEvent::create("complete closed");
 
     static inline const std::unique_ptr<FEvent> show_levels = FEvent::create("show levels");
     static inline const std::unique_ptr<FEvent> show_help = FEvent::create("show help");

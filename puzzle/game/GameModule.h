@@ -3,6 +3,7 @@
 class DlgComplete;
 class DlgFailed;
 class DlgIngameMenu;
+class LevelProgress;
 class LevelSerializer;
 class Sidebar;
 class TGame;
@@ -25,4 +26,7 @@ struct GameModule {
     static inline DlgComplete* dlg_complete = nullptr;
     // The options and pause menu, shown over the game.
     static inline DlgIngameMenu* ingame_menu = nullptr;
+    // The level selection, when it exists: it answers the game's progress
+    // questions (set by the level selection, not by TGame::create).
+    static inline LevelProgress* level_selection = nullptr;
 };

@@ -95,7 +95,7 @@ TGame* TGame::create() {
     GameBackgrounds::Create();
     HideBoard::create(game);
     GameModule::sidebar->bar_colors->onAppStart();
-    game->setLevelProgress(nullptr);
+    game->setLevelProgress(GameModule::level_selection);
     // The dialogs come last: they bind the sidebar's buttons and sit above
     // everything else in the game's input node.
     GameModule::dlg_failed = DlgFailed::create(game);

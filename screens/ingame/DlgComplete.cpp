@@ -7,6 +7,7 @@
 #include "framework/pools/PArray.h"
 #include "framework/resources/TRes.h"
 #include "framework/serialize/OptionalInt.h"
+#include "framework/serialize/TIntBox.h"
 #include "framework/ticks/Period.h"
 #include "framework/ticks/RandomBitmapArea.h"
 #include "framework/tweens/TweenMaker.h"
@@ -109,6 +110,7 @@ DlgComplete* DlgComplete::create(TGame* game) {
 
     dlg->_bindings.push_back(GameEvents::level_complete->bind<&DlgComplete::onLevelComplete>(dlg));
     dlg->_bindings.push_back(GameEvents::level_reset->bind<&DlgComplete::onLevelReset>(dlg));
+    dlg->_bindings.push_back(dlg->hide.bind<&DlgComplete::onLeave>(dlg));
     dlg->_bindings.push_back(dlg->star_a_show.bind<&DlgComplete::onStarA>(dlg));
     dlg->_bindings.push_back(dlg->star_b_show.bind<&DlgComplete::onStarB>(dlg));
     dlg->_bindings.push_back(dlg->star_c_show.bind<&DlgComplete::onStarC>(dlg));
@@ -316,6 +318,14 @@ std::int32_t DlgComplete::pictureTiles() const {
 
 // --- buttons
 
+std::int32_t DlgComplete::onLeave() {
+    if (_score_level <= 0) return 0;
+    TIntBox* level = TIntBox::Create(_score_level);
+    GameEvents::complete_closed->raise(level);
+    level->free();
+    return 0;
+}
+
 std::int32_t DlgComplete::onBnContinue() {
     hide.raise(this);
     _game->playNextLevel();
@@ -329,6 +339,7 @@ std::int32_t DlgComplete::onBnReplay() {
 }
 
 std::int32_t DlgComplete::onBnLevels() {
+    onLeave();
     GameEvents::show_levels->raise();
     return 0;
 }

@@ -61,6 +61,9 @@ public:
     std::int32_t onBnReplay();
     std::int32_t onBnContinue();
     std::int32_t onBnLevels();
+    // The player leaves the won level's dialog (closing it, or for the level
+    // selection): the complete-closed event carries the level.
+    std::int32_t onLeave();
 
     // --- effects
     std::int32_t onStarA();

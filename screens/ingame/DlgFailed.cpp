@@ -56,6 +56,7 @@ DlgFailed* DlgFailed::create(TGame* game) {
         dlg->_keys.push_back(KeyClick::c<&DlgFailed::onBnReplay>(dlg, key, dlg));
     dlg->_keys.push_back(KeyClick::c<&DlgFailed::onBnMenu>(dlg, KeyCode::ESC, dlg));
     dlg->_eh_failed = game->failed.bind<&DlgFailed::onLevelFailed>(dlg);
+    dlg->_eh_reset = GameEvents::level_reset->bind<&DlgFailed::onLevelReset>(dlg);
     return dlg;
 }
 
@@ -66,6 +67,7 @@ void DlgFailed::free() {
         key->free();
     _keys.clear();
     freeAndNull(_eh_failed);
+    freeAndNull(_eh_reset);
     // The buttons are nodes of the dialog, not children of the window.
     for (PowerButton** button : {&bn_replay, &bn_menu, &bn_levels})
         freeAndNull(*button);
@@ -108,8 +110,15 @@ std::int32_t DlgFailed::onBnMenu() {
     return 0;
 }
 
-std::int32_t DlgFailed::onBnLevels() {
+std::int32_t DlgFailed::onLevelReset(ObjectFree*, FEvent*) {
+    // A level started from elsewhere (the level selection) closes it.
     hide.raise(this);
+    return 0;
+}
+
+std::int32_t DlgFailed::onBnLevels() {
+    // The dialog stays under the level selection: cancelling that comes back
+    // here rather than to the lost board.
     GameEvents::show_levels->raise();
     return 0;
 }

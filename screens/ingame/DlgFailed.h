@@ -30,6 +30,7 @@ public:
 
     std::int32_t onShow(ObjectFree* sender, FEvent* event) override;
     std::int32_t onLevelFailed(ObjectFree* sender, FEvent* event);
+    std::int32_t onLevelReset(ObjectFree* sender, FEvent* event);
     std::int32_t onShowRequest();
     std::int32_t onBnReplay();
     std::int32_t onBnMenu();
@@ -52,6 +53,7 @@ private:
     TGame* _game = nullptr;
     TSprite* _window = nullptr;
     FHandler* _eh_failed = nullptr;
+    FHandler* _eh_reset = nullptr;
     std::vector<KeyClick*> _keys;
 };
 

@@ -1,9 +1,10 @@
 #include "screens/menu/MenuDialogs.h"
 
+#include "screens/levels/DlgLevels.h"
 #include "screens/menu/TMenu.h"
 
 void createMenuDialogs(TMenu* menu) {
-    // Each dialog binds its own request event when it is made; none is made
-    // here yet.
+    // Each dialog binds its own request event when it is made.
     (void)menu;
+    DlgLevels::create();
 }

@@ -180,6 +180,11 @@ TEST_F(ResultDialogs, EscOnTheFailedDialogOnlyClosesItAndLevelsAsksForTheLevelSe
     failed()->bn_levels->click->raise();
     step(400);
     EXPECT_EQ(levels.raised, 1);
+    // It waits under the level selection, so cancelling that does not leave
+    // the lost board to play on; a level started from there closes it.
+    EXPECT_TRUE(isShown(failed()));
+    ASSERT_EQ(game->replayLevel(), 1);
+    step(400);
     EXPECT_FALSE(isShown(failed()));
 }
 

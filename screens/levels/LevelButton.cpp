@@ -1,0 +1,270 @@
+#include "screens/levels/LevelButton.h"
+
+#include "framework/display/Node.h"
+#include "framework/events/FHandler.h"
+#include "framework/resources/TRes.h"
+#include "framework/serialize/TIntBox.h"
+#include "framework/shell/APP.h"
+#include "framework/ticks/Period.h"
+#include "framework/ticks/RandomBitmapArea.h"
+#include "framework/tweens/TweenMaker.h"
+#include "persist/GameEvents.h"
+#include "persist/TOptions.h"
+#include "platform/Graphics.h"
+#include "platform/System.h"
+#include "puzzle/TLevelScore.h"
+#include "widgets/buttons/OwnedImages.h"
+#include "widgets/buttons/PN_Button.h"
+#include "widgets/gui/TGui.h"
+#include "widgets/text/TTextField.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::int32_t FIRST_COLOR_LEVEL = 1000;
+constexpr float NUMBER_Y = -34.0f;
+constexpr float STAR_X[LevelButton::MAX_STARS] = {-21.0f, 0.0f, 21.0f};
+constexpr float STAR_Y[LevelButton::MAX_STARS] = {15.0f, 22.0f, 15.0f};
+constexpr float SPARKLE_PERIOD = 0.151f;
+// The frame image's pixels that sparkles may start from.
+constexpr float SPARKLE_MASK_ALPHA = 0.5f;
+
+// Frames of "bn-level" for out, over, pressed out and pressed over.
+constexpr std::array<std::int32_t, 4> OPEN_FRAMES = {1, 2, 4, 3};
+constexpr std::array<std::int32_t, 4> LOCKED_FRAMES = {0, 0, 0, 0};
+
+// One tick's sparkles in emission order: tint (-1: none) and peak alpha.
+struct Sparkle {
+    std::int32_t color;
+    float peak;
+};
+constexpr Sparkle SPARKLES[] = {{0xFFEE00, 0.52f},  {0xFF4444, 0.777f}, {0x22EE22, 0.777f},
+                                {0x0088EE, 0.777f}, {0x8800FF, 1.0f},   {0x0000FF, 1.0f},
+                                {-1, 0.52f}};
+
+float between(float lo, float hi) {
+    return lo + platform::randomFloat() * (hi - lo);
+}
+
+} // namespace
+
+LevelButton* LevelButton::create(Node* node, DisplayObjectContainer* layer, std::int32_t level,
+                                 std::int32_t colored) {
+    LevelButton* button = PoolOfLevelButton::instance().pop();
+    const TRes& res = TRes::instance();
+    button->imgButton = res.image("bn-level");
+    button->imgStar = res.image("level-star");
+    button->imgFrame = res.image("bn-level-frame");
+    button->_font = res.font("button_24");
+    button->_particles = {res.image("sparkle-round-2-glow-3-16px"),
+                          res.image("sparkle-round-4-glow-16"),
+                          res.image("sparkle-round-1px-glow-1px")};
+    button->_colored = colored;
+    button->_level = level;
+    button->_rank = 0;
+    button->_open = false;
+    button->_fx_stop.init();
+
+    button->_lyr_back = TSprite::create();
+    button->addChild(button->_lyr_back);
+    for (TSprite*& state : button->_states)
+        state = TSprite::create(button->imgButton);
+    button->_button =
+        PN_Button::Create(button->_lyr_back, node, button->_states[0], button->_states[1],
+                          button->_states[2], button->_states[3], 1);
+    button->_spr_frame = TSprite::create(button->imgFrame);
+    button->_spr_frame->setAlpha(0.0f);
+    button->addChild(button->_spr_frame);
+    button->_eh_click = button->_button->click.bind<&LevelButton::onClick>(button, 0);
+
+    const std::int32_t shown_number = colored ? level - FIRST_COLOR_LEVEL : level;
+    button->_fld_level = TGui::create()->add_label(button, button->_font, 0, NUMBER_Y,
+                                                   std::to_string(shown_number), 0);
+    for (std::size_t i = 0; i < button->_stars.size(); ++i) {
+        TSprite* star = TSprite::create(button->imgStar);
+        star->pos(STAR_X[i], STAR_Y[i]);
+        button->addChild(star);
+        button->_stars[i] = star;
+    }
+
+    // Sparkles already in the air finish even when their page is hidden.
+    button->tw = TweenMaker::create(APP::update.get())->AddFree(&button->_fx_stop);
+    if (button->imgFrame)
+        button->_area = RandomBitmapArea::create(button->imgFrame, 0, SPARKLE_MASK_ALPHA);
+    button->_period = Period::create(node->update.get(), SPARKLE_PERIOD,
+                                     FHandler::create<&LevelButton::onTick>(button));
+
+    button->_eh_complete = GameEvents::level_complete->bind<&LevelButton::onComplete>(button, 0);
+    button->_eh_complete_closed =
+        GameEvents::complete_closed->bind<&LevelButton::onCompleteClosed>(button, 0);
+    button->_eh_reset = GameEvents::level_reset->bind<&LevelButton::onReset>(button);
+    button->_listens_complete = false;
+    button->_listens_closed = false;
+    button->reset();
+    layer->addChild(button);
+    return button;
+}
+
+void LevelButton::free() {
+    if (!_isExist) return;
+    for (FHandler** handler : {&_eh_click, &_eh_complete, &_eh_complete_closed, &_eh_reset})
+        freeAndNull(*handler);
+    // The sparkles go with their tweens.
+    _fx_stop.raise(this);
+    freeAndNull(_period);
+    freeAndNull(_area);
+    freeAndNull(tw);
+    const std::array<TSprite*, 4> states = _states;
+    _states = {};
+    _button = nullptr;
+    _lyr_back = nullptr;
+    _spr_frame = nullptr;
+    _fld_level = nullptr;
+    _stars = {};
+    // Frees the children and, with the back layer, the button's plug.
+    _pool_clear();
+    freeStateImages({states[0], states[1], states[2], states[3]});
+    _fx_stop.clear();
+    _open = false;
+    _rank = 0;
+    _level = 0;
+    PoolOfLevelButton::instance().push(this);
+}
+
+void LevelButton::setStateFrames(const std::array<std::int32_t, 4>& frames) {
+    for (std::size_t i = 0; i < _states.size(); ++i)
+        _states[i]->frame(frames[i]);
+}
+
+void LevelButton::showLabels(bool on) {
+    const float alpha = on ? 1.0f : 0.0f;
+    _fld_level->setAlpha(alpha);
+    for (TSprite* star : _stars)
+        star->setAlpha(alpha);
+}
+
+void LevelButton::open() {
+    setStateFrames(OPEN_FRAMES);
+    if (!_open) _eh_click->unhold();
+    _open = true;
+    if (_listens_closed) _eh_complete_closed->hold();
+    _listens_closed = false;
+    showLabels(true);
+}
+
+void LevelButton::reset() {
+    setStateFrames(LOCKED_FRAMES);
+    if (_open) _eh_click->hold();
+    _open = false;
+    if (!_listens_closed) _eh_complete_closed->unhold();
+    _listens_closed = true;
+    for (TSprite* star : _stars)
+        star->frame(0);
+    showLabels(false);
+    _rank = 0;
+    sparkle(false);
+}
+
+void LevelButton::_update_rank(std::int32_t stars, std::int32_t silent) {
+    _rank = std::clamp(stars, 0, MAX_STARS);
+    for (std::int32_t i = 0; i < MAX_STARS; ++i)
+        _stars[static_cast<std::size_t>(i)]->frame(i < _rank ? 1 : 0);
+    if (!silent) GameEvents::rank_changed->raise(this);
+}
+
+std::int32_t LevelButton::onClick() {
+    GameEvents::level_button->raise(this);
+    return 0;
+}
+
+std::int32_t LevelButton::onCompleteClosed(ObjectFree* level, FEvent*) {
+    const auto* box = dynamic_cast<const TIntBox*>(level);
+    if (!box || box->_value + 1 != _level || _open) return 0;
+    open();
+    // A profile may hold stars for a level past a gap: they show once it
+    // opens.
+    if (const TOptions* options = TOptions::instance())
+        if (const std::int32_t stored = options->starsOf(_level); stored > _rank)
+            _update_rank(stored, 1);
+    return 0;
+}
+
+std::int32_t LevelButton::onReset(ObjectFree* level, FEvent*) {
+    const auto* box = dynamic_cast<const TIntBox*>(level);
+    const bool mine = box && box->_value == _level;
+    if (mine && !_listens_complete) _eh_complete->unhold();
+    if (!mine && _listens_complete) _eh_complete->hold();
+    _listens_complete = mine;
+    return 0;
+}
+
+std::int32_t LevelButton::onComplete(ObjectFree* score, FEvent*) {
+    const auto* result = dynamic_cast<const TLevelScore*>(score);
+    if (!result || result->level != _level) return 0;
+    if (result->stars > _rank) _update_rank(result->stars, 0);
+    _eh_complete->hold();
+    _listens_complete = false;
+    return 0;
+}
+
+bool LevelButton::awaitsCompletion() const {
+    return _listens_complete;
+}
+
+// --- sparkles
+
+void LevelButton::sparkle(bool on) {
+    if (_spr_frame) _spr_frame->setAlpha(on ? 1.0f : 0.0f);
+    if (!_period) return;
+    if (on && !_period->isRunning())
+        _period->start();
+    else if (!on)
+        _period->stop();
+}
+
+bool LevelButton::isSparkling() const {
+    return _period && _period->isRunning();
+}
+
+std::int32_t LevelButton::onTick() {
+    for (const Sparkle& s : SPARKLES) {
+        const auto pick = platform::randomInt(0, static_cast<std::int32_t>(_particles.size()) - 1);
+        particle(_particles[static_cast<std::size_t>(pick)], s.color, s.peak);
+    }
+    return 0;
+}
+
+void LevelButton::particle(platform::Image* image, std::int32_t color, float peak) {
+    if (!image || !_area) return;
+    TSprite* spark = TGui::create()->particle(image, 0, 0, this);
+    _area->place(spark);
+    if (color >= 0) spark->colorFromInt(color);
+    pfx_frame(tw, spark, peak, between(0.52f, 0.777f));
+}
+
+void LevelButton::pfx_frame(TweenMaker* maker, TSprite* sprite, float peak, float d) {
+    sprite->setAlpha(0.0f);
+    maker->target(sprite)
+        ->pack()
+        ->MoveRadial(between(45.0f, 135.0f), between(2.0f, 10.0f), d)
+        ->seq()
+        ->AlphaFromTo(0.0f, peak, d * 0.5f)
+        ->AlphaTo(0.07f, d * 0.5f)
+        ->x()
+        ->x()
+        ->freeTargetWhenFree()
+        ->run();
+}
+
+// --- questions
+
+std::int32_t LevelButton::stateFrame() const {
+    return _states[0] ? _states[0]->_img_frame : 0;
+}
+
+std::int32_t LevelButton::starFrame(std::int32_t i) const {
+    return i >= 0 && i < MAX_STARS && _stars[static_cast<std::size_t>(i)]
+               ? _stars[static_cast<std::size_t>(i)]->_img_frame
+               : 0;
+}
