@@ -117,7 +117,8 @@ std::int32_t DlgNewPlayer::onShow(ObjectFree* sender, FEvent* event) {
 
 std::int32_t DlgNewPlayer::onHide(ObjectFree* sender, FEvent* event) {
     FinalNode::onHide(sender, event);
-    fldName->ResetFocus();
+    // Also reached while the dialog is freed, after its field has gone.
+    if (fldName) fldName->ResetFocus();
     return 0;
 }
 

@@ -163,6 +163,8 @@ void DlgProfiles::free() {
     names.clear();
     freeAndNull(bn_continue);
     current = _expecting = nullptr;
+    // Freeing a shown dialog hides it on the way: nothing is left to stop.
+    _lyr_fx = nullptr;
     _pool_clear();
     freeAndNull(tw);
     _caption_fld = nullptr;

@@ -220,3 +220,20 @@ TEST_F(ProfilesTest, CreateIsIdempotentAndTheRequestsShowTheirDialogs) {
     EXPECT_EQ(applied.count, 1);
     EXPECT_EQ(slots(), (std::vector<std::string>{"Alice", "Bea", "", "", "", "", "", ""}));
 }
+
+TEST_F(ProfilesTest, DialogsCanBeFreedWhileTheyAreShown) {
+    writeSettings({"Alice", "Bob"}, "Alice");
+    start();
+    GameEvents::show_profiles->raise();
+    step(300);
+    press(KeyCode::INSERT);
+    type("Alice");
+    press(KeyCode::ENTER);
+    GameEvents::confirm_exit->raise();
+    confirm->request(1);
+    step(300);
+    for (Atom* dialog :
+         std::initializer_list<Atom*>{profiles, new_player, taken, confirm, exit_dialog})
+        EXPECT_TRUE(isShown(dialog));
+    // The fixture frees them, the list first, each one still up.
+}
