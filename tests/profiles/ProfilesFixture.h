@@ -112,12 +112,13 @@ protected:
         step(50);
     }
 
-    // Draws a frame and runs `ms` of time in frames of at most 50 ms.
+    // Draws a frame (screen positions), then runs `ms` of time in frames of
+    // at most 50 ms.
     void step(std::int32_t ms) {
+        APP::root->onDraw(nullptr, nullptr);
         do {
             const std::int32_t dt = ms > 50 ? 50 : ms;
             ms -= dt;
-            APP::root->onDraw(nullptr, nullptr);
             TDeltaTime delta;
             delta.dt_ms = dt;
             APP::update->raise(&delta);
