@@ -7,7 +7,10 @@
 
 #include <algorithm>
 
-void TOptions::setPlayer(const std::string& name) {
+void TOptions::setPlayer(const std::string& requested) {
+    // A copy: the name may be one of this store's own fields (`player`),
+    // which the switch below overwrites.
+    const std::string name = requested;
     if (name.empty() || name == loaded_player) return;
     if (const auto problem = player_name::problem(name)) {
         platform::printLine("The player \"" + name + "\" is refused: " + *problem + ".");

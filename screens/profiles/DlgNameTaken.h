@@ -1,0 +1,38 @@
+#pragma once
+
+#include "framework/display/FinalNode.h"
+#include "framework/pools/Pool.h"
+
+#include <cstdint>
+#include <vector>
+
+class FHandler;
+class KeyClick;
+class PowerButton;
+class TSprite;
+class TTextField;
+class TweenMaker;
+
+// "Warning": "This name is already taken!" over the new-player dialog,
+// which stays open behind it. Close (Esc, or Enter) hides it.
+class DlgNameTaken : public FinalNode {
+public:
+    // The dialog, made once (later calls return it), hidden.
+    static DlgNameTaken* create();
+    static DlgNameTaken* instance();
+    void free() override;
+
+    std::int32_t onShow(ObjectFree* sender, FEvent* event) override;
+    std::int32_t onBnClose();
+
+    TTextField* label = nullptr;
+    PowerButton* bn_close = nullptr;
+    TweenMaker* tw = nullptr;
+
+private:
+    TSprite* _dim = nullptr;
+    TSprite* _window = nullptr;
+    std::vector<KeyClick*> _keys;
+};
+
+using PoolOfDlgNameTaken = Pool<DlgNameTaken>;
