@@ -6,8 +6,6 @@
 #include "persist/TOptions.h"
 #include "platform/System.h"
 #include "puzzle/game/TGame.h"
-#include "screens/help/DlgAbout.h"
-#include "screens/help/DlgHelp.h"
 
 #include <string>
 
@@ -42,11 +40,6 @@ public:
         if (!res.image("sidebar")) res.LoadImages("images/");
         if (!res.font("dlg_22")) res.LoadFonts();
         TGame* game = TGame::instance() ? TGame::instance() : TGame::create();
-        // The help of the level's kind may open as the level starts; F1 and
-        // the in-game menu's buttons ask for help and credits.
-        DlgHelpMono::create();
-        DlgHelpColor::create();
-        DlgAbout::create();
         game->show.raise();
         game->setNextLevel(level);
         if (!game->playNextLevel()) game->hide.raise();

@@ -67,8 +67,3 @@ std::int32_t ModalDialog::onOpenRequest() {
     show.raise(this);
     return 0;
 }
-
-std::int32_t ModalDialog::onCloseRequest() {
-    hide.raise(this);
-    return 0;
-}

@@ -40,7 +40,6 @@ public:
     // The dimming follows the screen size.
     std::int32_t onResize();
     std::int32_t onOpenRequest();
-    std::int32_t onCloseRequest();
 
     TSprite* _window = nullptr;
     TSprite* _lyr_hints = nullptr;
