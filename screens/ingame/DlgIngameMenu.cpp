@@ -49,6 +49,8 @@ DlgIngameMenu* DlgIngameMenu::create(TGame* game) {
     // picture view, final nodes under it, take Esc before they would.
     for (std::int32_t key : {KeyCode::ESC, KeyCode::NAV_STOP})
         menu->_keys.push_back(KeyClick::c<&DlgIngameMenu::onOpenRequest>(game->nodeGUI, key, menu));
+    // F1 in play asks for the help of the level's kind, as it does on the menu.
+    menu->_keys.push_back(KeyClick::c<&DlgIngameMenu::onBnHelp>(game->nodeGUI, KeyCode::F1, menu));
     if (Sidebar* sidebar = GameModule::sidebar; sidebar && sidebar->bn_options)
         menu->keep(sidebar->bn_options->click->bind<&DlgIngameMenu::onOpenRequest>(menu));
     menu->_keys.push_back(KeyClick::c<&DlgIngameMenu::onBnContinue>(menu, KeyCode::ESC, menu));

@@ -104,35 +104,56 @@ void layerBar(Canvas& c, float cx, float top, float h, const std::vector<Color>&
     }
 }
 
+// A thin gold pointer from a label's side (x0, y) to the thing it explains,
+// ending in a dot on it.
+void leader(Canvas& c, float x0, float x1, float y) {
+    c.fill(segment(x0, y, x1, y, 1.2f), tone::GOLD_LIGHT.withAlpha(0.8f));
+    c.fill(circle(x1, y, 3.5f), tone::GOLD_LIGHT);
+}
+
+// Both pages leave room for the explanations the help dialog writes on them
+// (it places each text in its gap).
+//
+// Monochrome page (760 x 520): the mouse at the top centre with a pointer to each
+// button (texts left and right of it, the cancelling text below it); two
+// rows that "1 2" fits in different ways at the bottom left ("or" between
+// them, the explanation below); the "4" column at the bottom right with
+// its explanation beside it.
 Canvas monoPage(const std::string& root) {
     const SheetFont clues = SheetFont::load(root, "side-c-22");
-    Canvas c(600, 300);
-    mouse(c, 95, 40, 1.0f);
-    // Row example: "1 2" fits a row of five in two ways (the page writes "or"
-    // between them).
-    const float size = 34, rx = 300;
-    cluePanel(c, clues, rx - 70, 40, 62, size, "1 2");
-    row(c, rx, 40, size, {Cell::Filled, Cell::Crossed, Cell::Filled, Cell::Filled, Cell::Crossed});
-    cluePanel(c, clues, rx - 70, 140, 62, size, "1 2");
-    row(c, rx, 140, size, {Cell::Crossed, Cell::Filled, Cell::Crossed, Cell::Filled, Cell::Filled});
-    // Column example: "4" over a column of five.
-    const float colX = 540;
-    cluePanel(c, clues, colX, 20, size, 44, "4");
+    Canvas c(760, 520);
+    mouse(c, 380, 20, 1.0f);
+    leader(c, 300, 333, 56);
+    leader(c, 460, 427, 56);
+    const float size = 34, rx = 130;
+    cluePanel(c, clues, rx - 70, 290, 62, size, "1 2");
+    row(c, rx, 290, size, {Cell::Filled, Cell::Crossed, Cell::Filled, Cell::Filled, Cell::Crossed});
+    cluePanel(c, clues, rx - 70, 372, 62, size, "1 2");
+    row(c, rx, 372, size, {Cell::Crossed, Cell::Filled, Cell::Crossed, Cell::Filled, Cell::Filled});
+    const float colX = 450;
+    cluePanel(c, clues, colX, 282, size, 44, "4");
     for (int i = 0; i < 5; ++i)
-        cell(c, colX, 72 + i * size, size, i < 4 ? Cell::Filled : Cell::Crossed);
+        cell(c, colX, 334 + i * size, size, i < 4 ? Cell::Filled : Cell::Crossed);
     return c;
 }
 
+// Colour page (780 x 540): the colour-layer bar on the left with its
+// explanation beside it; the mouse at the top right (texts on both sides,
+// cancelling below); a small board with the green layer selected at the
+// bottom right: its second row reads "1 2" (explained left of it) and its
+// last column "4" (explained right of it).
 Canvas colourPage(const std::string& root) {
     const SheetFont clues = SheetFont::load(root, "side-c-22");
-    Canvas c(600, 340);
+    Canvas c(780, 540);
     const Color red = Color::hex(0xff3920), green = Color::hex(0x299729),
                 blue = Color::hex(0x5b95f3), yellow = Color::hex(0xe0a100);
-    layerBar(c, 40, 20, 300, {red, green, blue, yellow, Color::hex(0xbe6cff)}, 1);
-    mouse(c, 150, 60, 0.8f);
-    // A small colour board: the green layer selected, the others' tiles shown
-    // where they are already solved.
-    const float size = 32, bx = 340, by = 80;
+    layerBar(c, 42, 4, 300, {red, green, blue, yellow, Color::hex(0xbe6cff)}, 1);
+    mouse(c, 590, 4, 0.8f);
+    leader(c, 536, 553, 38);
+    leader(c, 644, 627, 38);
+    // The board: the green layer selected, the others' tiles shown where
+    // they are already solved.
+    const float size = 32, bx = 458, by = 346;
     const Cell F = Cell::Filled, X = Cell::Closed;
     const Color g = green;
     struct Tile {
@@ -140,11 +161,11 @@ Canvas colourPage(const std::string& root) {
         Color colour;
     };
     const Tile grid[5][6] = {
-        {{X, g}, {F, red}, {F, red}, {X, g}, {X, g}, {F, blue}},
-        {{F, g}, {F, g}, {F, red}, {X, g}, {F, blue}, {F, blue}},
-        {{X, g}, {F, g}, {F, g}, {F, g}, {X, g}, {F, blue}},
-        {{X, g}, {X, g}, {F, g}, {X, g}, {X, g}, {X, g}},
-        {{F, yellow}, {F, yellow}, {F, g}, {F, g}, {X, g}, {X, g}},
+        {{F, red}, {F, red}, {X, g}, {F, blue}, {F, blue}, {F, blue}},
+        {{F, g}, {X, g}, {X, g}, {X, g}, {F, g}, {F, g}},
+        {{X, g}, {F, red}, {F, g}, {X, g}, {X, g}, {F, g}},
+        {{F, yellow}, {F, g}, {F, g}, {X, g}, {X, g}, {F, g}},
+        {{F, yellow}, {F, yellow}, {F, g}, {X, g}, {F, blue}, {F, g}},
     };
     for (int r = 0; r < 5; ++r)
         for (int k = 0; k < 6; ++k)
