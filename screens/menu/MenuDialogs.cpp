@@ -1,7 +1,11 @@
 #include "screens/menu/MenuDialogs.h"
 
+#include "screens/help/DlgAbout.h"
+#include "screens/help/DlgHelp.h"
+#include "screens/help/DlgRoar.h"
 #include "screens/levels/DlgLevels.h"
 #include "screens/menu/TMenu.h"
+#include "screens/options/DlgOptions.h"
 #include "screens/profiles/DlgConfirmExit.h"
 #include "screens/profiles/DlgProfiles.h"
 
@@ -11,7 +15,12 @@ void createMenuDialogs(TMenu* menu) {
     // (it also makes the new-player dialog), and the greeting follows the
     // store's profile-loaded event.
     (void)menu;
-    DlgLevels::create();
+    DlgOptions::create();
     DlgProfiles::create();
     DlgConfirmExit::create();
+    DlgAbout::create();
+    DlgHelpMono::create();
+    DlgHelpColor::create();
+    DlgLevels::create();
+    DlgRoar::create();
 }
