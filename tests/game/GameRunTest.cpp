@@ -23,6 +23,9 @@ const std::vector<std::vector<int>> TREE = {
 constexpr int FAIRY_X = 1366 - 110 + 90;
 constexpr int FAIRY_Y = 470 - 64;
 
+// A fresh profile meets the monochrome help on its first level; Esc closes it.
+const std::string CLOSE_FIRST_HELP = "20 key Esc\n";
+
 // Level 1 on the wide screen: cell (0, 0) has its middle at (587, 322) and
 // cells are 38 px apart.
 std::string clickCell(int frame, int x, int y, const char* button = "left") {
@@ -84,7 +87,7 @@ protected:
 };
 
 TEST_F(GameRun, SolvingLevelOnePrintsThreeStarsAndTheProfileKeepsThem) {
-    std::string script;
+    std::string script = CLOSE_FIRST_HELP;
     const int end = solveTree(script, 60);
     const ::GameRun result = run("1", script, end + 40);
     EXPECT_EQ(result.code, 0) << result.output;
@@ -95,7 +98,7 @@ TEST_F(GameRun, SolvingLevelOnePrintsThreeStarsAndTheProfileKeepsThem) {
 }
 
 TEST_F(GameRun, AMistakeCostsAStar) {
-    std::string script = clickCell(60, 0, 0); // (0, 0) is not part of the Tree
+    std::string script = CLOSE_FIRST_HELP + clickCell(60, 0, 0); // (0, 0) is not in the Tree
     const int end = solveTree(script, 66);
     const ::GameRun result = run("1", script, end + 40);
     EXPECT_NE(result.output.find("Level 1 \"Tree\" complete: 2 stars"), std::string::npos)
@@ -103,7 +106,7 @@ TEST_F(GameRun, AMistakeCostsAStar) {
 }
 
 TEST_F(GameRun, TwoMistakesAndAFairyLeaveOneStar) {
-    std::string script = clickCell(60, 0, 0) + clickCell(63, 4, 0);
+    std::string script = CLOSE_FIRST_HELP + clickCell(60, 0, 0) + clickCell(63, 4, 0);
     script +=
         "66 move " + std::to_string(FAIRY_X) + " " + std::to_string(FAIRY_Y) + "\n67 click left\n";
     // The fairy's flight ends well before the picture is finished.
@@ -119,14 +122,15 @@ TEST_F(GameRun, FirstStartPlaysAsPlayerAndAnUnfinishedLevelComesBack) {
     std::filesystem::remove(folder + "/data/common.hcd");
     // Three mistakes, then quit in the middle of the level.
     const ::GameRun first =
-        run("1", clickCell(60, 0, 0) + clickCell(63, 4, 0) + clickCell(66, 0, 3), 90);
+        run("1", CLOSE_FIRST_HELP + clickCell(60, 0, 0) + clickCell(63, 4, 0) + clickCell(66, 0, 3),
+            90);
     EXPECT_EQ(first.code, 0) << first.output;
     EXPECT_NE(first.output.find("No player yet: playing as \"Player\"."), std::string::npos)
         << first.output;
     EXPECT_FALSE(profileBytes("Player").empty());
 
     // Three more in the next run lose the level only when the first three
-    // came back with it.
+    // came back with it (the help has been seen: no Esc this time).
     const ::GameRun second =
         run("1", clickCell(60, 4, 3) + clickCell(63, 0, 4) + clickCell(66, 1, 4), 100);
     EXPECT_EQ(second.code, 0) << second.output;

@@ -6,10 +6,17 @@
 #include "framework/input/AppMouse.h"
 #include "framework/input/KeyCode.h"
 #include "puzzle/game/LevelChoice.h"
+#include "screens/help/DlgHelp.h"
+#include "screens/help/DlgRoar.h"
 #include "screens/ingame/DlgFailed.h"
 #include "screens/ingame/DlgIngameMenu.h"
+#include "screens/levels/DlgLevels.h"
 #include "screens/menu/MenuBackground.h"
 #include "screens/menu/TMenu.h"
+#include "screens/options/DlgOptions.h"
+#include "screens/profiles/DlgConfirmExit.h"
+#include "screens/profiles/DlgNewPlayer.h"
+#include "screens/profiles/DlgProfiles.h"
 #include "widgets/buttons/ImageButton.h"
 #include "widgets/buttons/PowerButton.h"
 #include "widgets/gui/TGui.h"
@@ -52,6 +59,21 @@ protected:
         menu = TMenu::create();
         game = TGame::create();
         APP::start->raise();
+        // The player has seen both help pages: a level starts without them.
+        TOptions::instance()->help_mono = 0;
+        TOptions::instance()->help_color = 0;
+    }
+
+    // Closes whatever dialog a request opened, so the next request meets the
+    // menu again.
+    void closeDialogs() {
+        Node* const dialogs[] = {DlgLevels::instance(),   DlgHelpMono::instance(),
+                                 DlgOptions::instance(),  DlgConfirmExit::instance(),
+                                 DlgProfiles::instance(), DlgNewPlayer::instance(),
+                                 DlgRoar::instance()};
+        for (Node* dialog : dialogs)
+            if (dialog && dialog->show.isLocked()) dialog->hide.raise(dialog);
+        step(400);
     }
 
     void TearDown() override {
@@ -161,6 +183,7 @@ TEST_F(MenuTest, ButtonsKeysAndTheGreetingRaiseTheirRequests) {
             EXPECT_EQ(counts[i].raised, requests[i] == c.request ? 1 : 0)
                 << c.what << " -> " << requests[i]->name;
         unbindCounters();
+        closeDialogs();
         EXPECT_TRUE(menuShown()) << c.what;
     }
 

@@ -349,9 +349,11 @@ TEST(IngameMenuRun, TheExitButtonEndsTheGame) {
     std::ofstream(folder + "/data/common.hcd", std::ios::binary)
         << "player = Tester\r\nplayers = Tester, , , , , , , \r\n";
     const std::string script = folder + "/input.txt";
-    // The exit button sits 248 px right of and 176 px below the screen centre.
-    std::ofstream(script) << "40 key Esc\n70 move " << 683 + 248 << " " << 384 + 176
-                          << "\n72 click left\n";
+    // The first Esc closes the help a fresh profile meets on its first level,
+    // the second opens the in-game menu, whose exit button sits 248 px right
+    // of and 176 px below the screen centre.
+    std::ofstream(script) << "20 key Esc\n50 key Esc\n80 move " << 683 + 248 << " " << 384 + 176
+                          << "\n82 click left\n";
     const std::string shot = folder + "/last.png";
     const GameRun run =
         runGame("--headless --data-dir '" + folder + "/data' --level 1 --frames 400 " +
