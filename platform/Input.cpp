@@ -19,6 +19,11 @@ struct InputState {
     // A press seen since the last pump counts as down for one frame even
     // when the release arrived in the same frame, so no click is lost.
     bool latched[3] = {false, false, false};
+    // A press that came in the same frame as a move of the pointer: the
+    // game sees it on the next frame, once the pointer is over its target
+    // (a quick tap right after a move would otherwise miss the button).
+    bool deferred[3] = {false, false, false};
+    bool moved = false;
     int wheel = 0;
     std::vector<ScriptedEvent> script;
     std::size_t script_next = 0;
@@ -212,6 +217,8 @@ void handle(const SDL_Event& e) {
         }
         break;
     case SDL_MOUSEMOTION:
+        s.moved = s.moved || s.x != static_cast<float>(e.motion.x) ||
+                  s.y != static_cast<float>(e.motion.y);
         s.x = static_cast<float>(e.motion.x);
         s.y = static_cast<float>(e.motion.y);
         break;
@@ -219,10 +226,15 @@ void handle(const SDL_Event& e) {
     case SDL_MOUSEBUTTONUP: {
         int i = buttonIndex(e.button.button);
         if (i < 0) break;
+        s.moved = s.moved || s.x != static_cast<float>(e.button.x) ||
+                  s.y != static_cast<float>(e.button.y);
         s.x = static_cast<float>(e.button.x);
         s.y = static_cast<float>(e.button.y);
         s.down[i] = e.type == SDL_MOUSEBUTTONDOWN;
-        if (s.down[i]) s.latched[i] = true;
+        if (s.down[i] && s.moved)
+            s.deferred[i] = true;
+        else if (s.down[i])
+            s.latched[i] = true;
         break;
     }
     case SDL_MOUSEWHEEL:
@@ -254,8 +266,11 @@ void handle(const SDL_Event& e) {
 void pumpEvents() {
     InputState& s = input();
     ++s.frame;
-    for (bool& l : s.latched)
-        l = false;
+    for (int i = 0; i < 3; ++i) {
+        s.latched[i] = s.deferred[i];
+        s.deferred[i] = false;
+    }
+    s.moved = false;
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
     injectScript();
     SDL_Event e;
@@ -296,7 +311,9 @@ float pointerY() {
 
 bool buttonDown(int button) {
     if (button < 1 || button > 3) return false;
-    return input().down[button - 1] || input().latched[button - 1];
+    const InputState& s = input();
+    const int i = button - 1;
+    return (s.down[i] && !s.deferred[i]) || s.latched[i];
 }
 
 int takeWheel() {
@@ -308,7 +325,7 @@ int takeWheel() {
 void flushMouse() {
     InputState& s = input();
     for (int i = 0; i < 3; ++i)
-        s.down[i] = s.latched[i] = false;
+        s.down[i] = s.latched[i] = s.deferred[i] = false;
 }
 
 void movePointer(int x, int y) {

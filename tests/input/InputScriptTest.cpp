@@ -38,15 +38,20 @@ TEST(InputScript, EventsReachTheScreenAndADialogTakesThemOver) {
                              "17 key D\n19 key Space\n21 down left\n22 up left\n"
                              "# Escape closes it and the screen hears again\n"
                              "23 key Escape\n25 key Space\n"
-                             "27 quit\n";
+                             "# a quick tap that comes with a move counts from the\n"
+                             "# next frame, once the pointer is over its target\n"
+                             "27 move 700 400\n27 down left\n27 up left\n"
+                             "31 quit\n";
     GameRun run = runGame("--demo input --frames 200 --input-script '" + script + "'");
     std::filesystem::remove(script);
     ASSERT_EQ(run.code, 0) << run.output;
     const std::vector<std::string> out = lines(run.output);
 
-    EXPECT_EQ(count(out, "screen mouse dn"), 1) << run.output;
+    EXPECT_EQ(count(out, "screen mouse dn"), 2) << run.output;
     EXPECT_EQ(count(out, "frame 3 screen mouse dn 1 1 0"), 1) << run.output;
-    EXPECT_EQ(count(out, "screen mouse up"), 1) << run.output;
+    EXPECT_EQ(count(out, "screen mouse up"), 2) << run.output;
+    EXPECT_EQ(count(out, "frame 28 screen mouse dn 1 0 0"), 1) << run.output;
+    EXPECT_EQ(count(out, "frame 29 screen mouse up"), 1) << run.output;
     EXPECT_EQ(count(out, "frame 8 screen click space"), 1) << run.output;
     // Escape and Backspace are keys only, never typed characters.
     EXPECT_EQ(count(out, "screen key dn 27"), 1) << run.output;
