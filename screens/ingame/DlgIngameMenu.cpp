@@ -1,5 +1,7 @@
 #include "screens/ingame/DlgIngameMenu.h"
 
+#include "screens/options/OptionControls.h"
+
 #include "framework/display/TSprite.h"
 #include "framework/events/FHandler.h"
 #include "framework/input/KeyClick.h"
@@ -22,13 +24,6 @@
 namespace {
 
 DlgIngameMenu* g_menu = nullptr;
-
-// Raises `event` with a pooled box of the slider's value, freed afterwards.
-void raiseVolume(FEvent* event, const HorSlider* slider) {
-    TFloatBox* box = TFloatBox::Create(slider->_value);
-    event->raise(box);
-    box->free();
-}
 
 } // namespace
 
@@ -89,13 +84,7 @@ void DlgIngameMenu::free() {
 std::int32_t DlgIngameMenu::onShow(ObjectFree* sender, FEvent* event) {
     FinalNode::onShow(sender, event);
     _quiet = true;
-    if (const TOptions* options = TOptions::instance()) {
-        bn_music->switchTo(options->music);
-        bn_sound->switchTo(options->sound);
-        bn_autocross->switchTo(options->auto_cross);
-        vol_sound->SetValue(options->sound_vol);
-        vol_music->SetValue(options->music_vol);
-    }
+    option_controls::showStoredOptions(bn_music, bn_sound, bn_autocross, vol_music, vol_sound);
     _quiet = false;
     onResize();
     return 0;
@@ -108,9 +97,7 @@ std::int32_t DlgIngameMenu::onHide(ObjectFree* sender, FEvent* event) {
 }
 
 std::int32_t DlgIngameMenu::onResize() {
-    bn_fullscreen->switchTo(APP::depth != 0 ? 1 : 0);
-    const TFullScreenSwitcher* switcher = TFullScreenSwitcher::current();
-    bn_widewindow->switchTo(switcher ? switcher->_widewin : (APP::width > 1024 ? 1 : 0));
+    option_controls::showDisplayMode(bn_fullscreen, bn_widewindow);
     if (_dim) {
         const float w = static_cast<float>(std::max(APP::width, APP::layout_width));
         _dim->setScale(w / 2, static_cast<float>(APP::height) / 2);
@@ -209,41 +196,24 @@ std::int32_t DlgIngameMenu::onBnFullscreenOff() {
     return onBnFullscreenOn();
 }
 
-namespace {
-
-// In full screen only the window chosen for later changes (and is kept with
-// the settings); in a window the switcher changes to it at once.
-void chooseWindowWidth(std::int32_t wide) {
-    TFullScreenSwitcher* switcher = TFullScreenSwitcher::current();
-    if (!switcher) return;
-    if (APP::depth != 0) {
-        switcher->_widewin = wide;
-        if (TOptions* options = TOptions::instance()) options->widewin = wide;
-    } else {
-        switcher->windowed(wide ? 0 : 1);
-    }
-}
-
-} // namespace
-
 std::int32_t DlgIngameMenu::onBnWideWindowOn() {
-    chooseWindowWidth(1);
+    option_controls::chooseWindowWidth(1);
     onResize();
     return 0;
 }
 
 std::int32_t DlgIngameMenu::onBnWideWindowOff() {
-    chooseWindowWidth(0);
+    option_controls::chooseWindowWidth(0);
     onResize();
     return 0;
 }
 
 std::int32_t DlgIngameMenu::onMusicVolume(HorSlider* slider) {
-    if (!_quiet) raiseVolume(GameEvents::music_vol.get(), slider);
+    if (!_quiet) option_controls::raiseVolume(GameEvents::music_vol.get(), slider);
     return 0;
 }
 
 std::int32_t DlgIngameMenu::onSoundVolume(HorSlider* slider) {
-    if (!_quiet) raiseVolume(GameEvents::sound_vol.get(), slider);
+    if (!_quiet) option_controls::raiseVolume(GameEvents::sound_vol.get(), slider);
     return 0;
 }

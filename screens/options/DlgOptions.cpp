@@ -1,5 +1,7 @@
 #include "screens/options/DlgOptions.h"
 
+#include "screens/options/OptionControls.h"
+
 #include "framework/display/TSprite.h"
 #include "framework/events/FHandler.h"
 #include "framework/input/KeyCode.h"
@@ -45,27 +47,6 @@ constexpr float ICON_DX = 68.0f;
 constexpr float FOOT_EDGE_X = 240.0f;
 
 const std::string PRESS = "Press ", KEY = " key";
-
-// Raises `event` with a pooled box of the slider's value, freed afterwards.
-void raiseVolume(FEvent* event, const HorSlider* slider) {
-    TFloatBox* box = TFloatBox::Create(slider->_value);
-    event->raise(box);
-    box->free();
-}
-
-// In full screen only the window chosen for later changes (and is kept with
-// the settings, as no mode change will announce it); in a window the
-// switcher changes to it at once.
-void chooseWindowWidth(std::int32_t wide) {
-    TFullScreenSwitcher* switcher = TFullScreenSwitcher::current();
-    if (!switcher) return;
-    if (APP::depth != 0) {
-        switcher->_widewin = wide;
-        if (TOptions* options = TOptions::instance()) options->widewin = wide;
-    } else {
-        switcher->windowed(wide ? 0 : 1);
-    }
-}
 
 } // namespace
 
@@ -191,13 +172,7 @@ void DlgOptions::buildHints() {
 std::int32_t DlgOptions::onShow(ObjectFree* sender, FEvent* event) {
     ModalDialog::onShow(sender, event);
     _quiet = true;
-    if (const TOptions* options = TOptions::instance()) {
-        bn_autocross->switchTo(options->auto_cross);
-        bn_sound->switchTo(options->sound);
-        bn_music->switchTo(options->music);
-        vol_sound->SetValue(options->sound_vol);
-        vol_music->SetValue(options->music_vol);
-    }
+    option_controls::showStoredOptions(bn_music, bn_sound, bn_autocross, vol_music, vol_sound);
     _quiet = false;
     onDisplayMode();
     return 0;
@@ -210,9 +185,7 @@ std::int32_t DlgOptions::onHide(ObjectFree* sender, FEvent* event) {
 }
 
 std::int32_t DlgOptions::onDisplayMode() {
-    bn_fullscreen->switchTo(APP::depth != 0 ? 1 : 0);
-    const TFullScreenSwitcher* switcher = TFullScreenSwitcher::current();
-    bn_widewindow->switchTo(switcher ? switcher->_widewin : (APP::width > 1024 ? 1 : 0));
+    option_controls::showDisplayMode(bn_fullscreen, bn_widewindow);
     return 0;
 }
 
@@ -283,23 +256,23 @@ std::int32_t DlgOptions::onBnFullscreenOff() {
 }
 
 std::int32_t DlgOptions::onBnWideWindowOn() {
-    chooseWindowWidth(1);
+    option_controls::chooseWindowWidth(1);
     onDisplayMode();
     return 0;
 }
 
 std::int32_t DlgOptions::onBnWideWindowOff() {
-    chooseWindowWidth(0);
+    option_controls::chooseWindowWidth(0);
     onDisplayMode();
     return 0;
 }
 
 std::int32_t DlgOptions::onMusicVolume(HorSlider* slider) {
-    if (!_quiet) raiseVolume(GameEvents::music_vol.get(), slider);
+    if (!_quiet) option_controls::raiseVolume(GameEvents::music_vol.get(), slider);
     return 0;
 }
 
 std::int32_t DlgOptions::onSoundVolume(HorSlider* slider) {
-    if (!_quiet) raiseVolume(GameEvents::sound_vol.get(), slider);
+    if (!_quiet) option_controls::raiseVolume(GameEvents::sound_vol.get(), slider);
     return 0;
 }
