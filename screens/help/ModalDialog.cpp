@@ -2,18 +2,11 @@
 
 #include "framework/display/TSprite.h"
 #include "framework/events/FHandler.h"
-#include "framework/events/FTransmitter.h"
 #include "framework/tweens/TweenMaker.h"
 #include "widgets/gui/TGui.h"
 #include "widgets/text/TTextField.h"
 
 #include <algorithm>
-
-void ModalDialog::_makeEvents(Node* parent) {
-    FinalNode::_makeEvents(parent);
-    update = FTransmitter::create(parent->update.get(), 0);
-    update->setName("modal dialog update");
-}
 
 void ModalDialog::initModal() {
     tw = TweenMaker::create(APP::update.get());

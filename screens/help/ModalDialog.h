@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/display/FinalNode.h"
+#include "framework/display/ModalNode.h"
 #include "framework/input/KeyClick.h"
 #include "framework/shell/APP.h"
 
@@ -26,7 +26,7 @@ class Image;
 //
 // The window is dimmed behind and grows in and shrinks out on the
 // application's update.
-class ModalDialog : public FinalNode {
+class ModalDialog : public ModalNode {
 public:
     // Dims the screen, adds the window picture `image` centred on the dialog
     // and the caption (its middle at `caption_y`, dropping in at each show).
@@ -63,9 +63,6 @@ protected:
     // Frees the keys, the handlers, the window with its controls and the
     // tween maker; the subclass then returns itself to its pool.
     void freeModal();
-
-    // The root's update reaches the dialog without being consumed.
-    void _makeEvents(Node* parent) override;
 
     std::vector<FHandler*> _bindings;
     std::vector<KeyClick*> _keys;

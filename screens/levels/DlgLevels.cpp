@@ -2,7 +2,6 @@
 
 #include "framework/display/TSprite.h"
 #include "framework/events/FHandler.h"
-#include "framework/events/FTransmitter.h"
 #include "framework/input/AppKeyboard.h"
 #include "framework/input/KeyClick.h"
 #include "framework/input/KeyCode.h"
@@ -102,12 +101,6 @@ DlgLevels* DlgLevels::create() {
         if (game->_next_level > 0) dlg->selectLevel(game->_next_level - 1);
     }
     return dlg;
-}
-
-void DlgLevels::_makeEvents(Node* parent) {
-    FinalNode::_makeEvents(parent);
-    update = FTransmitter::create(parent->update.get(), 0);
-    update->setName("level selection update");
 }
 
 void DlgLevels::buildWindow() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/display/FinalNode.h"
+#include "framework/display/ModalNode.h"
 #include "framework/pools/Pool.h"
 #include "puzzle/game/LevelLocation.h"
 #include "puzzle/game/LevelProgress.h"
@@ -38,7 +38,7 @@ class Image;
 // and Right the neighbours; Tab toggles the modes.
 //
 // While shown it takes all input; the screens below keep animating.
-class DlgLevels : public FinalNode, public LevelProgress {
+class DlgLevels : public ModalNode, public LevelProgress {
 public:
     static constexpr std::int32_t NUM_MONO_LEVELS = 60;
     static constexpr std::int32_t NUM_COLOR_LEVELS = 100;
@@ -117,11 +117,6 @@ public:
     std::vector<LevelButton*> btns_color_level;
     const std::vector<LevelButton*>* levels_bnts = &btns_mono_level;
     LevelButton* current_level_btn = nullptr;
-
-protected:
-    // Input is taken from everything below; updates are not, so the screens
-    // below (and the pop-up hints, on the root's update) keep running.
-    void _makeEvents(Node* parent) override;
 
 private:
     void buildWindow();

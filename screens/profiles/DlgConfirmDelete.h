@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/display/FinalNode.h"
+#include "framework/display/ModalNode.h"
 #include "framework/pools/Pool.h"
 #include "framework/serialize/TIntBox.h"
 
@@ -23,7 +23,7 @@ class TweenMaker;
 // handler is bound at the front of `apply`), so later listeners, the
 // profiles dialog among them, see the store as it is after the deletion.
 // Cancel (Esc) hides it and raises `cancel`.
-class DlgConfirmDelete : public FinalNode {
+class DlgConfirmDelete : public ModalNode {
 public:
     // The dialog, made once (later calls return it), hidden.
     static DlgConfirmDelete* create();

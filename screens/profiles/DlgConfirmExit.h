@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/display/FinalNode.h"
+#include "framework/display/ModalNode.h"
 #include "framework/pools/Pool.h"
 
 #include <cstdint>
@@ -17,7 +17,7 @@ class TweenMaker;
 // application-wide `confirm_exit` request. Exit (Enter) sets the
 // application's quit flag, so the frame loop ends and the exit work (saving
 // the settings and the profile) runs; Cancel (Esc) only hides it.
-class DlgConfirmExit : public FinalNode {
+class DlgConfirmExit : public ModalNode {
 public:
     // The dialog, made once (later calls return it), hidden.
     static DlgConfirmExit* create();

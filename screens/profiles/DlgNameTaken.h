@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/display/FinalNode.h"
+#include "framework/display/ModalNode.h"
 #include "framework/pools/Pool.h"
 
 #include <cstdint>
@@ -15,7 +15,7 @@ class TweenMaker;
 
 // "Warning": "This name is already taken!" over the new-player dialog,
 // which stays open behind it. Close (Esc, or Enter) hides it.
-class DlgNameTaken : public FinalNode {
+class DlgNameTaken : public ModalNode {
 public:
     // The dialog, made once (later calls return it), hidden.
     static DlgNameTaken* create();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/display/FinalNode.h"
+#include "framework/display/ModalNode.h"
 #include "framework/pools/Pool.h"
 
 #include <cstdint>
@@ -40,7 +40,7 @@ public:
 //           stores the name; a listener that also stores it must go through
 //           TOptions::addPlayer, which takes a name only once.
 //   cancel  no sender.
-class DlgNewPlayer : public FinalNode {
+class DlgNewPlayer : public ModalNode {
 public:
     static constexpr const char* FIRST_PLAYER = "Player";
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/display/FinalNode.h"
+#include "framework/display/ModalNode.h"
 #include "framework/events/FEvent.h"
 #include "framework/pools/Pool.h"
 #include "persist/TOptions.h"
@@ -41,7 +41,7 @@ class TweenMaker;
 // Shown on the application-wide `show_profiles` request. Creating it also
 // creates the new-player, delete-confirmation and name-taken dialogs and
 // binds their results here.
-class DlgProfiles : public FinalNode {
+class DlgProfiles : public ModalNode {
 public:
     static constexpr std::int32_t NUM_SLOTS = TOptions::NUM_PLAYERS;
 

@@ -3,6 +3,8 @@
 // every dialog, the hints over a dialog, and the code on the clipboard.
 #include "tests/help/DialogFixture.h"
 
+#include "screens/profiles/DlgConfirmExit.h"
+
 #include "framework/input/KeyCode.h"
 #include "platform/System.h"
 #include "widgets/buttons/PowerButton.h"
@@ -124,16 +126,35 @@ TEST_F(HelpDialogs, ADialogOpenedFromAnotherClosesFirst) {
 }
 
 // The balloons wait and fade on the root's update, which must go on while
-// a dialog of the whole application is up.
+// a dialog of the whole application is up: the credits, and the exit
+// confirmation of the profile dialogs, whose balloons go into its window.
 TEST_F(HelpDialogs, AButtonOfAnOpenDialogShowsItsHint) {
-    GameEvents::show_credits->raise();
-    step(300);
-    ASSERT_EQ(about->_lyr_hints->numChildren(), 0);
-    moveTo(about->bn_continue->_x, about->bn_continue->_y);
-    frame();
-    step(1600);
-    frame();
-    EXPECT_EQ(about->_lyr_hints->numChildren(), 1);
+    DlgConfirmExit* exit_dialog = DlgConfirmExit::create();
+    struct Case {
+        const char* what;
+        FEvent* request;
+        Button* button;
+        DisplayObjectContainer* hints;
+    };
+    const Case cases[] = {
+        {"credits", GameEvents::show_credits.get(), about->bn_continue, about->_lyr_hints},
+        {"exit", GameEvents::confirm_exit.get(), exit_dialog->bn_continue,
+         exit_dialog->bn_continue->parent},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.request->raise();
+        step(300);
+        const std::int32_t before = c.hints->numChildren();
+        moveTo(c.button->_x, c.button->_y);
+        frame();
+        step(1600);
+        frame();
+        EXPECT_EQ(c.hints->numChildren(), before + 1);
+        pressKey(KeyCode::ESC);
+        step(300);
+    }
+    exit_dialog->free();
 }
 
 TEST_F(HelpDialogs, CopyPutsTheCodeAloneOnTheClipboard) {
