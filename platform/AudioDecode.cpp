@@ -103,18 +103,18 @@ bool convertToMix(std::vector<std::uint8_t> data, SDL_AudioFormat format, int ch
 std::shared_ptr<const SoundClip> decodeWav(std::span<const std::uint8_t> bytes,
                                            const std::string& name, std::string* error) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav_format{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &wav_format, &buffer, &length)) {
         setError(error, name + ": not a readable WAV file (" + SDL_GetError() + ")");
         return nullptr;
     }
     std::vector<std::uint8_t> data(buffer, buffer + length);
     SDL_FreeWAV(buffer);
     auto clip = std::make_shared<SoundClip>();
-    if (!convertToMix(std::move(data), spec.format, spec.channels, spec.freq, clip->samples, error,
-                      name))
+    if (!convertToMix(std::move(data), wav_format.format, wav_format.channels, wav_format.freq,
+                      clip->samples, error, name))
         return nullptr;
     return clip;
 }
