@@ -7,6 +7,7 @@
 #include "framework/resources/TRes.h"
 #include "platform/Graphics.h"
 #include "screens/ingame/DlgIngameMenu.h"
+#include "screens/options/OptionControls.h"
 #include "widgets/buttons/ImageButton.h"
 #include "widgets/buttons/PowerButton.h"
 #include "widgets/buttons/SwitchButton.h"
@@ -38,8 +39,6 @@ constexpr float AUTOCROSS_Y = (FULLSCREEN_Y + WIDEWIN_Y) * 0.5f;
 
 // The sliders' centre: their left end lines up with the right column's switches.
 constexpr float SLIDER_X = RIGHT_X - 34.0f + 120.0f;
-// The volume bar is 11 px of rounded end on each side.
-constexpr float SLIDER_GAP = 11.0f;
 
 constexpr float ROW_Y = 92.0f;
 constexpr float ROW_DX = 185.0f;
@@ -132,16 +131,10 @@ void DlgIngameMenu::buildSwitches() {
 }
 
 void DlgIngameMenu::buildSliders() {
-    const auto make = [&](float y) {
-        HorSlider* slider = HorSlider::Create(this, TSprite::create(_img_slider)->frame(0),
-                                              TSprite::create(_img_slider)->frame(1), SLIDER_X, y,
-                                              0.5f, SLIDER_GAP, SLIDER_GAP);
-        if (_img_slider_bn) slider->AddButton_3f(this, _img_slider_bn);
-        _window->addChild(slider);
-        return slider;
-    };
-    vol_music = make(MUSIC_Y);
-    vol_sound = make(SOUND_Y);
+    vol_music = option_controls::volumeSlider(this, _window, _img_slider, _img_slider_bn, SLIDER_X,
+                                              MUSIC_Y);
+    vol_sound = option_controls::volumeSlider(this, _window, _img_slider, _img_slider_bn, SLIDER_X,
+                                              SOUND_Y);
     keep(vol_music->change.bind<&DlgIngameMenu::onMusicVolume>(this));
     keep(vol_sound->change.bind<&DlgIngameMenu::onSoundVolume>(this));
 }

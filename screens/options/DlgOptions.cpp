@@ -32,7 +32,6 @@ constexpr float MUSIC_Y = -176.0f;
 constexpr float SOUND_Y = -116.0f;
 // The sliders' centre; the volume bar has 11 px of rounded end on each side.
 constexpr float SLIDER_X = 130.0f;
-constexpr float SLIDER_GAP = 11.0f;
 
 // The play and display rows below them, in two columns.
 constexpr float RIGHT_X = 60.0f;
@@ -124,16 +123,8 @@ void DlgOptions::buildSliders() {
     const TRes& res = TRes::instance();
     platform::Image* bar = res.image("volume-slider");
     platform::Image* knob = res.image("volume-knob");
-    const auto make = [&](float y) {
-        HorSlider* slider =
-            HorSlider::Create(this, TSprite::create(bar)->frame(0), TSprite::create(bar)->frame(1),
-                              SLIDER_X, y, 0.5f, SLIDER_GAP, SLIDER_GAP);
-        if (knob) slider->AddButton_3f(this, knob);
-        _window->addChild(slider);
-        return slider;
-    };
-    vol_music = make(MUSIC_Y);
-    vol_sound = make(SOUND_Y);
+    vol_music = option_controls::volumeSlider(this, _window, bar, knob, SLIDER_X, MUSIC_Y);
+    vol_sound = option_controls::volumeSlider(this, _window, bar, knob, SLIDER_X, SOUND_Y);
     keep(vol_music->change.bind<&DlgOptions::onMusicVolume>(this));
     keep(vol_sound->change.bind<&DlgOptions::onSoundVolume>(this));
 }

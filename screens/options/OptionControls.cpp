@@ -1,5 +1,6 @@
 #include "screens/options/OptionControls.h"
 
+#include "framework/display/TSprite.h"
 #include "framework/events/FEvent.h"
 #include "framework/serialize/TFloatBox.h"
 #include "framework/shell/APP.h"
@@ -9,6 +10,22 @@
 #include "widgets/slider/HorSlider.h"
 
 namespace option_controls {
+
+namespace {
+// The volume bar is 11 px of rounded end on each side, where the knob
+// cannot go.
+constexpr float SLIDER_GAP = 11.0f;
+} // namespace
+
+HorSlider* volumeSlider(Node* owner, DisplayObjectContainer* window, platform::Image* bar,
+                        platform::Image* knob, float x, float y) {
+    HorSlider* slider =
+        HorSlider::Create(owner, TSprite::create(bar)->frame(0), TSprite::create(bar)->frame(1), x,
+                          y, 0.5f, SLIDER_GAP, SLIDER_GAP);
+    if (knob) slider->AddButton_3f(owner, knob);
+    window->addChild(slider);
+    return slider;
+}
 
 void raiseVolume(FEvent* event, const HorSlider* slider) {
     TFloatBox* box = TFloatBox::Create(slider->_value);
