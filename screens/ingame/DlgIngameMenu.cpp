@@ -12,12 +12,14 @@
 #include "framework/tweens/TweenMaker.h"
 #include "persist/GameEvents.h"
 #include "persist/TOptions.h"
+#include "puzzle/LevelTitle.h"
 #include "puzzle/game/GameModule.h"
 #include "puzzle/game/Sidebar.h"
 #include "puzzle/game/TGame.h"
 #include "widgets/buttons/Button.h"
 #include "widgets/buttons/SwitchButton.h"
 #include "widgets/slider/HorSlider.h"
+#include "widgets/text/TTextField.h"
 
 #include <algorithm>
 
@@ -72,7 +74,7 @@ void DlgIngameMenu::free() {
     bn_continue = bn_replay = bn_levels = bn_menu = nullptr;
     bn_help = bn_credits = bn_exit = nullptr;
     vol_sound = vol_music = nullptr;
-    _caption_fld = nullptr;
+    _caption_fld = _level_fld = nullptr;
     _dim = _window = _lyr_hints = nullptr;
     _game = nullptr;
     if (g_menu == this) g_menu = nullptr;
@@ -86,6 +88,8 @@ std::int32_t DlgIngameMenu::onShow(ObjectFree* sender, FEvent* event) {
     _quiet = true;
     option_controls::showStoredOptions(bn_music, bn_sound, bn_autocross, vol_music, vol_sound);
     _quiet = false;
+    if (_level_fld && _game)
+        _level_fld->text(level_title::title(_game->_level_num, _game->_level_name));
     onResize();
     return 0;
 }

@@ -73,6 +73,8 @@ public:
     platform::Image* _img_slider = nullptr;
     BitmapFont* _font = nullptr;
     TTextField* _caption_fld = nullptr;
+    // "Level 12: Dragon": the level in play, set whenever the menu shows.
+    TTextField* _level_fld = nullptr;
     BitmapFont* _fnt_label = nullptr;
     platform::Image* _img_bn_big = nullptr;
     platform::Image* _img_bn_mid = nullptr;

@@ -21,7 +21,9 @@
 
 namespace {
 
-constexpr float CAPTION_Y = -238.0f;
+constexpr float CAPTION_Y = -246.0f;
+// The level in play, under the caption.
+constexpr float LEVEL_TITLE_Y = -207.0f;
 
 // The switch column on the left, a second one on the right half.
 constexpr float LEFT_X = -222.0f;
@@ -80,6 +82,7 @@ void DlgIngameMenu::build() {
     addChild(_window);
     if (_img_dlg) _window->addChild(TSprite::create(_img_dlg));
     _caption_fld = gui->add_label(_window, _font, 0, CAPTION_Y, texts::CAPTION, 0);
+    _level_fld = gui->add_label(_window, res.font("dlg_20"), 0, LEVEL_TITLE_Y, "", 0);
     buildSwitches();
     buildSliders();
     buildButtons();

@@ -243,6 +243,7 @@ void DlgLevels::buildLevelTabs(TabControl* tabs, std::int32_t count, bool colore
             LevelButton* button = LevelButton::create(levels, levels, level, colored ? 1 : 0);
             button->pos(gx0 + dx * static_cast<float>(slot % GRID_COLS),
                         GRID_Y0 + GRID_DY * static_cast<float>(slot / GRID_COLS));
+            button->attachHint(levels);
             buttons.push_back(button);
         }
     }

@@ -12,17 +12,18 @@
 #include "persist/TOptions.h"
 #include "platform/Graphics.h"
 #include "platform/System.h"
+#include "puzzle/LevelTitle.h"
 #include "puzzle/TLevelScore.h"
-#include "widgets/buttons/OwnedImages.h"
+#include "widgets/buttons/ImageButton.h"
 #include "widgets/buttons/PN_Button.h"
 #include "widgets/gui/TGui.h"
+#include "widgets/hints/ButtonHint.h"
 #include "widgets/text/TTextField.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr std::int32_t FIRST_COLOR_LEVEL = 1000;
 constexpr float NUMBER_Y = -34.0f;
 constexpr float STAR_X[LevelButton::MAX_STARS] = {-21.0f, 0.0f, 21.0f};
 constexpr float STAR_Y[LevelButton::MAX_STARS] = {15.0f, 22.0f, 15.0f};
@@ -66,19 +67,18 @@ LevelButton* LevelButton::create(Node* node, DisplayObjectContainer* layer, std:
     button->_open = false;
     button->_fx_stop.init();
 
-    button->_lyr_back = TSprite::create();
-    button->addChild(button->_lyr_back);
     for (TSprite*& state : button->_states)
         state = TSprite::create(button->imgButton);
-    button->_button =
-        PN_Button::Create(button->_lyr_back, node, button->_states[0], button->_states[1],
-                          button->_states[2], button->_states[3], 1);
+    // The picture is a button of its own, so that it can carry a hint.
+    button->_picture = ImageButton::create(node, button, button->_states[0], button->_states[1],
+                                           button->_states[2], button->_states[3], 0, 0);
+    button->_button = button->_picture->_button;
     button->_spr_frame = TSprite::create(button->imgFrame);
     button->_spr_frame->setAlpha(0.0f);
     button->addChild(button->_spr_frame);
     button->_eh_click = button->_button->click.bind<&LevelButton::onClick>(button, 0);
 
-    const std::int32_t shown_number = colored ? level - FIRST_COLOR_LEVEL : level;
+    const std::int32_t shown_number = level_title::shownNumber(level);
     button->_fld_level = TGui::create()->add_label(button, button->_font, 0, NUMBER_Y,
                                                    std::to_string(shown_number), 0);
     for (std::size_t i = 0; i < button->_stars.size(); ++i) {
@@ -115,16 +115,20 @@ void LevelButton::free() {
     freeAndNull(_period);
     freeAndNull(_area);
     freeAndNull(tw);
-    const std::array<TSprite*, 4> states = _states;
     _states = {};
     _button = nullptr;
-    _lyr_back = nullptr;
+    _picture = nullptr;
     _spr_frame = nullptr;
     _fld_level = nullptr;
     _stars = {};
-    // Frees the children and, with the back layer, the button's plug.
+    // Frees the children: the picture button frees its plug and its state
+    // pictures.
     _pool_clear();
-    freeStateImages({states[0], states[1], states[2], states[3]});
+    // The hint went with its button.
+    _hint = nullptr;
+    _hint_layer = nullptr;
+    _facts = {};
+    _hint_text = {};
     _fx_stop.clear();
     _open = false;
     _rank = 0;
@@ -144,6 +148,22 @@ void LevelButton::showLabels(bool on) {
         star->setAlpha(alpha);
 }
 
+void LevelButton::attachHint(DisplayObjectContainer* layer) {
+    _hint_layer = layer;
+    _facts = readLevelFacts(_level);
+    refreshHint();
+}
+
+void LevelButton::refreshHint() {
+    if (!_hint_layer || !_picture) return;
+    LevelHintText text = levelHintText(_facts, _open, _rank);
+    if (_hint && text.caption == _hint_text.caption && text.detail == _hint_text.detail) return;
+    freeAndNull(_hint);
+    _hint_text = std::move(text);
+    _hint =
+        TGui::create()->btn_hint_top(_picture, _hint_layer, _hint_text.caption, _hint_text.detail);
+}
+
 void LevelButton::open() {
     setStateFrames(OPEN_FRAMES);
     if (!_open) _eh_click->unhold();
@@ -151,6 +171,7 @@ void LevelButton::open() {
     if (_listens_closed) _eh_complete_closed->hold();
     _listens_closed = false;
     showLabels(true);
+    refreshHint();
 }
 
 void LevelButton::reset() {
@@ -164,12 +185,14 @@ void LevelButton::reset() {
     showLabels(false);
     _rank = 0;
     sparkle(false);
+    refreshHint();
 }
 
 void LevelButton::_update_rank(std::int32_t stars, std::int32_t silent) {
     _rank = std::clamp(stars, 0, MAX_STARS);
     for (std::int32_t i = 0; i < MAX_STARS; ++i)
         _stars[static_cast<std::size_t>(i)]->frame(i < _rank ? 1 : 0);
+    refreshHint();
     if (!silent) GameEvents::rank_changed->raise(this);
 }
 

@@ -4,12 +4,15 @@
 #include "framework/events/FEvent.h"
 #include "framework/pools/Pool.h"
 #include "puzzle/game/LevelChoice.h"
+#include "screens/levels/LevelHint.h"
 
 #include <array>
 #include <cstdint>
 
 class BitmapFont;
+class ButtonHint;
 class FHandler;
+class ImageButton;
 class Node;
 class PN_Button;
 class Period;
@@ -41,6 +44,14 @@ public:
     static void pfx_frame(TweenMaker* maker, TSprite* sprite, float peak, float d);
 
     void free() override;
+
+    // Gives the button its pop-up hint (the level's number, name, size and
+    // best stars) in `layer`, once the button has its place there. The hint
+    // follows the button's state and stars from then on.
+    void attachHint(DisplayObjectContainer* layer);
+    // The hint's lines as it shows them now (empty before attachHint).
+    const LevelHintText& hintText() const { return _hint_text; }
+    ButtonHint* hint() const { return _hint; }
 
     void open();
     void reset();
@@ -80,7 +91,8 @@ public:
     FHandler* _eh_reset = nullptr;
     std::int32_t _rank = 0;
     std::array<TSprite*, MAX_STARS> _stars{};
-    TSprite* _lyr_back = nullptr;
+    // The button that shows the state pictures and owns `_button`.
+    ImageButton* _picture = nullptr;
     TweenMaker* tw = nullptr;
     BitmapFont* _font = nullptr;
     TTextField* _fld_level = nullptr;
@@ -91,6 +103,8 @@ public:
 private:
     void setStateFrames(const std::array<std::int32_t, 4>& frames);
     void showLabels(bool on);
+    // Makes the hint anew when its text changed.
+    void refreshHint();
 
     // out, over, pressed out, pressed over
     std::array<TSprite*, 4> _states{};
@@ -103,6 +117,10 @@ private:
     // Ends the sparkles' tweens (and with them the sparkles) when the
     // button goes.
     FEvent _fx_stop{"level button effects stop"};
+    DisplayObjectContainer* _hint_layer = nullptr;
+    ButtonHint* _hint = nullptr;
+    LevelFacts _facts;
+    LevelHintText _hint_text;
 };
 
 using PoolOfLevelButton = Pool<LevelButton>;

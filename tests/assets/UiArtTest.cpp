@@ -104,6 +104,8 @@ const std::map<std::string, int> UI_ART = {
     {"popup-hint-246x96-bc", 1},
     {"popup-hint-246x76-bc", 1},
     {"popup-hint-366x76-bc", 1},
+    {"popup-hint-366x96-bc", 1},
+    {"popup-hint-520x96-bc", 1},
     {"popup-hint-286x96-ml", 1},
     {"popup-hint-226x76-ml", 1},
     {"popup-hint-304x126-ml", 1},
@@ -301,7 +303,7 @@ TEST(UiArt, BalloonPointersSitAtTheirAnchors) {
             }
         }
     }
-    EXPECT_EQ(balloons, 15);
+    EXPECT_EQ(balloons, 17);
 }
 
 // Sparkle spawn areas keep only pixels with enough alpha; these pictures are

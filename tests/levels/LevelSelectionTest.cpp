@@ -11,6 +11,7 @@
 #include "widgets/buttons/PN_Button.h"
 #include "widgets/buttons/PowerButton.h"
 #include "widgets/buttons/TabButton.h"
+#include "widgets/hints/ButtonHint.h"
 #include "widgets/text/TTextField.h"
 
 #include <numeric>
@@ -342,6 +343,46 @@ TEST_F(LevelSelection, OverALostLevelCancelReturnsToTheResultAndMenuLeavesTheGam
     step(400);
     EXPECT_FALSE(isShown(dlg));
     EXPECT_EQ(game_hides.raised, 1);
+}
+
+// The balloon's two lines as "caption|detail" ("|" when no balloon fits them).
+std::string hintLines(const LevelButton* b) {
+    const ButtonHint* hint = b->hint();
+    if (!hint) return "no hint";
+    return (hint->_fld1 ? hint->_fld1->getText() : "") + "|" +
+           (hint->_fld2 ? hint->_fld2->getText() : "");
+}
+
+TEST_F(LevelSelection, HintsNameTheLevelItsSizeAndBestStars) {
+    loadStars({3, 1}, {2, 2, 2, 2});
+    struct Case {
+        std::int32_t level;
+        const char* lines;
+    };
+    const Case cases[] = {
+        {1, "1 \u00B7 Tree \u00B7 5 \u00D7 5|Best: 3 stars"},
+        {2, "2 \u00B7 Woodpecker \u00B7 5 \u00D7 10|Best: 1 star"},
+        {3, "3 \u00B7 Branch \u00B7 10 \u00D7 5|Not won yet"},
+        // A locked level keeps its name (its picture) to itself.
+        {12, "12 \u00B7 10 \u00D7 15|Win level 11 to open it"},
+        // Colour levels count from 1, as their buttons do.
+        {1005, "5 \u00B7 The Mage \u00B7 15 \u00D7 15|Not won yet"},
+        // The longest name of all still finds a balloon.
+        {1003, "3 \u00B7 The Entrance To The Forest \u00B7 10 \u00D7 10|Best: 2 stars"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(hintLines(button(c.level)), c.lines) << "level " << c.level;
+}
+
+TEST_F(LevelSelection, HintsFollowTheButtonsStateAndScore) {
+    loadStars({3, 1});
+    dlg->noteScore(3, 2);
+    EXPECT_EQ(hintLines(button(3)), "3 \u00B7 Branch \u00B7 10 \u00D7 5|Best: 2 stars");
+    button(4)->open();
+    EXPECT_EQ(hintLines(button(4)), "4 \u00B7 Mountain \u00B7 10 \u00D7 10|Not won yet");
+    // Another profile locks it again.
+    loadStars({3});
+    EXPECT_EQ(hintLines(button(4)), "4 \u00B7 10 \u00D7 10|Win level 3 to open it");
 }
 
 } // namespace

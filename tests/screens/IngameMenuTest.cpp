@@ -362,3 +362,18 @@ TEST(IngameMenuRun, TheExitButtonEndsTheGame) {
     EXPECT_FALSE(std::filesystem::exists(shot)) << run.output;
     std::filesystem::remove_all(folder);
 }
+
+TEST_F(IngameMenu, ItNamesTheLevelInPlay) {
+    const std::pair<std::int32_t, const char*> cases[] = {
+        {1, "Level 1: Tree"}, {1005, "Color level 5: The Mage"}, {4, "Level 4: Mountain"}};
+    for (const auto& [level, title] : cases) {
+        ASSERT_EQ(game->playLevel(level, 0), 1);
+        step(2000);
+        pressKey(KeyCode::ESC);
+        step(300);
+        ASSERT_TRUE(isOpen());
+        EXPECT_EQ(menu->_level_fld->getText(), title);
+        pressKey(KeyCode::ESC);
+        step(300);
+    }
+}

@@ -61,12 +61,14 @@ std::vector<Picture> drawHints() {
         int w, h;
         const char* anchor;
     };
-    // The fourteen balloons the game names, and a 366 × 76 one pointing down
-    // to complete the bottom-centre set.
+    // The fourteen balloons the game names, a 366 × 76 one pointing down to
+    // complete the bottom-centre set, and 366 × 96 and 520 × 96 ones for the
+    // two-line hints of the level buttons.
     const Shape shapes[] = {{246, 96, "tc"},  {246, 76, "tc"},  {366, 76, "tc"},  {246, 96, "bc"},
                             {246, 76, "bc"},  {366, 76, "bc"},  {286, 96, "ml"},  {226, 76, "ml"},
                             {304, 126, "ml"}, {386, 156, "ml"}, {386, 126, "ml"}, {286, 76, "ml"},
-                            {286, 96, "tl"},  {286, 96, "mr"},  {226, 76, "mr"}};
+                            {286, 96, "tl"},  {286, 96, "mr"},  {226, 76, "mr"},  {366, 96, "bc"},
+                            {520, 96, "bc"}};
     std::vector<Picture> out;
     for (const Shape& s : shapes) {
         std::string key =

@@ -73,7 +73,9 @@ TGui::TGui() {
     _fnt_hint_text = res.font("dlg_20");
     _tophor_hints_backs =
         images({"popup-hint-246x96-tc", "popup-hint-246x76-tc", "popup-hint-366x76-tc"});
-    _btmhor_hints_backs = images({"popup-hint-246x96-bc", "popup-hint-246x76-bc"});
+    _btmhor_hints_backs =
+        images({"popup-hint-246x96-bc", "popup-hint-246x76-bc", "popup-hint-366x76-bc",
+                "popup-hint-366x96-bc", "popup-hint-520x96-bc"});
     _hints_backs_left =
         images({"popup-hint-286x96-ml", "popup-hint-226x76-ml", "popup-hint-304x126-ml"});
     _hints_backs_topleft = images({"popup-hint-286x96-tl"});
