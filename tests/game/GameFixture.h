@@ -15,6 +15,7 @@
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Headless.h"
+#include "platform/Input.h"
 #include "puzzle/LevelSerializer.h"
 #include "puzzle/TLevelScore.h"
 #include "puzzle/board/MarkingTools.h"
@@ -66,6 +67,12 @@ protected:
         TRes& res = TRes::instance();
         if (!res.image("sidebar")) res.LoadImages("images/");
         if (!res.font("dlg_22")) res.LoadFonts();
+        // One frame of the real loop sets up the frame clock of inputFrame.
+        APP::frame_limit = APP::frames_run + 1;
+        APP::run();
+        APP::frame_limit = 0;
+        APP::quit = 0;
+        APP::mouse_enter->clear();
     }
 
     void SetUp() override {
@@ -155,6 +162,27 @@ protected:
         key.keyCode = code;
         APP::keyboard->dn->raise(&key);
         APP::keyboard->up->raise(&key);
+    }
+
+    // One frame as the game runs it (system input, drawing, check, updates);
+    // `command` is a line of an input script without its frame number and
+    // goes through the platform's input path at the start of the frame.
+    void inputFrame(const std::string& command = "") {
+        if (!command.empty()) {
+            const std::string script = (root / "input.txt").string();
+            std::ofstream(script) << (platform::pumpedFrames() + 1) << " " << command << "\n";
+            ASSERT_TRUE(platform::loadInputScript(script));
+        }
+        APP::frame(false);
+    }
+
+    // The screen position of the middle of cell (x, y) of the selected
+    // layer, as "X Y" for a scripted move (after a frame has been drawn).
+    std::string onScreen(std::int32_t x, std::int32_t y) const {
+        const TCell* cell = board()->GetCellAt(x, y);
+        if (!cell) return "-1 -1";
+        return std::to_string(static_cast<int>(cell->_abs._x)) + " " +
+               std::to_string(static_cast<int>(cell->_abs._y));
     }
 
     TBoard* board() const { return TBoard::instance(); }
