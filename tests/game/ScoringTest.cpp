@@ -117,7 +117,7 @@ TEST_F(GameTest, SixthMistakeLosesTheLevelAndPutsOutEveryStar) {
     }
 }
 
-TEST_F(GameTest, OneStrokeOverManyWrongCellsLosesTheLevelOnce) {
+TEST_F(GameInputTest, OneStrokeOverManyWrongCellsLosesTheLevelOnce) {
     // The top row of "Mountain" holds one picture cell (x 4) in ten: a fill
     // stroke along it makes nine mistakes, and the sixth (x 6) loses.
     ASSERT_EQ(game->playLevel(4, 0), 1);

@@ -58,7 +58,7 @@ TEST_F(GameTest, ManyColoursSpreadOverPages) {
     EXPECT_EQ(bar->pageShown(), 0);
 }
 
-TEST_F(GameTest, ToolSwitchAndItsKeysChooseTheLeftButtonsTool) {
+TEST_F(GameInputTest, ToolSwitchAndItsKeysChooseTheLeftButtonsTool) {
     ASSERT_EQ(game->playLevel(1, 0), 1);
     step(1000);
     SwitchButton* tools = sidebar()->bn_tools;
