@@ -28,6 +28,13 @@ void repoint(FHandler* handler, FEvent* event) {
     handler->_event = event;
 }
 
+// A lost level judges nothing more: the mistake that lost it is the last
+// one counted, even in the middle of a stroke.
+bool levelLost() {
+    const TBoard* board = TBoard::instance();
+    return board && board->isLevelLost();
+}
+
 } // namespace
 
 void MarkingTool::init(std::int32_t colour) {
@@ -130,7 +137,7 @@ std::int32_t MarkingTool::onEnd() {
     const std::int32_t n = _cells->length();
     const float step = n > 0 ? MARK_DURATION / static_cast<float>(n) : 0.0f;
     float delay = 0;
-    for (std::int32_t i = 0; i < n; ++i) {
+    for (std::int32_t i = 0; i < n && !levelLost(); ++i) {
         TCell* cell = _cells->ItemAs<TCell>(i);
         if (!cell->isClosed()) continue;
         judge(cell);
@@ -176,7 +183,7 @@ TToolFilled* TToolFilled::create() {
 }
 
 void TToolFilled::OpenCell(TCell* cell, float delay) {
-    if (!cell || !cell->isClosed()) return;
+    if (!cell || !cell->isClosed() || levelLost()) return;
     cell->CheckFilled();
     if (BTween* tween = cell->tween_mark(delay, MARK_DURATION))
         tween->ends.queue_<&MarkingTool::onTweenEnd>(this, cell);

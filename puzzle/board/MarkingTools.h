@@ -19,7 +19,8 @@ class Image;
 // A tool that marks the cells of a stroke: while the button is held a
 // translucent preview covers the stroke's cells; on release every cell of
 // the stroke that is still closed is judged at once and opens one after
-// another. The fill and remove tools differ only in what they mark.
+// another, until a mistake loses the level: the cells after it stay closed. The fill and remove
+// tools differ only in what they mark.
 //
 // States: disabled (nothing attached), ready (`_eh_begin` on the start
 // event), stroke (`_eh_end` on the end event as well).

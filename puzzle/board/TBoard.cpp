@@ -60,6 +60,7 @@ TBoard* TBoard::create(Node* parent_node, DisplayObjectContainer* layer, BoardGa
     TCell::setGame(game);
     board->NUM_COLS = board->NUM_ROWS = 0;
     board->_filled_cells = 0;
+    board->_level_lost = 0;
     board->_layers_lst = PArray::Strong();
     board->_img_back = board_images::back();
     board->addLayers();
@@ -320,11 +321,13 @@ void TBoard::raiseLevelComplete() {
 }
 
 std::int32_t TBoard::onFailed() {
+    _level_lost = 1;
     if (_eh_correct) _eh_correct->hold();
     return 0;
 }
 
 std::int32_t TBoard::onReset() {
+    _level_lost = 0;
     if (_eh_correct && !_eh_correct->isLinked()) _eh_correct->unhold();
     if (input) input->_cancel_input();
     inputLock();

@@ -112,6 +112,9 @@ public:
     // --- event handlers
     std::int32_t onMarkCorrect(TCell* cell, FEvent* event);
     std::int32_t onFailed();
+    // 1 from the loss of the level until the next level reset: nothing the
+    // player does on the board is judged any more.
+    std::int32_t isLevelLost() const { return _level_lost; }
     std::int32_t onReset();
     std::int32_t onAnimationEnds();
     std::int32_t onCheck();
@@ -160,6 +163,7 @@ private:
     BoardGame* _game = nullptr;
     // 1 when the loaded level is a colour level.
     std::int32_t _colour_level = 0;
+    std::int32_t _level_lost = 0;
     std::vector<FHandler*> _bindings;
 };
 

@@ -64,7 +64,6 @@ BarColors* BarColors::create(Node* node, DisplayObjectContainer* layer) {
     bar->_img_bn_prev = sidebar_art::image("bn-color-prev");
     bar->_img_bn_next = sidebar_art::image("bn-color-next");
     bar->_img_complete = sidebar_art::image("lyr-complete");
-    bar->_snd_empty = TRes::instance().snd("empty");
     bar->_snd_over = TRes::instance().snd("over-layer");
     bar->pages = PArray::Strong();
     bar->tabs = PArray::Weak();

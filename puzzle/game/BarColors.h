@@ -75,7 +75,6 @@ public:
     ImageButton* bnNext = nullptr;
     FHandler* _eh_on_layer = nullptr;
     FHandler* _eh_layer_selected = nullptr;
-    TSound* _snd_empty = nullptr;
     TSound* _snd_over = nullptr;
     FEvent select_layer_again{"select layer again"};
 

@@ -55,7 +55,9 @@ std::int32_t BarStars::onHint() {
 }
 
 std::int32_t BarStars::onFailed() {
-    dropStarAt(0);
+    // A lost level scores nothing: every star still lit goes out.
+    for (std::int32_t i = 0; i < NUM_STARS; ++i)
+        dropStarAt(i);
     return 0;
 }
 

@@ -15,10 +15,11 @@ class Image;
 }
 
 // The running score: three stars, one under the other. Every level starts
-// with all three; star 0 ("Complete the level") drops when the level is
-// lost, star 1 ("No mistakes") at the first wrong mark, star 2 ("Do not call
-// fairies") at the first fairy. Each drops at most once per level, with a
-// flight of the star up and away, and the game's `lose_star` is raised.
+// with all three; star 1 ("No mistakes") drops at the first wrong mark,
+// star 2 ("Do not call fairies") at the first fairy, and when the level is
+// lost every star still lit drops, star 0 ("Complete the level") with them.
+// Each drops at most once per level, with a flight of the star up and away,
+// and the game's `lose_star` is raised.
 class BarStars : public Node {
 public:
     static constexpr std::int32_t NUM_STARS = 3;

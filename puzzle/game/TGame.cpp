@@ -13,6 +13,7 @@
 #include "persist/GameEvents.h"
 #include "persist/TOptions.h"
 #include "platform/System.h"
+#include "puzzle/CellSkin.h"
 #include "puzzle/LevelText.h"
 #include "puzzle/TLevelScore.h"
 #include "puzzle/board/TBoard.h"
@@ -86,6 +87,10 @@ TGame* TGame::create() {
     if (TOptions* options = TOptions::instance())
         game->_bindings.push_back(options->load_profile.bind<&TGame::onLoadProfile>(game));
     game->_bindings.push_back(GameEvents::level_button->bind<&TGame::onClickLevelButton>(game));
+    // Every level reset draws the fill tile of the monochrome cells before
+    // the board builds them.
+    CellSkin* skin = CellSkin::instance() ? CellSkin::instance() : CellSkin::create();
+    game->_bindings.push_back(GameEvents::level_reset->bind<&CellSkin::onReset>(skin));
     // The main menu's Play starts the level offered next.
     if (TMenu* menu = TMenu::instance(); menu && menu->bn_play)
         game->_bindings.push_back(menu->bn_play->click->bind<&TGame::onBnPlay>(game));

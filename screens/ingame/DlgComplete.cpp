@@ -196,6 +196,10 @@ void DlgComplete::free() {
     for (FHandler* handler : _bindings)
         handler->free();
     _bindings.clear();
+    // Listeners from outside (the sounds) must not follow the dialog into
+    // the pool.
+    for (FEvent* event : {&star_a_show, &star_b_show, &star_c_show, &firework})
+        event->clear();
     for (Star& star : _stars) {
         freeAndNull(star.period);
         freeAndNull(star.area);

@@ -114,14 +114,23 @@ TEST_F(BoardRules, ASettledGroupIsCrossedAndItsEmptyNeighboursMarked) {
     EXPECT_EQ(picture().substr(0, 5), "##x#x");
 }
 
-TEST_F(BoardRules, CrossingTheOnlyClueOfARowMarksTheRestOfTheRow) {
-    loadMono({"..#..", "#####", "#####"});
+TEST_F(BoardRules, CrossingTheOnlyClueOfARowMarksTheRestOfTheRowAndRescansItsColumns) {
+    // Column 0 reads "1 1" over six rows. Its open cell in row 2 could be
+    // either group until row 0 is known to be empty.
+    loadMono({"..#..", ".####", "#####", ".####", ".####", "#####"});
+    fill(0, 2);
+    advance(300);
+    EXPECT_EQ(colClues(0), "1 1");
     fill(2, 0);
     advance(300);
     EXPECT_EQ(rowClues(0), "[1]");
-    EXPECT_EQ(picture(), "xx#xx/-----/-----");
+    EXPECT_EQ(picture().substr(0, 5), "xx#xx");
     EXPECT_TRUE(cell(0, 0)->isOpenNone());
     EXPECT_EQ(cell(0, 0)->_wrong, 0);
+    // The rescan of column 0 settles its first group, which marks the cells
+    // on either side of it.
+    EXPECT_EQ(colClues(0), "[1] 1");
+    EXPECT_EQ(picture(), "xx#xx/x----/#----/x----/-----/-----");
 }
 
 TEST_F(BoardRules, WithAutoCrossOffOnlyTheClueIsCrossed) {

@@ -94,8 +94,19 @@ TEST_F(Strokes, AStrokeAlongARowNumbersItsCellsAndOpensThemOneAfterAnother) {
 
 TEST_F(Strokes, CellsAlreadyOpenAreSkippedWithoutATimeSlot) {
     cell(1, 0)->_set(1);
+    advance(400);
     corrects = {};
-    stroke(0, {{0, 0}, {1, 0}, {2, 0}});
+    moveTo(0, 0);
+    press(0);
+    moveTo(2, 0);
+    release(0);
+    // Three cells make slots of 0.16 s / 3: the open middle one takes none,
+    // so the third starts after 0.053 s, not after 0.107 s.
+    advance(48);
+    EXPECT_FLOAT_EQ(cell(2, 0)->_mark->_scale_x, 0.0f);
+    advance(32);
+    EXPECT_GT(cell(2, 0)->_mark->_scale_x, 0.0f);
+    advance(400);
     EXPECT_EQ(corrects.count, 2);
     EXPECT_EQ(picture().substr(0, 3), "###");
 }
@@ -189,6 +200,34 @@ TEST_F(Strokes, AFillStrokeOverAnEmptyCellIsWrongAtTheReleaseAndOpensItEmpty) {
     EXPECT_TRUE(cell(1, 1)->isOpenNone());
     EXPECT_EQ(cell(1, 1)->_wrong, 1);
     EXPECT_EQ(corrects.count, 2);
+}
+
+// Loses the level at the given wrong mark, as the lanterns do.
+struct LoseAtMistake {
+    FEvent* failed;
+    int left;
+    std::int32_t onWrong() {
+        if (--left == 0) failed->raise();
+        return 0;
+    }
+};
+
+TEST_F(Strokes, TheMistakeThatLosesTheLevelIsTheLastOneJudged) {
+    LoseAtMistake lose{&game.failed, 2};
+    bindings.push_back(game.wrong.bind<&LoseAtMistake::onWrong>(&lose));
+    // The remove tool over the five picture cells of row 0.
+    stroke(1, {{0, 0}, {4, 0}});
+    EXPECT_EQ(wrongs.count, 2);
+    EXPECT_EQ(picture().substr(0, 5), "##---") << "the cells after the loss stay closed";
+    // Nothing is judged until the next level.
+    stroke(0, {{0, 1}, {4, 1}});
+    stroke(1, {{2, 0}});
+    EXPECT_EQ(wrongs.count, 2);
+    EXPECT_EQ(picture().substr(0, 11), "##---/-----");
+    loadMono({"#####", "#.#.#"});
+    stroke(0, {{0, 1}, {1, 1}});
+    EXPECT_EQ(wrongs.count, 3);
+    EXPECT_EQ(picture(), "-----/#x---");
 }
 
 TEST_F(Strokes, SwitchingTheLeftToolDuringAStrokeAppliesAfterIt) {

@@ -15,6 +15,7 @@
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Headless.h"
+#include "platform/Input.h"
 #include "puzzle/LevelSerializer.h"
 #include "puzzle/TLevelScore.h"
 #include "puzzle/board/MarkingTools.h"
@@ -234,4 +235,47 @@ protected:
     std::filesystem::path root;
     std::filesystem::path old_cwd;
     std::vector<FHandler*> bound;
+};
+
+// The game's test world with input played through the platform's scripted
+// input, one real frame per command, as the player's mouse and keys reach
+// the game.
+class GameInputTest : public GameTest {
+protected:
+    static void SetUpTestSuite() {
+        GameTest::SetUpTestSuite();
+        // One frame of the real loop sets up the frame clock of inputFrame.
+        APP::frame_limit = APP::frames_run + 1;
+        APP::run();
+        APP::frame_limit = 0;
+        APP::quit = 0;
+        APP::mouse_enter->clear();
+    }
+
+    void TearDown() override {
+        // No button stays down for the next test.
+        platform::flushMouse();
+        GameTest::TearDown();
+    }
+
+    // One frame as the game runs it (system input, drawing, check, updates);
+    // `command` is a line of an input script without its frame number and
+    // goes through the platform's input path at the start of the frame.
+    void inputFrame(const std::string& command = "") {
+        if (!command.empty()) {
+            const std::string script = (root / "input.txt").string();
+            std::ofstream(script) << (platform::pumpedFrames() + 1) << " " << command << "\n";
+            ASSERT_TRUE(platform::loadInputScript(script));
+        }
+        APP::frame(false);
+    }
+
+    // The screen position of the middle of cell (x, y) of the selected
+    // layer, as "X Y" for a scripted move (after a frame has been drawn).
+    std::string onScreen(std::int32_t x, std::int32_t y) const {
+        const TCell* cell = board()->GetCellAt(x, y);
+        if (!cell) return "-1 -1";
+        return std::to_string(static_cast<int>(cell->_abs._x)) + " " +
+               std::to_string(static_cast<int>(cell->_abs._y));
+    }
 };

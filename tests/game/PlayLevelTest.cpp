@@ -41,6 +41,26 @@ TEST_F(GameTest, LevelOneIsAFiveByFiveTreeWithItsShortRowPadded) {
     EXPECT_EQ(start.raised, 1);
 }
 
+TEST_F(GameTest, EachMonochromeLevelFillsItsCellsWithAnotherTile) {
+    // The tile every picture cell of the level in play shows.
+    const auto fillTile = [this]() {
+        platform::Image* tile = nullptr;
+        for (std::int32_t x = 0; x < board()->NUM_COLS; ++x)
+            for (std::int32_t y = 0; y < board()->NUM_ROWS; ++y) {
+                const TCell* cell = board()->GetCellAt(x, y);
+                if (!cell->_filled) continue;
+                if (!tile) tile = cell->someImage();
+                EXPECT_EQ(cell->someImage(), tile) << x << "," << y;
+            }
+        return tile;
+    };
+    ASSERT_EQ(game->playLevel(1, 0), 1);
+    platform::Image* first = fillTile();
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(game->playLevel(2, 0), 1);
+    EXPECT_NE(fillTile(), first);
+}
+
 TEST_F(GameTest, PictureIsRoundedUpToBlocksOfFiveAndRestsOnTheBottom) {
     // Seven columns wide, twelve rows high: 10 x 15, three empty rows on top.
     std::string text = "#n:Tall\n";

@@ -5,6 +5,7 @@
 
 #include "framework/pools/IntRect.h"
 #include "puzzle/LevelSerializer.h"
+#include "widgets/text/TTextField.h"
 
 namespace {
 
@@ -50,19 +51,27 @@ TEST_F(GameTest, UnfinishedLevelComesBackAfterARestart) {
 }
 
 TEST_F(GameTest, ColourLevelResumesFromTheProfile) {
-    ASSERT_EQ(game->playLevel(1001, 1), 1);
+    // Not 1001: a record with no level in it names 1001 too.
+    ASSERT_EQ(game->playLevel(1005, 1), 1);
     sidebar()->bar_hints->callFairy(-1);
     step(1500);
+    wrongMark();
+    const auto opened = openCells(board());
     TOptions::instance()->_save_profile();
     closeGame();
     TOptions::instance()->free();
     openGame();
     TOptions::instance()->load_profile.raise(TOptions::instance());
-    EXPECT_EQ(game->_next_level, 1001);
+    EXPECT_EQ(game->_next_level, 1005);
     EXPECT_EQ(game->_multicolor, 1);
     ASSERT_EQ(game->playNextLevel(), 1);
+    EXPECT_EQ(game->_level_num, 1005);
     EXPECT_EQ(game->_stage_num, 1);
+    EXPECT_EQ(openCells(board()), opened);
     EXPECT_EQ(sidebar()->bar_hints->clicksLeft(), 4);
+    EXPECT_EQ(sidebar()->bar_hints->label_hints->getText(), "4");
+    EXPECT_EQ(sidebar()->bar_errors->label_remain->getText(), "4");
+    EXPECT_EQ(sidebar()->bar_stars->isStarExist(1), 0);
     EXPECT_EQ(sidebar()->bar_stars->isStarExist(2), 0);
 }
 

@@ -1,7 +1,11 @@
 // The score of a level: three stars, the no-mistake star lost at the first
 // wrong mark, the no-fairy star at the first fairy, five lanterns and the
-// sixth mistake losing the level; the stars the profile keeps.
+// sixth mistake losing the level (once, and with every star); the stars the
+// profile keeps.
 #include "GameFixture.h"
+
+#include "widgets/buttons/SwitchButton.h"
+#include "widgets/text/TTextField.h"
 
 namespace {
 
@@ -45,29 +49,99 @@ TEST_F(GameTest, FirstMistakeCostsTheNoMistakeStarOnce) {
     EXPECT_EQ(TOptions::instance()->starsOf(1), 2);
 }
 
-TEST_F(GameTest, SixthMistakeLosesTheLevel) {
-    writeLevel(90, "*\n*\n*\n*\n*****\n");
-    ASSERT_EQ(game->playLevel(90, 0), 1);
-    BarErrors* lanterns = sidebar()->bar_errors;
-    EventCount failed;
-    count(&game->failed, failed);
-    for (std::int32_t mistake = 1; mistake <= 5; ++mistake) {
-        wrongMark();
-        EXPECT_EQ(lanterns->remains, 5 - mistake);
+// How many times `part` occurs in `text`.
+int occurrences(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+// Whether the lanterns look as `remains` says: five lanterns on a
+// monochrome level (lantern 0 goes out first), one lantern and a counter on
+// a colour level.
+void expectLanternsShow(const BarErrors* lanterns, std::int32_t remains) {
+    if (lanterns->panelShown() == BarErrors::Panel::full) {
         for (std::int32_t i = 0; i < BarErrors::CAPACITY; ++i)
-            EXPECT_EQ(lanterns->is_error_at(i), i >= mistake ? 1 : 0) << mistake << " " << i;
-        EXPECT_EQ(failed.raised, 0);
+            EXPECT_EQ(lanterns->error_signs[static_cast<std::size_t>(i)]->isOn(),
+                      i >= BarErrors::CAPACITY - remains ? 1 : 0)
+                << "lantern " << i;
+    } else {
+        EXPECT_EQ(lanterns->label_remain->getText(), std::to_string(remains));
+        EXPECT_EQ(lanterns->sign->isOn(), remains > 0 ? 1 : 0);
     }
+}
+
+TEST_F(GameTest, SixthMistakeLosesTheLevelAndPutsOutEveryStar) {
+    struct Case {
+        std::int32_t level;
+        const char* text;
+        BarErrors::Panel panel;
+    } cases[] = {{90, "*\n*\n*\n*\n*****\n", BarErrors::Panel::full},
+                 {7090, "0\n0\n0\n0\n00000\n", BarErrors::Panel::short_}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        writeLevel(c.level, c.text);
+        ASSERT_EQ(game->playLevel(c.level, c.level > TGame::LAST_MONO_NUMBER ? 1 : 0), 1);
+        BarErrors* lanterns = sidebar()->bar_errors;
+        ASSERT_EQ(lanterns->panelShown(), c.panel);
+        expectLanternsShow(lanterns, 5);
+        EventCount failed, lost_stars;
+        count(&game->failed, failed);
+        count(&game->lose_star, lost_stars);
+        for (std::int32_t mistake = 1; mistake <= 5; ++mistake) {
+            SCOPED_TRACE(mistake);
+            wrongMark();
+            EXPECT_EQ(lanterns->remains, 5 - mistake);
+            for (std::int32_t i = 0; i < BarErrors::CAPACITY; ++i)
+                EXPECT_EQ(lanterns->is_error_at(i), i >= mistake ? 1 : 0) << i;
+            expectLanternsShow(lanterns, 5 - mistake);
+            EXPECT_EQ(failed.raised, 0);
+        }
+        EXPECT_EQ(lost_stars.raised, 1) << "only the no-mistake star so far";
+        testing::internal::CaptureStdout();
+        wrongMark();
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(failed.raised, 1);
+        // A lost level scores nothing: the other two stars drop as well.
+        EXPECT_EQ(sidebar()->bar_stars->remains(), 0);
+        EXPECT_EQ(lost_stars.raised, 3);
+        EXPECT_EQ(game->_level_end, 1);
+        EXPECT_EQ(game->_is_shown, 0);
+        EXPECT_EQ(occurrences(out, "Level " + std::to_string(c.level) + " \"" +
+                                       std::to_string(c.level) + "\" lost: 0 stars"),
+                  1)
+            << out;
+        EXPECT_EQ(TOptions::instance()->starsOf(c.level), 0);
+        unbindCounters();
+    }
+}
+
+TEST_F(GameInputTest, OneStrokeOverManyWrongCellsLosesTheLevelOnce) {
+    // The top row of "Mountain" holds one picture cell (x 4) in ten: a fill
+    // stroke along it makes nine mistakes, and the sixth (x 6) loses.
+    ASSERT_EQ(game->playLevel(4, 0), 1);
+    step(1000);
+    EventCount failed, wrong;
+    count(&game->failed, failed);
+    count(&game->wrong, wrong);
     testing::internal::CaptureStdout();
-    wrongMark();
+    inputFrame("move " + onScreen(0, 0));
+    inputFrame("down left");
+    inputFrame("move " + onScreen(9, 0));
+    inputFrame("up left");
+    step(600);
     const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(wrong.raised, 6);
     EXPECT_EQ(failed.raised, 1);
-    EXPECT_EQ(sidebar()->bar_stars->isStarExist(0), 0);
-    EXPECT_EQ(sidebar()->bar_stars->remains(), 1);
-    EXPECT_EQ(game->_level_end, 1);
-    EXPECT_EQ(game->_is_shown, 0);
-    EXPECT_NE(out.find("Level 90 \"90\" lost"), std::string::npos) << out;
-    EXPECT_EQ(TOptions::instance()->starsOf(90), 0);
+    EXPECT_EQ(occurrences(out, "lost"), 1) << out;
+    EXPECT_NE(out.find("Level 4 \"Mountain\" lost: 0 stars"), std::string::npos) << out;
+    std::string row;
+    for (std::int32_t x = 0; x < board()->NUM_COLS; ++x)
+        row += board()->GetCellAt(x, 0)->IsOpen() ? 'o' : '-';
+    EXPECT_EQ(row, "ooooooo---") << "nothing after the sixth mistake is judged";
+    EXPECT_EQ(sidebar()->bar_stars->remains(), 0);
+    EXPECT_EQ(sidebar()->bar_errors->remains, 0);
 }
 
 TEST_F(GameTest, FairyRevealsACellAndCostsTheNoFairyStarOnce) {
@@ -136,6 +210,7 @@ TEST_F(GameTest, SharedFairiesOfAColourLevelCountDown) {
         fairies->callFairy(-1);
     step(1500);
     EXPECT_EQ(fairies->clicksLeft(), 2);
+    EXPECT_EQ(fairies->label_hints->getText(), "2");
     for (std::int32_t i = 0; i < BarHints::NUM_HINTS; ++i)
         EXPECT_EQ(fairies->isHintUsed(i), i >= 2 ? 1 : 0) << i;
     EXPECT_EQ(sidebar()->bar_stars->remains(), 2);

@@ -58,20 +58,28 @@ TEST_F(GameTest, ManyColoursSpreadOverPages) {
     EXPECT_EQ(bar->pageShown(), 0);
 }
 
-TEST_F(GameTest, ToolSwitchAndItsKeysChooseTheLeftButtonsTool) {
+TEST_F(GameInputTest, ToolSwitchAndItsKeysChooseTheLeftButtonsTool) {
     ASSERT_EQ(game->playLevel(1, 0), 1);
+    step(1000);
     SwitchButton* tools = sidebar()->bn_tools;
     ASSERT_NE(tools, nullptr);
     EXPECT_EQ(tools->isOn(), 1);
-    sidebar()->onKeyRemove();
-    EXPECT_EQ(tools->isOn(), 0);
-    EXPECT_EQ(board()->tool_lmb->_cross->isEnabled(), 1);
-    EXPECT_EQ(board()->tool_lmb->_fill->isEnabled(), 0);
-    sidebar()->onKeyToggle();
-    EXPECT_EQ(tools->isOn(), 1);
-    EXPECT_EQ(board()->tool_lmb->_fill->isEnabled(), 1);
-    sidebar()->onKeyFill();
-    EXPECT_EQ(tools->isOn(), 1);
+    // Pressed on the keyboard, through the platform's input, by virtual-key
+    // number: 49 and 50 are the keys 1 and 2, 97 and 98 the same on the
+    // numeric pad, 32 is Space.
+    struct Case {
+        const char* key;
+        bool fill;
+    } cases[] = {{"50", false}, {"32", true},  {"32", false}, {"49", true},
+                 {"49", true},  {"98", false}, {"50", false}, {"97", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        inputFrame(std::string("keydown ") + c.key);
+        inputFrame(std::string("keyup ") + c.key);
+        EXPECT_EQ(tools->isOn(), c.fill ? 1 : 0);
+        EXPECT_EQ(board()->tool_lmb->_fill->isEnabled(), c.fill ? 1 : 0);
+        EXPECT_EQ(board()->tool_lmb->_cross->isEnabled(), c.fill ? 0 : 1);
+    }
 }
 
 struct TrailPoints : ObjectFree {

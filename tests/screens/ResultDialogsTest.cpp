@@ -277,4 +277,24 @@ TEST_F(ResultDialogs, AQuickReplayWhileTheEffectsRunLeavesNothingBehind) {
     EXPECT_FALSE(isShown(GameModule::dlg_complete));
 }
 
+TEST_F(ResultDialogs, TheCompleteDialogLetsGoOfItsListenersWhenFreed) {
+    DlgComplete* dialog = complete();
+    EventCount heard;
+    // Bound as the sounds bind them, from outside the dialog.
+    std::vector<FHandler*> outside;
+    for (FEvent* event :
+         {&dialog->star_a_show, &dialog->star_b_show, &dialog->star_c_show, &dialog->firework})
+        outside.push_back(event->bind<&EventCount::onRaise>(&heard));
+    closeGame();
+    // The pooled dialog's events, raised again, reach nobody.
+    for (FEvent* event :
+         {&dialog->star_a_show, &dialog->star_b_show, &dialog->star_c_show, &dialog->firework}) {
+        EXPECT_EQ(event->count(), 0) << event->name;
+        event->raise();
+    }
+    EXPECT_EQ(heard.raised, 0);
+    for (FHandler* handler : outside)
+        handler->free();
+}
+
 } // namespace
