@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 
 RandomBitmapArea::RandomInt RandomBitmapArea::random_int = &platform::randomInt;
 
@@ -45,6 +46,41 @@ RandomBitmapArea* RandomBitmapArea::create(TSprite* sprite, std::int32_t frame, 
     return area;
 }
 
+namespace {
+
+// Point lists by a hash of their contents; each entry lives as long as an
+// area holds it.
+std::unordered_map<std::size_t, std::vector<std::weak_ptr<const RandomBitmapArea::Points>>>&
+internedPoints() {
+    static std::unordered_map<std::size_t,
+                              std::vector<std::weak_ptr<const RandomBitmapArea::Points>>>
+        lists;
+    return lists;
+}
+
+std::size_t hashOf(const RandomBitmapArea::Points& points) {
+    std::size_t hash = points.size();
+    for (const RandomBitmapArea::Point& p : points) {
+        const auto packed = static_cast<std::uint32_t>(static_cast<std::uint16_t>(p.x)) << 16 |
+                            static_cast<std::uint16_t>(p.y);
+        hash = hash * 1099511628211ull ^ packed;
+    }
+    return hash;
+}
+
+// The shared list equal to `points`, made from it when there is none.
+std::shared_ptr<const RandomBitmapArea::Points> intern(const RandomBitmapArea::Points& points) {
+    auto& bucket = internedPoints()[hashOf(points)];
+    std::erase_if(bucket, [](const auto& weak) { return weak.expired(); });
+    for (const auto& weak : bucket)
+        if (auto shared = weak.lock(); shared && *shared == points) return shared;
+    auto made = std::make_shared<const RandomBitmapArea::Points>(points);
+    bucket.push_back(made);
+    return made;
+}
+
+} // namespace
+
 template <class AlphaAt>
 void RandomBitmapArea::collect(int width, int height, float alpha, const AlphaAt& alpha_at) {
     // A negative threshold takes every pixel, like 0.
@@ -52,20 +88,19 @@ void RandomBitmapArea::collect(int width, int height, float alpha, const AlphaAt
         std::max(0, static_cast<std::int32_t>(255.0f * std::min(alpha, 1.0f))));
     _last_y = 0;
     _last_index = -1;
-    const auto pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    if (_x.size() < pixels) {
-        _x.resize(pixels);
-        _y.resize(pixels);
-    }
-    _len = 0;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
+    // Gathered in one buffer kept between calls, then shared at its size.
+    static Points gathered;
+    gathered.clear();
+    // Points are 16-bit: frames reach at most 16384 pixels a side.
+    constexpr int MAX_SIDE = 32767;
+    for (int y = 0; y < std::min(height, MAX_SIDE); ++y) {
+        for (int x = 0; x < std::min(width, MAX_SIDE); ++x) {
             if (alpha_at(x, y) < threshold) continue;
-            _x[_len] = x;
-            _y[_len] = y;
-            ++_len;
+            gathered.push_back({static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)});
         }
     }
+    _points = gathered.empty() ? nullptr : intern(gathered);
+    _len = static_cast<std::int32_t>(gathered.size());
 }
 
 RandomBitmapArea* RandomBitmapArea::setHandle(float x, float y) {
@@ -96,7 +131,7 @@ std::int32_t RandomBitmapArea::rnd_y() {
     const std::int32_t index = randomIndex();
     if (index < 0) return 0;
     _last_index = index;
-    _last_y = _y[index];
+    _last_y = (*_points)[static_cast<std::size_t>(index)].y;
     return _last_y;
 }
 
@@ -104,13 +139,14 @@ std::int32_t RandomBitmapArea::rnd_x(std::int32_t y) {
     if (_len <= 0) return 0;
     if (_last_index < 0 || y != _last_y)
         throw std::runtime_error("RandomBitmapArea: wrong Y value");
-    return _x[_last_index];
+    return (*_points)[static_cast<std::size_t>(_last_index)].x;
 }
 
 std::int32_t RandomBitmapArea::rnd(std::int32_t& x, std::int32_t& y) {
     const std::int32_t index = randomIndex();
     if (index < 0) return 0;
-    x = _x[index], y = _y[index];
+    const Point& p = (*_points)[static_cast<std::size_t>(index)];
+    x = p.x, y = p.y;
     return 1;
 }
 
@@ -141,6 +177,7 @@ std::int32_t RandomBitmapArea::place(DisplayObject* obj) {
 
 void RandomBitmapArea::free() {
     if (!_isExist) return;
+    _points.reset();
     _len = 0;
     _last_index = -1;
     PoolOfRandomBitmapArea::instance().push(this);

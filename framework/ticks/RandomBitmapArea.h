@@ -4,6 +4,7 @@
 #include "framework/pools/Pool.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class DisplayObject;
@@ -22,6 +23,9 @@ enum class PixelFormat;
 //
 // An area without pixels (a fully transparent frame) gives no points: the
 // functions that produce one return 0 and leave their outputs unchanged.
+//
+// Areas with the same pixels share one read-only list of them: the 160 level
+// buttons sparkling around the same frame picture hold it once.
 class RandomBitmapArea : public ObjectFree {
 public:
     // Draws an integer uniformly from lo..hi (both included).
@@ -62,8 +66,15 @@ public:
     std::int32_t length() const { return _len; }
     void free() override;
 
-    std::vector<std::int32_t> _x;
-    std::vector<std::int32_t> _y;
+    struct Point {
+        std::int16_t x, y;
+        bool operator==(const Point&) const = default;
+    };
+    using Points = std::vector<Point>;
+    // The list this area draws from (shared with every area of the same
+    // pixels), null when it has none.
+    const Points* points() const { return _points.get(); }
+
     std::int32_t _len = 0;
     std::int32_t _handle_x = 0, _handle_y = 0;
     float _handle_xf = 0, _handle_yf = 0;
@@ -72,10 +83,12 @@ public:
 
 private:
     static void checkFormat(platform::PixelFormat format);
-    // Appends every pixel of a width x height frame whose alpha (read by
-    // `alpha_at(x, y)`) reaches the threshold.
+    // Takes every pixel of a width x height frame whose alpha (read by
+    // `alpha_at(x, y)`) reaches the threshold, sharing the list with earlier
+    // areas of the same pixels.
     template <class AlphaAt>
     void collect(int width, int height, float alpha, const AlphaAt& alpha_at);
+    std::shared_ptr<const Points> _points;
     // Index of a random pixel, or -1 when there are none.
     std::int32_t randomIndex() const;
 };

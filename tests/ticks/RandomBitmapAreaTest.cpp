@@ -178,4 +178,25 @@ TEST_F(RandomBitmapAreaTest, RecycledAreaKeepsOnlyTheNewPixels) {
     EXPECT_EQ(drawnPoints(3), (std::set<std::pair<int, int>>{{1, 1}}));
 }
 
+TEST_F(RandomBitmapAreaTest, AreasOfTheSamePixelsShareOneList) {
+    auto frame = image(4, 4, {{{0, 0}, 255}, {{3, 3}, 255}});
+    auto same = image(4, 4, {{{0, 0}, 255}, {{3, 3}, 255}});
+    auto other = image(4, 4, {{{1, 1}, 255}});
+    area = RandomBitmapArea::create(frame.get(), 0, 0.5f);
+    RandomBitmapArea* again = RandomBitmapArea::create(frame.get(), 0, 0.5f);
+    RandomBitmapArea* copy = RandomBitmapArea::create(same.get(), 0, 0.5f);
+    RandomBitmapArea* different = RandomBitmapArea::create(other.get(), 0, 0.5f);
+    ASSERT_NE(area->points(), nullptr);
+    EXPECT_EQ(area->points()->size(), 2u) << "only the opaque pixels are held";
+    EXPECT_EQ(again->points(), area->points());
+    EXPECT_EQ(copy->points(), area->points());
+    EXPECT_NE(different->points(), area->points());
+    EXPECT_EQ(drawnPoints(2), (std::set<std::pair<int, int>>{{0, 0}, {3, 3}}));
+    // A recycled area leaves the shared list alone.
+    again->free();
+    different->free();
+    EXPECT_EQ(drawnPoints(2), (std::set<std::pair<int, int>>{{0, 0}, {3, 3}}));
+    copy->free();
+}
+
 } // namespace
