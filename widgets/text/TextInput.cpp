@@ -348,11 +348,6 @@ TextInput* TextInput::mode_names() {
     return this;
 }
 
-TextInput* TextInput::mode_names_ru() {
-    _filter = &TextInput::_apply_filter_names_ru;
-    return this;
-}
-
 TextInput* TextInput::SetWidthLimit(std::int32_t w) {
     if (w > 0) {
         _lim_width = w;
@@ -380,10 +375,6 @@ std::string TextInput::_apply_filter_dec(std::string_view input, std::string_vie
 
 std::string TextInput::_apply_filter_names(std::string_view input, std::string_view field) {
     return text_editing::filterNames(input, field);
-}
-
-std::string TextInput::_apply_filter_names_ru(std::string_view input, std::string_view field) {
-    return text_editing::filterNamesRu(input, field);
 }
 
 std::int32_t TextInput::StrPrevWord(std::string_view s, std::int32_t i) {

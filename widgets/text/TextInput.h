@@ -24,10 +24,11 @@ class TTextField;
 // A click on the input gives it the focus, a click elsewhere takes it away
 // (unless `_deactivate_enabled` is cleared). While focused it takes typed
 // characters through the current filter (mode_any, mode_int, mode_decimal,
-// mode_names, mode_names_ru) and the keys Home, End, Left, Right (with Ctrl:
-// by words), Backspace, Delete and Ctrl+V. Text is inserted at the cursor
-// only while it fits: by default inside the background's width, after
-// SetWidthLimit inside that many pixels.
+// mode_names) and the keys Home, End, Left, Right (with Ctrl: by words),
+// Backspace, Delete and Ctrl+V. Text is inserted at the cursor only while it
+// fits: by default inside the background's width, after SetWidthLimit inside
+// that many pixels. A character the filter or the font refuses is not
+// inserted, like one that does not fit.
 //
 // Anything that comes in (typed, pasted or set) is cleaned first: broken
 // UTF-8 and control characters are dropped and characters the font cannot
@@ -95,7 +96,6 @@ public:
     TextInput* mode_int();
     TextInput* mode_decimal();
     TextInput* mode_names();
-    TextInput* mode_names_ru();
     // w > 0: insertions must fit in w pixels; otherwise in the background.
     TextInput* SetWidthLimit(std::int32_t w);
 
@@ -117,7 +117,6 @@ public:
     static std::string _apply_filter_int(std::string_view input, std::string_view field);
     static std::string _apply_filter_dec(std::string_view input, std::string_view field);
     static std::string _apply_filter_names(std::string_view input, std::string_view field);
-    static std::string _apply_filter_names_ru(std::string_view input, std::string_view field);
     static std::int32_t StrPrevWord(std::string_view s, std::int32_t i);
     static std::int32_t StrNextWord(std::string_view s, std::int32_t i);
 

@@ -28,8 +28,10 @@ TEST_F(TextInputTest, TypingNeedsTheFocusAndGoesThroughTheFilter) {
         {"int", Mode::Int, "1a2.3", "123"},
         {"decimal", Mode::Decimal, "3.1.4x", "3.14"},
         // A space into an empty field is dropped; after a letter it stays.
-        {"names", Mode::Names, " b é!", "b --"},
-        {"names ru", Mode::NamesRu, " Жи ў", "Жи -"},
+        // Letters of any script the font shows are kept; "!" and the letters
+        // the test font lacks (é, ў) are refused, never replaced.
+        {"names", Mode::Names, " b é!", "b "},
+        {"names", Mode::Names, " Жи ўx-", "Жи x-"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -214,7 +216,7 @@ TEST_F(TextInputTest, HostilePastesAreCleanedAndCut) {
          "a\xe4\xb8\xad\xc3\xa9"
          "b",
          "ab"},
-        {"names", Mode::Names, std::string("  Bob\0 Smith \xc3\xa9", 15), "Bob Smith -"},
+        {"names", Mode::Names, std::string("  Bob\0 Smith! \xc3\xa9", 16), "Bob Smith"},
         {"numbers", Mode::Int,
          "12\x01"
          "34x5",
