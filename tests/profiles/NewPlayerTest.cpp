@@ -78,6 +78,24 @@ TEST_F(ProfilesTest, FirstStartCannotBeCancelledProposesPlayerAndCreatesTheProfi
     }
 }
 
+TEST_F(ProfilesTest, TheProposedFirstNameIsSelectedSoTypingReplacesIt) {
+    start();
+    GameEvents::show_new_player->raise();
+    step(300);
+    TextInput* field = new_player->fldName;
+    EXPECT_EQ(field->text(), "Player");
+    EXPECT_TRUE(field->hasSelection());
+    ASSERT_NE(field->_sel_mark, nullptr);
+    EXPECT_EQ(field->_sel_mark->parent, field);
+
+    type("Anna");
+    EXPECT_EQ(field->text(), "Anna");
+    EXPECT_FALSE(field->hasSelection());
+    press(KeyCode::ENTER);
+    EXPECT_FALSE(isShown(new_player));
+    EXPECT_EQ(slots()[0], "Anna");
+}
+
 TEST_F(ProfilesTest, NamesInEveryScriptTheFontsDrawAreStoredAsTyped) {
     writeSettings({"Alice"}, "Alice");
     start();

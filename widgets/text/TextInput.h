@@ -4,9 +4,11 @@
 #include "framework/events/FEvent.h"
 #include "framework/input/TextFieldBox.h"
 #include "framework/pools/Pool.h"
+#include "platform/Graphics.h"
 #include "platform/System.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -29,6 +31,11 @@ class TTextField;
 // fits: by default inside the background's width, after SetWidthLimit inside
 // that many pixels. A character the filter or the font refuses is not
 // inserted, like one that does not fit.
+//
+// selectAll() marks the whole text as selected (a highlight behind it, as in
+// any text box): what is typed or pasted next replaces it, Backspace and
+// Delete remove it, and the cursor keys, a click in the input, a change of
+// the text from outside and the loss of focus end the selection.
 //
 // Anything that comes in (typed, pasted or set) is cleaned first: broken
 // UTF-8 and control characters are dropped and characters the font cannot
@@ -90,6 +97,14 @@ public:
     // Stores and shows `s` as it is, the cursor at the end when asked.
     void _set_text(std::string s, std::int32_t cursor_to_end);
     void paste();
+
+    // --- selection
+    // Selects the whole text (nothing when it is empty).
+    void selectAll();
+    void clearSelection();
+    bool hasSelection() const { return _selected != 0; }
+    // The colour of the selection highlight, 0xAARRGGBB.
+    static constexpr std::uint32_t SELECTION_ARGB = 0x8C4A7BC8;
 
     // --- input modes
     TextInput* mode_any();
@@ -168,6 +183,11 @@ public:
     std::int32_t _cursor_loc = 0;
     std::int32_t _focused = 0;
     std::int32_t _is_over = 0;
+    // The whole text is selected; `_sel_mark` shows it (a one-pixel image
+    // stretched over the text).
+    std::int32_t _selected = 0;
+    TSprite* _sel_mark = nullptr;
+    std::unique_ptr<platform::Image> _sel_image;
 
 private:
     // The width insertions must stay under; false when there is none.
@@ -179,8 +199,13 @@ private:
     bool fits(const std::string& text, std::int32_t limit) const;
     std::int32_t cursorWidth() const;
     std::int32_t length() const;
-    // Places the text by the alignment, then the cursor.
+    // Places the text by the alignment, then the selection mark and the
+    // cursor.
     void placeText();
+    void placeSelection();
+    // Drops a selected text before new text goes in; false when nothing was
+    // selected.
+    bool removeSelected();
     // Shows the background and frame of the current look.
     void showLook();
     bool isPointIn(float x, float y);
