@@ -43,11 +43,13 @@ std::string composed(std::string_view text) {
 }
 
 std::string caseFolded(std::string_view text) {
-    icu::UnicodeString wide = composedForm(text);
-    wide.foldCase(U_FOLD_CASE_DEFAULT);
-    // Folding can decompose ("İ" folds to "i" and a combining dot): compose
-    // again so the result does not depend on how the input was spelled.
-    return composed(utf8(wide));
+    const icu::UnicodeString wide = composedForm(text);
+    icu::UnicodeString folded;
+    for (int32_t i = 0; i < wide.length(); i = wide.moveIndex32(i, 1))
+        folded.append(u_foldCase(wide.char32At(i), U_FOLD_CASE_DEFAULT));
+    // A folded letter may have a composed form of its own: compose again so
+    // the result does not depend on how the input was spelled.
+    return composed(utf8(folded));
 }
 
 } // namespace unicode

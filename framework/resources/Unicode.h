@@ -15,9 +15,10 @@ bool isLetter(char32_t code);
 // "e" followed by a combining diaeresis becomes the one letter "ë".
 std::string composed(std::string_view text);
 
-// The composed text with letter case folded away ("ZOË", "Zoë" and "zoë" all
-// give "zoë"; "Straße" and "STRASSE" give the same text): two texts that
-// differ only in letter case have the same folded form.
+// The composed text with letter case folded away, one letter for one letter
+// ("ZOË", "Zoë" and "zoë" all give "zoë"; "ẞ" gives "ß", which stays apart
+// from "ss"): two texts that differ only in the case of their letters have
+// the same folded form.
 std::string caseFolded(std::string_view text);
 
 } // namespace unicode

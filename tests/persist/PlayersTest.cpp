@@ -276,9 +276,9 @@ TEST_F(Players, NamesThatDifferOnlyInLetterCaseAreOnePlayer) {
         bool taken;
     };
     const Case cases[] = {
-        {"ZOË", true},     {"Zoe\u0308", true}, {"ŁUKASZ", true},  {"łukasz", true},
-        {"ёЖИК", true},    {"STRASSE", true},   {"æGIR", true},    {"Zoe", false},
-        {"Lukasz", false}, {"Ежик", false},     {"Strase", false},
+        {"ZOË", true},     {"Zoe\u0308", true}, {"ŁUKASZ", true},   {"łukasz", true},
+        {"ёЖИК", true},    {"STRAẞE", true},    {"æGIR", true},     {"Zoe", false},
+        {"Lukasz", false}, {"Ежик", false},     {"Strasse", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
