@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(cmake ninja-build g++ pkg-config libsdl2-dev libpng-dev libjpeg62-turbo-dev
-          libvorbis-dev libogg-dev zlib1g-dev libfreetype-dev libgtest-dev googletest
+          libvorbis-dev libogg-dev zlib1g-dev libicu-dev libfreetype-dev libgtest-dev googletest
           libbenchmark-dev)
 
 install_missing() {

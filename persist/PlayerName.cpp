@@ -1,5 +1,6 @@
 #include "persist/PlayerName.h"
 
+#include "framework/resources/Unicode.h"
 #include "framework/resources/Utf8.h"
 
 namespace player_name {
@@ -42,16 +43,6 @@ bool isCleanUtf8(std::string_view name) {
     return again == name;
 }
 
-char32_t lowerCode(char32_t code) {
-    if (code >= U'A' && code <= U'Z') return code + 0x20;
-    // Latin-1 capitals, except the multiplication sign.
-    if (code >= 0xC0 && code <= 0xDE && code != 0xD7) return code + 0x20;
-    // Cyrillic: А..Я and the capitals Ѐ..Џ (Ё, І, Ї among them).
-    if (code >= 0x410 && code <= 0x42F) return code + 0x20;
-    if (code >= 0x400 && code <= 0x40F) return code + 0x50;
-    return code;
-}
-
 } // namespace
 
 std::optional<std::string> problem(std::string_view name) {
@@ -78,18 +69,8 @@ std::optional<std::string> problem(std::string_view name) {
     return std::nullopt;
 }
 
-std::string lowered(std::string_view name) {
-    std::string out;
-    out.reserve(name.size());
-    Utf8Reader reader(name);
-    char32_t code = 0;
-    while (reader.next(code))
-        appendUtf8(out, lowerCode(code));
-    return out;
-}
-
 bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    return lowered(a) == lowered(b);
+    return unicode::caseFolded(a) == unicode::caseFolded(b);
 }
 
 } // namespace player_name

@@ -13,6 +13,9 @@
 //   - no "=" (the settings file would cut the name there);
 //   - no leading "." (covers "." and "..": no hidden files, no way up);
 //   - no white space at either end (the settings file trims it away).
+// The file name is the name's own UTF-8 bytes, letters of every script
+// included: file names here are byte strings, so each valid name has exactly
+// one file and names saved by older versions keep theirs.
 namespace player_name {
 
 constexpr std::size_t MAX_PLAYER_NAME_BYTES = 64;
@@ -24,11 +27,10 @@ inline bool isValid(std::string_view name) {
     return !problem(name).has_value();
 }
 
-// The name with its letters lowered (ASCII, Latin-1 and Cyrillic capitals),
-// for comparisons that ignore letter case.
-std::string lowered(std::string_view name);
-
-// True when the two names differ at most in letter case.
+// True when the two names differ at most in letter case, in any script
+// ("ZOË" and "zoë", "Łukasz" and "łukasz", "ЁЖ" and "ёж"), or in how a
+// letter is spelled in code points (composed "ë" or "e" with a combining
+// diaeresis).
 bool sameIgnoringCase(std::string_view a, std::string_view b);
 
 } // namespace player_name

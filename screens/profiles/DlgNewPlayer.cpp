@@ -109,7 +109,9 @@ std::int32_t DlgNewPlayer::onShow(ObjectFree* sender, FEvent* event) {
         // The first player: a name is needed, and one is offered.
         bn_cancel->hide.raise();
         bn_continue->pos(0, BUTTONS_Y);
+        // Selected, so that typing replaces it and Enter keeps it.
         fldName->SetText(FIRST_PLAYER);
+        fldName->selectAll();
     }
     fldName->setFocus();
     return 0;

@@ -32,7 +32,8 @@ public:
 // raises `apply`. Cancel (Esc) hides it and raises `cancel`.
 //
 // When there is no profile at all the dialog cannot be cancelled (the Cancel
-// button is hidden and Esc does nothing) and it proposes the name "Player".
+// button is hidden and Esc does nothing) and it proposes the name "Player",
+// selected: typing replaces it, Enter keeps it.
 //
 // Events (each raised after the dialog has started hiding):
 //   apply   sender: a PlayerNameBox holding the name, valid during the raise;

@@ -109,7 +109,7 @@ TextInput* nameField(Node* node, DisplayObjectContainer* layer, float x, float y
         input->set_frames(TSprite::create(frames)->frame(0), TSprite::create(frames)->frame(1),
                           TSprite::create(frames)->frame(2));
     input->SetWidthLimit(NAME_WIDTH);
-    input->mode_names_ru();
+    input->mode_names();
     input->TextColor_(NAME_RGB);
     input->set_align(0);
     return input;

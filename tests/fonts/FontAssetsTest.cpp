@@ -2,6 +2,9 @@
 // descriptor header, the cell metrics of every font, the glyph set, and that every
 // glyph rectangle lies inside its sheet.
 
+#include "framework/resources/Unicode.h"
+#include "widgets/text/TextEditing.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -25,13 +28,13 @@ struct FontFacts {
 };
 
 const FontFacts FONTS[] = {
-    {"button_18", 24, 25, 7, -2, 223},       {"button_20", 28, 29, 10, -4, 223},
-    {"button_22", 30, 31, 10, -4, 223},      {"button_24", 30, 32, 9, -2, 223},
-    {"button_36", 46, 49, 14, -2, 223},      {"caption_44", 56, 58, 15, -4, 223},
-    {"dlg_20", 28, 29, 10, -4, 223},         {"dlg_22", 30, 31, 10, -4, 223},
-    {"dlg_24", 30, 32, 9, -2, 223},          {"side-c-22", 27, 31, 15, -4, 223},
-    {"side-cs-22", 27, 31, 15, -4, 223},     {"solid-glow-16", 25, 24, 8, -4, 223},
-    {"solid-shadow-16", 21, 22, 6, -2, 223}, {"t-7px", 10, 11, 5, 0, 224},
+    {"button_18", 24, 25, 7, -2, 556},       {"button_20", 28, 29, 10, -4, 556},
+    {"button_22", 30, 31, 10, -4, 556},      {"button_24", 30, 32, 9, -2, 556},
+    {"button_36", 46, 49, 14, -2, 556},      {"caption_44", 56, 58, 15, -4, 556},
+    {"dlg_20", 28, 29, 10, -4, 556},         {"dlg_22", 30, 31, 10, -4, 556},
+    {"dlg_24", 30, 32, 9, -2, 556},          {"side-c-22", 27, 31, 15, -4, 556},
+    {"side-cs-22", 27, 31, 15, -4, 556},     {"solid-glow-16", 25, 24, 8, -4, 556},
+    {"solid-shadow-16", 21, 22, 6, -2, 556}, {"t-7px", 10, 11, 5, 0, 557},
 };
 
 const fs::path FONT_DIR = fs::path(TT2_SOURCE_DIR) / "assets" / "fonts";
@@ -145,7 +148,35 @@ TEST(FontAssets, GlyphSetCoversTheGameTexts) {
             EXPECT_EQ(count, 1) << "code " << code << " listed twice";
         for (int code : needed)
             EXPECT_TRUE(seen.count(code)) << "missing code " << code;
-        EXPECT_EQ(seen.count(8482), font.glyphs == 224 ? 1u : 0u) << "trade mark sign";
+        EXPECT_EQ(seen.count(8482), font.glyphs == 557 ? 1u : 0u) << "trade mark sign";
+    }
+}
+
+TEST(FontAssets, EveryFontDrawsTheLettersOfPlayerNames) {
+    // Names may hold letters of every script the fonts draw, and any font may
+    // show a name: every font holds all letters of Latin-1 and Latin
+    // Extended-A (but the compatibility letter ŉ) and the Cyrillic letters of
+    // living languages, as in these names.
+    std::set<int> needed;
+    for (int c = 0xC0; c <= 0x17F; ++c)
+        if (c != 0x149 && unicode::isLetter(static_cast<char32_t>(c))) needed.insert(c);
+    const char* names[] = {
+        "Zoë Łukasz",     "Ægir Þórsson", "Ørjan Åsa ß", "Dvořák Šťastný", "Çağrı Şahin İlkay",
+        "Eglė Žemaitė",   "Őrs Űrhajós",  "Ŋŋ Ŧŧ ĸ ſ",   "Ђорђе Љиљана",   "Ґанна Їжак Єва",
+        "Құрманғазы Ұлы", "Өлзий Үүрий",  "Ӂ Ӑ Ӗ Ӛ Ӝ",   "Ѐ ѐ Ѝ ѝ Ѣ ѣ",    "Һәҗәр Җәүдәт",
+    };
+    for (const char* name : names)
+        for (char32_t c : text_editing::decode(name))
+            if (c != U' ') needed.insert(static_cast<int>(c));
+
+    for (const FontFacts& font : FONTS) {
+        SCOPED_TRACE(font.key);
+        const Descriptor d = readDescriptor(FONT_DIR / (std::string(font.key) + ".txt"));
+        std::set<int> codes;
+        for (const auto& [code, width] : d.glyphs)
+            codes.insert(code);
+        for (int code : needed)
+            EXPECT_TRUE(codes.count(code)) << "missing code " << code;
     }
 }
 

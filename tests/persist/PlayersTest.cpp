@@ -268,6 +268,43 @@ TEST_F(Players, OrdinaryNamesAreAccepted) {
     EXPECT_EQ(o->levels[1], 2);
 }
 
+TEST_F(Players, NamesThatDifferOnlyInLetterCaseAreOnePlayer) {
+    writeSettings({"zoë", "Łukasz", "Ёжик", "Straße", "Ægir"});
+    TOptions* o = openStore();
+    struct Case {
+        const char* name;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"ZOË", true},     {"Zoe\u0308", true}, {"ŁUKASZ", true},   {"łukasz", true},
+        {"ёЖИК", true},    {"STRAẞE", true},    {"æGIR", true},     {"Zoe", false},
+        {"Lukasz", false}, {"Ежик", false},     {"Strasse", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(o->isPlayerExist(c.name), c.taken);
+    }
+    EXPECT_EQ(o->addPlayer("ŁUKASZ"), -1);
+    EXPECT_EQ(o->numProfiles(), 5);
+}
+
+TEST_F(Players, ProfilesOfNamesInOtherScriptsLoadFromFilesNamedByTheName) {
+    // Files as older versions wrote them: the name's UTF-8 bytes and ".hgp".
+    const std::vector<std::string> names = {"Zoë Łukasz", "Ёжик", "Ann"};
+    writeSettings(names);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        writeBytes(profileFile(names[i]),
+                   profileBytes({0, 0, 0, 1, 1},
+                                std::vector<std::int32_t>(160, static_cast<std::int32_t>(i + 1))));
+    TOptions* o = openStore();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        o->setPlayer(names[i]);
+        EXPECT_EQ(o->levels[0], static_cast<std::int32_t>(i + 1));
+    }
+    EXPECT_EQ(o->players[0], "Zoë Łukasz");
+}
+
 TEST_F(Players, HostileOrRepeatedNamesInTheSettingsFileEmptyTheirSlots) {
     writeText(file("common.hcd"),
               "player = ../evil\r\nplayers = ../evil, Ann, ann, .., Bob, , , \r\n");

@@ -78,6 +78,55 @@ TEST_F(ProfilesTest, FirstStartCannotBeCancelledProposesPlayerAndCreatesTheProfi
     }
 }
 
+TEST_F(ProfilesTest, TheProposedFirstNameIsSelectedSoTypingReplacesIt) {
+    start();
+    GameEvents::show_new_player->raise();
+    step(300);
+    TextInput* field = new_player->fldName;
+    EXPECT_EQ(field->text(), "Player");
+    EXPECT_TRUE(field->hasSelection());
+    ASSERT_NE(field->_sel_mark, nullptr);
+    EXPECT_EQ(field->_sel_mark->parent, field);
+
+    type("Anna");
+    EXPECT_EQ(field->text(), "Anna");
+    EXPECT_FALSE(field->hasSelection());
+    press(KeyCode::ENTER);
+    EXPECT_FALSE(isShown(new_player));
+    EXPECT_EQ(slots()[0], "Anna");
+}
+
+TEST_F(ProfilesTest, NamesInEveryScriptTheFontsDrawAreStoredAsTyped) {
+    writeSettings({"Alice"}, "Alice");
+    start();
+    struct Case {
+        const char* typed;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"Zoë Łukasz", "Zoë Łukasz"},
+        {"Ægir Þórsson-Ørjan", "Ægir Þórsson-Ørjan"},
+        {"Ђорђе Їжак", "Ђорђе Їжак"},
+        {"Құрманғазы Өлзий", "Құрманғазы Өлзий"},
+        // Letters no font draws and signs are refused, not replaced.
+        {"Mei中 Ѡ!x", "Mei x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        GameEvents::show_new_player->raise();
+        step(300);
+        type(c.typed);
+        EXPECT_EQ(new_player->fldName->text(), c.stored);
+        press(KeyCode::ENTER);
+        ASSERT_FALSE(isShown(new_player));
+        EXPECT_EQ(options->get_profile_name_at(options->numProfiles() - 1), c.stored);
+        // The profile file is named by the name itself.
+        options->setPlayer(c.stored);
+        options->setPlayer("Alice");
+        EXPECT_TRUE(exists(profileFile(c.stored)));
+    }
+}
+
 TEST_F(ProfilesTest, ATakenNameShowsTheWarningAndKeepsTheDialogOpen) {
     writeSettings({"Alice", "Bob"}, "Alice");
     start();

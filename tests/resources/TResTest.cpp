@@ -133,9 +133,9 @@ TEST(TRes, LoadsAllFourteenShippedFonts) {
         ASSERT_NE(font->_img, nullptr);
         EXPECT_EQ(font->_img->width(), 15 * facts.cellWidth);
         EXPECT_EQ(font->_first_char, 33);
-        EXPECT_EQ(font->_last_char, 247);
-        // "A", "z", "0", Cyrillic (Ё, Ї, Ж, ё) and the numero sign.
-        for (std::int32_t code : {65, 122, 48, 1025, 1031, 1046, 1105, 8470})
+        EXPECT_EQ(font->_last_char, 255);
+        // "A", "z", "0", "ë", "Ł", Cyrillic (Ё, Ї, Ж, ё) and the numero sign.
+        for (std::int32_t code : {65, 122, 48, 0xEB, 0x141, 1025, 1031, 1046, 1105, 8470})
             EXPECT_NE(font->RectOfChar(code), nullptr) << code;
         EXPECT_EQ(font->RectOfChar(8482) != nullptr, std::string(facts.key) == "t-7px");
         EXPECT_EQ(font->TextWidth(""), static_cast<int>(-facts.spacing));

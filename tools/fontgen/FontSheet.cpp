@@ -38,6 +38,21 @@ float fitPixelSize(GlyphRasterizer& rasterizer, const FontLook& look,
     throw std::runtime_error("No size fits the cells of " + look.key);
 }
 
+// The size a glyph is drawn at: the font's own, or for a glyph whose ink (with
+// the effects) would reach past the cell above or below the baseline, the
+// largest smaller one at which it stays inside.
+float glyphPixelSize(GlyphRasterizer& rasterizer, const FontLook& look, char32_t code,
+                     const EffectReach& reach, float fontSize, int baseline) {
+    const int roomAbove = baseline - reach.top;
+    const int roomBelow = look.cellHeight - baseline - reach.bottom;
+    for (float px = fontSize; px >= 4.0f; px -= 0.25f) {
+        rasterizer.setPixelSize(px);
+        const GlyphInk ink = rasterizer.render(code, 1.0f, look.embolden);
+        if (ink.top <= roomAbove && ink.rows - ink.top <= roomBelow) return px;
+    }
+    throw std::runtime_error("Glyph " + std::to_string(code) + " too tall for " + look.key);
+}
+
 struct PlacedGlyph {
     RgbaImage canvas;
     int left = 0;  // first canvas column of the glyph rectangle
@@ -61,8 +76,8 @@ FontSheet buildFontSheet(GlyphRasterizer& rasterizer, const FontLook& look, floa
 
     const EffectReach reach = effectReach(look);
     const int pad = effectBound(look);
-    sheet.pixelSize =
-        fitPixelSize(rasterizer, look, sheet.codes, reach, fixedSize, &sheet.baseline);
+    sheet.pixelSize = fitPixelSize(rasterizer, look, sizingCodes(look.withTradeMark), reach,
+                                   fixedSize, &sheet.baseline);
     sheet.baseline += reach.top;
     rasterizer.setPixelSize(sheet.pixelSize);
 
@@ -97,6 +112,10 @@ FontSheet buildFontSheet(GlyphRasterizer& rasterizer, const FontLook& look, floa
 
     for (size_t k = 0; k < sheet.codes.size(); ++k) {
         const char32_t code = sheet.codes[k];
+        const float glyphSize =
+            glyphPixelSize(rasterizer, look, code, reach, sheet.pixelSize, sheet.baseline);
+        rasterizer.setPixelSize(glyphSize);
+        if (glyphSize < sheet.pixelSize) ++sheet.shrunkGlyphs;
         PlacedGlyph placed;
         float xScale = 1.0f;
         for (int attempt = 0;; ++attempt) {

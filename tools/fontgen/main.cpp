@@ -54,9 +54,10 @@ int main(int argc, char** argv) {
             FontSheet sheet = buildFontSheet(rasterizer, look, fixedSize);
             writePng(outDir + "/" + look.key + ".png", sheet.width, sheet.height, sheet.rgba);
             writeText(outDir + "/" + look.key + ".txt", descriptorText(sheet));
-            std::printf("%-16s %2dx%-2d face %5.2f px, baseline %2d, %zu glyphs, %d narrowed\n",
-                        look.key.c_str(), look.cellWidth, look.cellHeight, sheet.pixelSize,
-                        sheet.baseline, sheet.codes.size(), sheet.squeezedGlyphs);
+            std::printf(
+                "%-16s %2dx%-2d face %5.2f px, baseline %2d, %zu glyphs, %d narrowed, %d smaller\n",
+                look.key.c_str(), look.cellWidth, look.cellHeight, sheet.pixelSize, sheet.baseline,
+                sheet.codes.size(), sheet.squeezedGlyphs, sheet.shrunkGlyphs);
             sheets.push_back(std::move(sheet));
         }
         if (argc == 4) writePreview(sheets, argv[3]);

@@ -1,6 +1,7 @@
 #include "widgets/text/TextEditing.h"
 
 #include "framework/resources/BitmapFont.h"
+#include "framework/resources/Unicode.h"
 #include "framework/resources/Utf8.h"
 
 #include <algorithm>
@@ -13,31 +14,10 @@ bool isControl(char32_t code) {
     return code < 0x20 || (code >= 0x7F && code <= 0x9F);
 }
 
+// Letters of every script, the digits 0-9 and ' - @ _.
 bool isNameChar(char32_t c) {
-    return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || (c >= U'0' && c <= U'9') ||
-           c == U'\'' || c == U'-' || c == U'@' || c == U'_';
-}
-
-bool isCyrillicNameChar(char32_t c) {
-    return (c >= 1040 && c <= 1103) || c == 1025 || c == 1105 || c == 1030 || c == 1031 ||
-           c == 1110 || c == 1111;
-}
-
-template <class Keep>
-std::string filterNameChars(std::string_view input, std::string_view field, Keep keep) {
-    std::string out;
-    Utf8Reader reader(input);
-    char32_t code;
-    while (reader.next(code)) {
-        if (keep(code)) {
-            appendUtf8(out, code);
-        } else if (code == U' ') {
-            if (!field.empty() || !out.empty()) out += ' ';
-        } else if (code >= 32) {
-            out += '-';
-        }
-    }
-    return out;
+    return unicode::isLetter(c) || (c >= U'0' && c <= U'9') || c == U'\'' || c == U'-' ||
+           c == U'@' || c == U'_';
 }
 
 } // namespace
@@ -116,12 +96,19 @@ std::string filterDecimal(std::string_view input, std::string_view field) {
 }
 
 std::string filterNames(std::string_view input, std::string_view field) {
-    return filterNameChars(input, field, isNameChar);
-}
-
-std::string filterNamesRu(std::string_view input, std::string_view field) {
-    return filterNameChars(input, field,
-                           [](char32_t c) { return isNameChar(c) || isCyrillicNameChar(c); });
+    // Composed first: a letter typed or pasted as a base letter and a
+    // combining mark stays one letter instead of losing its mark.
+    const std::string letters = unicode::composed(input);
+    std::string out;
+    Utf8Reader reader(letters);
+    char32_t code;
+    while (reader.next(code)) {
+        if (isNameChar(code))
+            appendUtf8(out, code);
+        else if (code == U' ' && (!field.empty() || !out.empty()))
+            out += ' ';
+    }
+    return out;
 }
 
 std::int32_t prevWord(std::string_view text, std::int32_t i) {

@@ -33,11 +33,11 @@ std::string filterAny(std::string_view input, std::string_view field);
 std::string filterInt(std::string_view input, std::string_view field);
 // Digits and one decimal point (none when the field holds one already).
 std::string filterDecimal(std::string_view input, std::string_view field);
-// Latin letters, digits and ' - @ _; a space only after something; other
-// characters become "-", control characters vanish.
+// Letters of every script, the digits 0-9 and ' - @ _, and a space only
+// after something; every other character is refused (left out, never
+// replaced). Decomposed letters are composed first. Whether the font can
+// show a letter is judged by the input that shows it.
 std::string filterNames(std::string_view input, std::string_view field);
-// filterNames that also keeps the Cyrillic letters А-я, Ё, ё, І, Ї, і, ї.
-std::string filterNamesRu(std::string_view input, std::string_view field);
 
 // Start of the word before position i (stepping over spaces first); -1
 // when i is outside 1..length or only spaces precede it.

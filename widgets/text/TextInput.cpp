@@ -84,6 +84,7 @@ void TextInput::_init() {
     _cursor_loc = 0;
     _focused = 0;
     _is_over = 0;
+    _selected = 0;
 }
 
 void TextInput::freeLooks(TSprite*& normal, TSprite*& over, TSprite*& active, TSprite*& shown) {
@@ -107,6 +108,9 @@ void TextInput::_pool_clear() {
         _cur_tween = nullptr;
     }
     freeAndNull(_cursor);
+    _selected = 0;
+    freeAndNull(_sel_mark);
+    _sel_image.reset();
     freeLooks(_back_n, _back_o, _back_a, _bgnd);
     freeLooks(_frame_n, _frame_o, _frame_a, _frame);
     freeAndNull(_textField);
@@ -214,6 +218,7 @@ std::int32_t TextInput::cursorWidth() const {
 }
 
 void TextInput::_set_text(std::string s, std::int32_t cursor_to_end) {
+    clearSelection();
     _text = std::move(s);
     if (_textField) _textField->text(_text);
     if (cursor_to_end) _cursor_loc = length();
@@ -242,12 +247,53 @@ void TextInput::SetText(std::string_view s) {
 void TextInput::addText(std::string_view s) {
     const bool by_width = _mp_add_string == &TextInput::_add_string_by_width_lim;
     const std::string clean = text_editing::encode(text_editing::printable(s, inputCap(by_width)));
-    const std::string accepted = _filter(clean, _text);
-    (this->*_mp_add_string)(text_editing::showable(accepted, _textField->getFont()));
+    const std::string accepted = text_editing::showable(
+        _filter(clean, _selected ? std::string() : _text), _textField->getFont());
+    if (!accepted.empty()) removeSelected();
+    (this->*_mp_add_string)(accepted);
 }
 
 void TextInput::paste() {
     addText(clipboard ? clipboard() : std::string());
+}
+
+// ---- selection
+
+void TextInput::selectAll() {
+    if (_text.empty() || !_textField) return;
+    if (!_sel_image) {
+        platform::Pixmap pixel(1, 1);
+        pixel.fill(SELECTION_ARGB);
+        _sel_image = platform::Image::create(std::move(pixel), 1, 1, 1, 0);
+    }
+    if (!_sel_mark) _sel_mark = TSprite::create(_sel_image.get());
+    // Under the text, above the background and the frame.
+    std::int32_t below_text = 0;
+    while (below_text < numChildren() && getChildAt(below_text) != _textField)
+        ++below_text;
+    if (_sel_mark->parent != this) addChildAt(_sel_mark, below_text);
+    _selected = 1;
+    _pos_cur(length());
+    placeSelection();
+}
+
+void TextInput::clearSelection() {
+    _selected = 0;
+    if (_sel_mark && _sel_mark->parent == this) _sel_mark->remove();
+}
+
+void TextInput::placeSelection() {
+    if (!_selected || !_sel_mark || !_textField) return;
+    const BitmapFont* font = _textField->getFont();
+    const float line = font ? font->_dy : static_cast<float>(_textField->height());
+    _sel_mark->pos(_textField->_x, _textField->_y);
+    _sel_mark->setScale(static_cast<float>(_textField->width()), line);
+}
+
+bool TextInput::removeSelected() {
+    if (!_selected) return false;
+    _set_text("", 1);
+    return true;
 }
 
 bool TextInput::insertLimit(bool by_width_limit, std::int32_t& limit) const {
@@ -348,11 +394,6 @@ TextInput* TextInput::mode_names() {
     return this;
 }
 
-TextInput* TextInput::mode_names_ru() {
-    _filter = &TextInput::_apply_filter_names_ru;
-    return this;
-}
-
 TextInput* TextInput::SetWidthLimit(std::int32_t w) {
     if (w > 0) {
         _lim_width = w;
@@ -380,10 +421,6 @@ std::string TextInput::_apply_filter_dec(std::string_view input, std::string_vie
 
 std::string TextInput::_apply_filter_names(std::string_view input, std::string_view field) {
     return text_editing::filterNames(input, field);
-}
-
-std::string TextInput::_apply_filter_names_ru(std::string_view input, std::string_view field) {
-    return text_editing::filterNamesRu(input, field);
 }
 
 std::int32_t TextInput::StrPrevWord(std::string_view s, std::int32_t i) {
@@ -421,6 +458,7 @@ void TextInput::placeText() {
     }
     // Whole pixels keep the glyphs sharp.
     _textField->pos(std::floor(x), std::floor(back_h * 0.5f - hy - line * 0.5f));
+    placeSelection();
     _pos_cur(_cursor_loc);
 }
 
@@ -465,6 +503,7 @@ void TextInput::ResetFocus() {
     if (_eh_char) _eh_char->_only_hold();
     if (_cur_tween && _cur_tween->isRunning()) _cur_tween->stopTween();
     if (_cursor && _cursor->parent == this) _cursor->remove();
+    clearSelection();
     showLook();
     deactivate.raise(this);
 }
@@ -478,11 +517,12 @@ std::int32_t TextInput::onChar(KeyboardEvent* key) {
     if (key->charCode <= 0 || key->charCode > 0x10FFFF) return 0;
     std::string typed;
     appendUtf8(typed, static_cast<char32_t>(key->charCode));
-    std::string accepted = _filter(typed, _text);
+    std::string accepted = _filter(typed, _selected ? std::string() : _text);
     if (accepted != " ") accepted = text_editing::trim(accepted);
     accepted = text_editing::encode(text_editing::printable(accepted, 4));
     accepted = text_editing::showable(accepted, _textField->getFont());
     if (accepted.empty()) return 0;
+    removeSelected();
     (this->*_mp_add_char)(accepted);
     return 0;
 }
@@ -496,6 +536,17 @@ std::int32_t TextInput::onKey(KeyboardEvent* key) {
     if (ctrl && code == KeyCode::V) {
         paste();
         return 0;
+    }
+    if ((code == KeyCode::BACKSPACE || code == KeyCode::DELETE_) && removeSelected()) return 0;
+    if (_selected) {
+        // The cursor keys end the selection at its start or its end.
+        const bool to_start = code == KeyCode::HOME || code == KeyCode::LEFT;
+        const bool to_end = code == KeyCode::END_ || code == KeyCode::RIGHT;
+        if (to_start || to_end) {
+            clearSelection();
+            _pos_cur(to_start ? 0 : length());
+            return 0;
+        }
     }
     const std::int32_t n = length();
     if (!_cursor) {
@@ -588,9 +639,10 @@ std::int32_t TextInput::OnMouseDn(ObjectFree* data) {
     AppMouse* mouse = data ? dynamic_cast<AppMouse*>(data) : nullptr;
     if (!mouse) mouse = APP::mouse;
     if (!mouse) return 0;
-    if (isPointIn(mouse->x, mouse->y))
+    if (isPointIn(mouse->x, mouse->y)) {
+        clearSelection();
         setFocus();
-    else if (_deactivate_enabled)
+    } else if (_deactivate_enabled)
         ResetFocus();
     return 0;
 }

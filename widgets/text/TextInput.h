@@ -4,9 +4,11 @@
 #include "framework/events/FEvent.h"
 #include "framework/input/TextFieldBox.h"
 #include "framework/pools/Pool.h"
+#include "platform/Graphics.h"
 #include "platform/System.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -24,10 +26,16 @@ class TTextField;
 // A click on the input gives it the focus, a click elsewhere takes it away
 // (unless `_deactivate_enabled` is cleared). While focused it takes typed
 // characters through the current filter (mode_any, mode_int, mode_decimal,
-// mode_names, mode_names_ru) and the keys Home, End, Left, Right (with Ctrl:
-// by words), Backspace, Delete and Ctrl+V. Text is inserted at the cursor
-// only while it fits: by default inside the background's width, after
-// SetWidthLimit inside that many pixels.
+// mode_names) and the keys Home, End, Left, Right (with Ctrl: by words),
+// Backspace, Delete and Ctrl+V. Text is inserted at the cursor only while it
+// fits: by default inside the background's width, after SetWidthLimit inside
+// that many pixels. A character the filter or the font refuses is not
+// inserted, like one that does not fit.
+//
+// selectAll() marks the whole text as selected (a highlight behind it, as in
+// any text box): what is typed or pasted next replaces it, Backspace and
+// Delete remove it, and the cursor keys, a click in the input, a change of
+// the text from outside and the loss of focus end the selection.
 //
 // Anything that comes in (typed, pasted or set) is cleaned first: broken
 // UTF-8 and control characters are dropped and characters the font cannot
@@ -90,12 +98,19 @@ public:
     void _set_text(std::string s, std::int32_t cursor_to_end);
     void paste();
 
+    // --- selection
+    // Selects the whole text (nothing when it is empty).
+    void selectAll();
+    void clearSelection();
+    bool hasSelection() const { return _selected != 0; }
+    // The colour of the selection highlight, 0xAARRGGBB.
+    static constexpr std::uint32_t SELECTION_ARGB = 0x8C4A7BC8;
+
     // --- input modes
     TextInput* mode_any();
     TextInput* mode_int();
     TextInput* mode_decimal();
     TextInput* mode_names();
-    TextInput* mode_names_ru();
     // w > 0: insertions must fit in w pixels; otherwise in the background.
     TextInput* SetWidthLimit(std::int32_t w);
 
@@ -117,7 +132,6 @@ public:
     static std::string _apply_filter_int(std::string_view input, std::string_view field);
     static std::string _apply_filter_dec(std::string_view input, std::string_view field);
     static std::string _apply_filter_names(std::string_view input, std::string_view field);
-    static std::string _apply_filter_names_ru(std::string_view input, std::string_view field);
     static std::int32_t StrPrevWord(std::string_view s, std::int32_t i);
     static std::int32_t StrNextWord(std::string_view s, std::int32_t i);
 
@@ -169,6 +183,11 @@ public:
     std::int32_t _cursor_loc = 0;
     std::int32_t _focused = 0;
     std::int32_t _is_over = 0;
+    // The whole text is selected; `_sel_mark` shows it (a one-pixel image
+    // stretched over the text).
+    std::int32_t _selected = 0;
+    TSprite* _sel_mark = nullptr;
+    std::unique_ptr<platform::Image> _sel_image;
 
 private:
     // The width insertions must stay under; false when there is none.
@@ -180,8 +199,13 @@ private:
     bool fits(const std::string& text, std::int32_t limit) const;
     std::int32_t cursorWidth() const;
     std::int32_t length() const;
-    // Places the text by the alignment, then the cursor.
+    // Places the text by the alignment, then the selection mark and the
+    // cursor.
     void placeText();
+    void placeSelection();
+    // Drops a selected text before new text goes in; false when nothing was
+    // selected.
+    bool removeSelected();
     // Shows the background and frame of the current look.
     void showLook();
     bool isPointIn(float x, float y);

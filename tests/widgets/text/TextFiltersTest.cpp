@@ -17,8 +17,7 @@ TEST(TextInputFilters, EveryModeMapsInputToTheAcceptedText) {
         const char* accepted;
     };
     const Filter any = &TextInput::_apply_filter_any, integer = &TextInput::_apply_filter_int,
-                 decimal = &TextInput::_apply_filter_dec, names = &TextInput::_apply_filter_names,
-                 names_ru = &TextInput::_apply_filter_names_ru;
+                 decimal = &TextInput::_apply_filter_dec, names = &TextInput::_apply_filter_names;
     const Case cases[] = {
         {"any", any, "", "a\x01 é Ж", "a\x01 é Ж"},
         {"int", integer, "", "12a3", "12"},
@@ -34,13 +33,17 @@ TEST(TextInputFilters, EveryModeMapsInputToTheAcceptedText) {
         {"names", names, "", " ", ""},
         {"names", names, "", "  bob", "bob"},
         {"names", names, "a", " ", " "},
-        // Other characters become "-"; control characters vanish.
-        {"names", names, "", "é", "-"},
-        {"names", names, "", "a\x01\tb!", "ab-"},
-        {"names", names, "", "Иван", "----"},
-        {"names ru", names_ru, "", "Иван Ёё Її іїІЇ", "Иван Ёё Її іїІЇ"},
-        {"names ru", names_ru, "", "ўé\x02z", "--z"},
-        {"names ru", names_ru, "", "АЯая", "АЯая"},
+        // Letters of every script are kept (the font judges them later).
+        {"names", names, "", "Zoë Łukasz", "Zoë Łukasz"},
+        {"names", names, "", "ÀÿĀſ ßæø", "ÀÿĀſ ßæø"},
+        {"names", names, "", "Иван Ёё Її іїІЇ ўҐӿ", "Иван Ёё Її іїІЇ ўҐӿ"},
+        {"names", names, "", "Σοφία 中", "Σοφία 中"},
+        // A letter and a combining mark become the one letter.
+        {"names", names, "", "Zoe\u0308 A\u030A", "Zoë Å"},
+        // Everything else is refused, never replaced: signs, marks on their
+        // own, digits of other scripts, emoji, control characters.
+        {"names", names, "", "a\x01\tb!", "ab"},
+        {"names", names, "", "x×÷€§/\u0308\u0663\U0001F600y", "xy"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.mode) + " " + testing::PrintToString(std::string(c.input)));

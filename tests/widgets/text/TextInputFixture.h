@@ -102,7 +102,7 @@ protected:
             codes += code;
         type(std::u32string_view(codes));
     }
-    enum class Mode { Any, Int, Decimal, Names, NamesRu };
+    enum class Mode { Any, Int, Decimal, Names };
     void selectMode(Mode mode) {
         switch (mode) {
         case Mode::Any:
@@ -116,9 +116,6 @@ protected:
             break;
         case Mode::Names:
             input->mode_names();
-            break;
-        case Mode::NamesRu:
-            input->mode_names_ru();
             break;
         }
     }

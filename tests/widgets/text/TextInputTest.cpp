@@ -5,6 +5,7 @@
 #include "framework/tweens/BTween.h"
 #include "tests/widgets/text/TextInputFixture.h"
 
+#include <functional>
 #include <random>
 #include <string>
 
@@ -28,8 +29,10 @@ TEST_F(TextInputTest, TypingNeedsTheFocusAndGoesThroughTheFilter) {
         {"int", Mode::Int, "1a2.3", "123"},
         {"decimal", Mode::Decimal, "3.1.4x", "3.14"},
         // A space into an empty field is dropped; after a letter it stays.
-        {"names", Mode::Names, " b é!", "b --"},
-        {"names ru", Mode::NamesRu, " Жи ў", "Жи -"},
+        // Letters of any script the font shows are kept; "!" and the letters
+        // the test font lacks (é, ў) are refused, never replaced.
+        {"names", Mode::Names, " b é!", "b "},
+        {"names", Mode::Names, " Жи ўx-", "Жи x-"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -214,7 +217,7 @@ TEST_F(TextInputTest, HostilePastesAreCleanedAndCut) {
          "a\xe4\xb8\xad\xc3\xa9"
          "b",
          "ab"},
-        {"names", Mode::Names, std::string("  Bob\0 Smith \xc3\xa9", 15), "Bob Smith -"},
+        {"names", Mode::Names, std::string("  Bob\0 Smith! \xc3\xa9", 16), "Bob Smith"},
         {"numbers", Mode::Int,
          "12\x01"
          "34x5",
@@ -254,6 +257,91 @@ TEST_F(TextInputTest, SetTextCleansButDoesNotFilter) {
     EXPECT_EQ(input->_cursor_loc, 4);
     input->SetText(std::string(40, 'q'));
     EXPECT_EQ(input->text(), std::string(16, 'q'));
+}
+
+TEST_F(TextInputTest, ASelectedTextIsReplacedByWhatComesNext) {
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        const char* text;
+        bool still_selected;
+    };
+    const Case cases[] = {
+        {"typing replaces it", [this] { type("Anna"); }, "Anna", false},
+        {"a refused character leaves it", [this] { type("!\u00E9"); }, "Player", true},
+        {"a paste replaces it",
+         [this] {
+             TextInput::clipboard = [] { return std::string("  Bo!b "); };
+             ctrlKey(KeyCode::V);
+         },
+         "Bob", false},
+        {"Backspace removes it", [this] { key(KeyCode::BACKSPACE); }, "", false},
+        {"Delete removes it", [this] { key(KeyCode::DELETE_); }, "", false},
+        {"Home, then typing",
+         [this] {
+             key(KeyCode::HOME);
+             type("x");
+         },
+         "xPlayer", false},
+        {"Left, then typing",
+         [this] {
+             key(KeyCode::LEFT);
+             type("x");
+         },
+         "xPlayer", false},
+        {"End, then typing",
+         [this] {
+             key(KeyCode::END_);
+             type("x");
+         },
+         "Playerx", false},
+        {"Right, then typing",
+         [this] {
+             key(KeyCode::RIGHT);
+             type("x");
+         },
+         "Playerx", false},
+        {"a press in the input, then typing",
+         [this] {
+             focus();
+             type("x");
+         },
+         "Playerx", false},
+        {"losing the focus", [this] { input->ResetFocus(); }, "Player", false},
+        {"a new text", [this] { input->SetText("Bo"); }, "Bo", false},
+    };
+    input->mode_names();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        input->SetText("Player");
+        input->selectAll();
+        focus();
+        input->selectAll();
+        ASSERT_TRUE(input->hasSelection());
+        // The highlight lies over the whole text, under its glyphs.
+        TSprite* mark = input->_sel_mark;
+        ASSERT_NE(mark, nullptr);
+        EXPECT_EQ(mark->parent, input);
+        EXPECT_EQ(mark->_link.next, input->_textField);
+        EXPECT_EQ(mark->_x, input->_textField->_x);
+        EXPECT_EQ(mark->_y, input->_textField->_y);
+        EXPECT_FLOAT_EQ(mark->_scale_x, static_cast<float>(input->_textField->width()));
+        EXPECT_FLOAT_EQ(mark->_scale_y, font->_dy);
+        EXPECT_EQ(input->_cursor_loc, 6);
+
+        c.act();
+        EXPECT_EQ(input->text(), c.text);
+        EXPECT_EQ(input->hasSelection(), c.still_selected);
+        EXPECT_EQ(mark->parent == input, c.still_selected);
+        if (!c.still_selected) continue;
+        // A refused character changed nothing: the next one still replaces.
+        type("Z");
+        EXPECT_EQ(input->text(), "Z");
+    }
+    // Nothing to select in an empty input.
+    input->ClearText();
+    input->selectAll();
+    EXPECT_FALSE(input->hasSelection());
 }
 
 TEST_F(TextInputTest, FocusComesWithAPressOnTheInputAndGoesWithOneElsewhere) {
