@@ -1,5 +1,6 @@
 #include "platform/Graphics.h"
 
+#include "platform/DrawQueue.h"
 #include "platform/Headless.h"
 #include "platform/SdlState.h"
 #include "platform/System.h"
@@ -39,19 +40,6 @@ struct Video {
 Video& video() {
     static Video v;
     return v;
-}
-
-SDL_BlendMode sdlBlend(std::int32_t mode) {
-    switch (mode) {
-    case SOLIDBLEND:
-        return SDL_BLENDMODE_NONE;
-    case LIGHTBLEND:
-        return SDL_BLENDMODE_ADD;
-    case SHADEBLEND:
-        return SDL_BLENDMODE_MOD;
-    default:
-        return SDL_BLENDMODE_BLEND;
-    }
 }
 
 int depthOf(std::uint32_t format) {
@@ -105,6 +93,10 @@ SDL_Renderer* renderer() {
 }
 std::uint32_t rendererGeneration() {
     return video().generation;
+}
+
+void backBufferSize(int& width, int& height) {
+    width = video().width, height = video().height;
 }
 
 void windowToLogical(int wx, int wy, float& lx, float& ly) {
@@ -315,8 +307,8 @@ void setClearColor(int r, int g, int b) {
 void cls() {
     Video& v = video();
     if (!v.renderer) return;
-    SDL_SetRenderDrawColor(v.renderer, v.clear_r, v.clear_g, v.clear_b, 255);
-    SDL_RenderClear(v.renderer);
+    auto clamp8 = [](int c) { return static_cast<std::uint8_t>(c < 0 ? 0 : c > 255 ? 255 : c); };
+    sdl::queueClear(clamp8(v.clear_r), clamp8(v.clear_g), clamp8(v.clear_b));
 }
 
 void setBlend(std::int32_t mode) {
@@ -365,33 +357,6 @@ std::int64_t renderStateChanges() {
     return video().state_changes;
 }
 
-struct ImageAccess {
-    // Sends blend, tint and alpha to the texture when they differ from what
-    // it last received.
-    static SDL_Texture* prepare(Image& image) {
-        auto* tex = static_cast<SDL_Texture*>(image.texture());
-        if (!tex) return nullptr;
-        const RenderState& s = video().state;
-        if (image._sent_blend != s.blend) {
-            SDL_SetTextureBlendMode(tex, sdlBlend(s.blend));
-            image._sent_blend = s.blend;
-        }
-        auto clamp8 = [](int c) { return static_cast<Uint8>(c < 0 ? 0 : c > 255 ? 255 : c); };
-        std::uint32_t tint = (clamp8(s.r) << 16) | (clamp8(s.g) << 8) | clamp8(s.b);
-        if (image._sent_tint != tint) {
-            SDL_SetTextureColorMod(tex, clamp8(s.r), clamp8(s.g), clamp8(s.b));
-            image._sent_tint = tint;
-        }
-        int alpha = s.blend == SOLIDBLEND ? 255 : static_cast<int>(std::lround(s.alpha * 255.0f));
-        alpha = alpha < 0 ? 0 : alpha > 255 ? 255 : alpha;
-        if (image._sent_alpha != alpha) {
-            SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(alpha));
-            image._sent_alpha = alpha;
-        }
-        return tex;
-    }
-};
-
 namespace {
 
 // Draws the source rectangle (in sheet pixels) so that the local point
@@ -400,8 +365,6 @@ namespace {
 void drawPart(Image& image, float x, float y, const SDL_Rect& src, float ox, float oy) {
     Video& v = video();
     if (!v.renderer || src.w <= 0 || src.h <= 0) return;
-    SDL_Texture* tex = ImageAccess::prepare(image);
-    if (!tex) return;
     const RenderState& s = v.state;
     if (s.scale_x == 0 || s.scale_y == 0) return;
     int flip = SDL_FLIP_NONE;
@@ -409,10 +372,19 @@ void drawPart(Image& image, float x, float y, const SDL_Rect& src, float ox, flo
     // A negative scale mirrors the picture about the pivot.
     if (sx < 0) flip |= SDL_FLIP_HORIZONTAL, ox = src.w - ox, sx = -sx;
     if (sy < 0) flip |= SDL_FLIP_VERTICAL, oy = src.h - oy, sy = -sy;
-    SDL_FRect dst{x - ox * sx, y - oy * sy, src.w * sx, src.h * sy};
-    SDL_FPoint centre{ox * sx, oy * sy};
-    SDL_RenderCopyExF(v.renderer, tex, &src, &dst, s.rotation, &centre,
-                      static_cast<SDL_RendererFlip>(flip));
+    sdl::QueuedDraw draw;
+    draw.image = &image;
+    draw.src = src;
+    draw.dst = {x - ox * sx, y - oy * sy, src.w * sx, src.h * sy};
+    draw.rotation = s.rotation;
+    draw.centre = {ox * sx, oy * sy};
+    draw.flip = flip;
+    draw.blend = s.blend;
+    auto clamp8 = [](int c) { return static_cast<std::uint32_t>(c < 0 ? 0 : c > 255 ? 255 : c); };
+    draw.tint = clamp8(s.r) << 16 | clamp8(s.g) << 8 | clamp8(s.b);
+    const int alpha = s.blend == SOLIDBLEND ? 255 : static_cast<int>(std::lround(s.alpha * 255.0f));
+    draw.alpha = alpha < 0 ? 0 : alpha > 255 ? 255 : alpha;
+    sdl::queueDraw(draw);
 }
 
 // The part of a frame, clipped to it, in sheet pixels.
@@ -456,13 +428,15 @@ void drawSubImage(Image& image, float x, float y, float rx, float ry, float rw, 
     drawPart(image, x, y, src, image.handleX(), image.handleY());
 }
 
-void flip() {
-    if (video().renderer) SDL_RenderPresent(video().renderer);
+bool flip() {
+    return sdl::presentQueued();
 }
 
 Pixmap readScreen() {
     Video& v = video();
     if (!v.renderer) return {};
+    sdl::sendQueued();
+    if (Pixmap canvas; sdl::readCanvas(canvas)) return canvas;
     int w = v.width, h = v.height;
     // Read at the output size and, when full screen scales it, pick the
     // logical area back out.

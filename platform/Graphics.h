@@ -152,9 +152,10 @@ void drawImageRect(Image& image, float x, float y, float rx, float ry, float rw,
 void drawSubImage(Image& image, float x, float y, float rx, float ry, float rw, float rh,
                   int frame = 0);
 
-// Shows the frame, waiting for the vertical retrace when vsync is on.
-void flip();
-// The back buffer as drawn so far (before flip).
+// Shows the frame, waiting for the vertical retrace when vsync is on. A frame
+// that repeats the one on screen is left out: false.
+bool flip();
+// The back buffer as drawn so far in this frame.
 Pixmap readScreen();
 // Number of state changes sent to the renderer (for tests and benchmarks).
 std::int64_t renderStateChanges();

@@ -1,3 +1,4 @@
+#include "platform/DrawQueue.h"
 #include "platform/Graphics.h"
 #include "platform/SdlState.h"
 
@@ -26,11 +27,15 @@ std::unique_ptr<Image> Image::create(Pixmap sheet, int frameWidth, int frameHeig
 
 Image::~Image() {
     dropTexture();
+    // Another image may come to live at this address: what is on screen
+    // cannot be taken as still right.
+    sdl::requestFullRedraw();
 }
 
 void Image::setSheet(Pixmap sheet, int frameWidth, int frameHeight, int frameCount,
                      std::int32_t flags) {
     dropTexture();
+    sdl::requestFullRedraw();
     if (sheet.format() != PixelFormat::Rgba8888) sheet = sheet.converted(PixelFormat::Rgba8888);
     _sheet = std::move(sheet);
     _flags = flags < 0 ? g_default_flags : flags;
@@ -50,6 +55,7 @@ void Image::assign(Pixmap sheet, std::int32_t flags) {
 
 void Image::reset() {
     dropTexture();
+    sdl::requestFullRedraw();
     _sheet = Pixmap();
     _frame_w = _frame_h = _frames = 0;
     _columns = 1;

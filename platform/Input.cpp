@@ -1,5 +1,7 @@
 #include "platform/Input.h"
 
+#include "platform/DrawQueue.h"
+
 #include "platform/Files.h"
 #include "platform/InputScript.h"
 #include "platform/SdlState.h"
@@ -190,6 +192,8 @@ void handle(const SDL_Event& e) {
         s.quit = true;
         break;
     case SDL_WINDOWEVENT:
+        // Shown, exposed, resized, restored...: the window needs its picture.
+        sdl::requestFullRedraw();
         switch (e.window.event) {
         case SDL_WINDOWEVENT_ENTER:
             s.inside = true;

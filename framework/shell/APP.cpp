@@ -4,6 +4,7 @@
 #include "framework/display/TSprite.h"
 #include "framework/input/AppKeyboard.h"
 #include "framework/input/AppMouse.h"
+#include "framework/shell/FramePacer.h"
 #include "framework/shell/TDeltaTime.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
@@ -17,6 +18,11 @@
 namespace {
 // The root node lives for the whole run.
 std::unique_ptr<Node> g_root;
+
+FramePacer& framePacer() {
+    static FramePacer pacer(APP::hertz);
+    return pacer;
+}
 } // namespace
 
 void APP::initModule() {
@@ -107,7 +113,7 @@ void APP::frame(bool main_loop) {
     update->raise(&_delta->update());
     root->update->raise(_delta.get());
     if (last) quit = 1;
-    if (main_loop && _delta->dt_ms < 15) platform::sleepMs(15);
+    if (main_loop) framePacer().wait();
 }
 
 void APP::run() {
