@@ -28,7 +28,14 @@ constexpr const char* kVersion = "1.0.2";
 int startGame(const std::vector<std::string>& demo, std::int32_t level, bool scripted, bool timed) {
     APP::initModule();
     platform::setWindowTitle(std::string(kTitle) + " | v " + kVersion);
-    APP::singleInstance(kTitle);
+    // One game per data folder: a second one would save over the first's
+    // settings and profiles.
+    const std::string data_folder = APP::userDataPath(TOptions::developer, TOptions::game_title);
+    if (!APP::singleInstance(data_folder)) {
+        platform::printLine(std::string(kTitle) + " is already running with the data folder \"" +
+                            data_folder + "\"; its window was asked to come to the front.");
+        return kExitAlreadyRunning;
+    }
     // Settings and the current profile; the display settings are read now.
     const TOptions& settings = *TOptions::Create();
     Sounds::create();
