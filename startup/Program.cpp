@@ -3,6 +3,7 @@
 #include "audio/Sounds.h"
 #include "framework/input/AppMouse.h"
 #include "framework/shell/APP.h"
+#include "framework/shell/StartMode.h"
 #include "framework/shell/TFullScreenSwitcher.h"
 #include "persist/TOptions.h"
 #include "platform/Files.h"
@@ -40,24 +41,15 @@ int startGame(const std::vector<std::string>& demo, std::int32_t level, bool scr
     const TOptions& settings = *TOptions::Create();
     Sounds::create();
     TFullScreenSwitcher* switcher = TFullScreenSwitcher::create(1366, 1024, 768, 60, 32);
-    if (!switcher || (settings.fullscreen && !switcher->u_mode.exists() &&
-                      !switcher->win_mode.exists() && !switcher->win_mode_compact.exists())) {
+    const platform::TGraphicsMode open =
+        switcher ? startMode(*switcher, settings.fullscreen != 0, settings.widewin != 0)
+                 : platform::TGraphicsMode{};
+    if (!open.exists()) {
         platform::messageBox(kTitle, "It's sad, but this game can't find supported resolution :'(");
-        return 0;
+        return 1;
     }
     switcher->_widewin = settings.widewin;
-    platform::TGraphicsMode open;
-    if (settings.fullscreen && switcher->u_mode.exists()) {
-        open = {switcher->u_mode.width, switcher->u_mode.height, 32, 60};
-    } else {
-        const platform::TGraphicsMode& window =
-            settings.widewin ? switcher->win_mode : switcher->win_mode_compact;
-        if (window.exists())
-            open = {window.width, window.height, 0, 60};
-        else
-            open = {switcher->u_mode.width, switcher->u_mode.height, 32, 60};
-    }
-    if (!open.exists() || !openWindow(open.width, open.height, open.hertz, open.depth)) {
+    if (!openWindow(open.width, open.height, open.hertz, open.depth)) {
         platform::messageBox(kTitle, "It's sad, but this game can't find supported resolution :'(");
         return 1;
     }
