@@ -49,6 +49,13 @@ int startGame(const std::vector<std::string>& demo, std::int32_t level, bool scr
         return 1;
     }
     switcher->_widewin = settings.widewin;
+    const WindowSize stored{settings.window_width, settings.window_height};
+    const WindowSize window = startWindowSize(stored, platform::desktopMode());
+    if (window != stored && stored != WindowSize{})
+        platform::printLine("Settings: the window size " + std::to_string(stored.width) + " x " +
+                            std::to_string(stored.height) +
+                            " does not fit this screen; the window opens at its normal size.");
+    platform::setWindowSize(window.width, window.height);
     if (!openWindow(open.width, open.height, open.hertz, open.depth)) {
         platform::messageBox(kTitle, "It's sad, but this game can't find supported resolution :'(");
         return 1;

@@ -11,3 +11,15 @@ platform::TGraphicsMode startMode(const TFullScreenSwitcher& switcher, bool full
     if (full.exists()) return {full.width, full.height, 32, 60};
     return {};
 }
+
+WindowSize startWindowSize(const WindowSize& stored, const platform::TGraphicsMode& desktop) {
+    const bool small =
+        stored.width < platform::kMinWindowWidth || stored.height < platform::kMinWindowHeight;
+    // No screen is this large; the desktop limits it further when known.
+    constexpr int kLargest = 16384;
+    const bool large =
+        stored.width > kLargest || stored.height > kLargest ||
+        (desktop.exists() && (stored.width > desktop.width || stored.height > desktop.height));
+    if (small || large) return {};
+    return stored;
+}

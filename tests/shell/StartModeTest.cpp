@@ -83,4 +83,28 @@ TEST(StartMode, FallsBackToWhatTheDesktopOffers) {
                                 {{1920, 1080, 32, 60}, {1024, 768, 32, 60}, {1366, 768, 32, 60}});
 }
 
+TEST(StartMode, StoredWindowSizeIsUsedOnlyWhenItFits) {
+    const TGraphicsMode desktop{1920, 1080, 32, 60};
+    struct Case {
+        const char* what;
+        WindowSize stored;
+        TGraphicsMode desktop;
+        WindowSize expected;
+    };
+    const Case cases[] = {
+        {"enlarged", {1600, 1000}, desktop, {1600, 1000}},
+        {"the whole desktop", {1920, 1080}, desktop, {1920, 1080}},
+        {"the smallest window", {512, 384}, desktop, {512, 384}},
+        {"never stored", {0, 0}, desktop, {}},
+        {"negative", {-1366, 768}, desktop, {}},
+        {"too small to use", {511, 768}, desktop, {}},
+        {"larger than the desktop", {1366, 1200}, desktop, {}},
+        {"absurdly large", {2000000000, 2000000000}, desktop, {}},
+        {"desktop size unknown", {3000, 2000}, TGraphicsMode{}, {3000, 2000}},
+        {"desktop size unknown, absurdly large", {100000, 800}, TGraphicsMode{}, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(startWindowSize(c.stored, c.desktop), c.expected) << c.what;
+}
+
 } // namespace
