@@ -51,6 +51,8 @@ std::vector<SerialField> TOptions::fieldTable() {
         SerialField::of("sound_vol", sound_vol, inCommon("0.5")),
         SerialField::of("music_vol", music_vol, inCommon("0.5")),
         SerialField::of("widewin", widewin, inCommon("1")),
+        SerialField::of("window_width", window_width, inCommon("0")),
+        SerialField::of("window_height", window_height, inCommon("0")),
         SerialField::of("loaded_player", loaded_player),
         SerialField::of("help_mono", help_mono, inProfile("1")),
         SerialField::of("help_color", help_color, inProfile("1")),

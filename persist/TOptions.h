@@ -147,6 +147,9 @@ public:
     float sound_vol = 0.5f;
     float music_vol = 0.5f;
     std::int32_t widewin = 1;
+    // The window's size when not full screen; 0 x 0 for the back buffer's.
+    std::int32_t window_width = 0;
+    std::int32_t window_height = 0;
     // the player whose profile is in memory
     std::string loaded_player;
     // group "profile"
@@ -161,6 +164,7 @@ private:
     void bindStart();
     void dropUnsafePlayerNames();
     void keepVolumesInRange();
+    void rememberWindowSize();
     void recordStars(std::int32_t level, std::int32_t stars);
     FHandler* keep(FHandler* handler);
 

@@ -5,6 +5,7 @@
 #include "framework/serialize/TFloatBox.h"
 #include "framework/shell/APP.h"
 #include "framework/shell/TFullScreenSwitcher.h"
+#include "platform/Graphics.h"
 #include "platform/System.h"
 #include "puzzle/TLevelScore.h"
 
@@ -37,15 +38,26 @@ void TOptions::bindStart() {
 }
 
 std::int32_t TOptions::onEnd(ObjectFree*, FEvent*) {
+    rememberWindowSize();
     _save_common();
     _save_profile();
     return 0;
 }
 
 std::int32_t TOptions::onSaveOptions(ObjectFree*, FEvent*) {
+    rememberWindowSize();
     _save_common();
     _save_profile();
     return 0;
+}
+
+// The player may have resized the window since the last save.
+void TOptions::rememberWindowSize() {
+    if (!platform::graphicsOpen()) return;
+    int width = 0, height = 0;
+    platform::windowSize(width, height);
+    window_width = width;
+    window_height = height;
 }
 
 std::int32_t TOptions::onSoundOn(ObjectFree*, FEvent*) {

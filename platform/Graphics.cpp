@@ -27,6 +27,11 @@ struct Video {
     SDL_Renderer* renderer = nullptr;
     std::uint32_t generation = 1;
     int width = 0, height = 0, depth = 0, hertz = 60;
+    // The window's size when not full screen; 0 while it follows the back
+    // buffer.
+    int window_w = 0, window_h = 0;
+    // The back buffer the window showed when its size was taken.
+    int window_bb_w = 0, window_bb_h = 0;
     std::string title;
     bool message_boxes = true;
     bool virtual_desktop = false;
@@ -197,20 +202,56 @@ void setVirtualDesktop(const TGraphicsMode& desktop, const std::vector<TGraphics
     v.modes = modes;
 }
 
+namespace {
+
+bool windowIsFullScreen() {
+    SDL_Window* w = video().window;
+    return w && (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+// Where the window size stands now: what the player made of it, unless it
+// is full screen.
+void noteWindowSize() {
+    Video& v = video();
+    if (!v.window || windowIsFullScreen()) return;
+    SDL_GetWindowSize(v.window, &v.window_w, &v.window_h);
+    v.window_bb_w = v.width, v.window_bb_h = v.height;
+}
+
+// The window's size for a back buffer of width x height: the kept size, with
+// the new shape at the same height when the shape changes.
+void windowSizeFor(int width, int height, int& w, int& h) {
+    Video& v = video();
+    if (v.window_w <= 0 || v.window_h <= 0) {
+        w = width, h = height;
+        return;
+    }
+    h = v.window_h;
+    w = v.window_w;
+    if (v.window_bb_w > 0 && v.window_bb_h > 0 && width * v.window_bb_h != height * v.window_bb_w)
+        w = std::max(kMinWindowWidth, static_cast<int>(std::lround(1.0 * h * width / height)));
+}
+
+} // namespace
+
 bool openGraphics(int width, int height, int depth, int hertz) {
     Video& v = video();
     if (width <= 0 || height <= 0 || !initVideo()) return false;
+    noteWindowSize();
+    int window_w = 0, window_h = 0;
+    windowSizeFor(width, height, window_w, window_h);
     v.width = width, v.height = height, v.depth = depth, v.hertz = hertz > 0 ? hertz : 60;
     bool fullscreen = depth > 0 && !isHeadless();
     if (!v.window) {
-        Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+        Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
         if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         v.window = SDL_CreateWindow(v.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    width, height, flags);
+                                    window_w, window_h, flags);
         if (!v.window) {
             printLine(std::string("Can't open a window: ") + SDL_GetError());
             return false;
         }
+        SDL_SetWindowMinimumSize(v.window, kMinWindowWidth, kMinWindowHeight);
         if (!createRenderer()) {
             SDL_DestroyWindow(v.window);
             v.window = nullptr;
@@ -221,12 +262,13 @@ bool openGraphics(int width, int height, int depth, int hertz) {
         // renderer and its textures stay.
         SDL_SetWindowFullscreen(v.window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         if (!fullscreen) {
-            SDL_SetWindowSize(v.window, width, height);
+            SDL_SetWindowSize(v.window, window_w, window_h);
             SDL_SetWindowPosition(v.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
         }
     }
-    // The back buffer always has the mode's size; full screen scales it to
-    // the desktop with letterboxing.
+    if (!fullscreen) noteWindowSize();
+    // The back buffer always has the mode's size; the window or the desktop
+    // shows it scaled, with letterboxing.
     SDL_RenderSetLogicalSize(v.renderer, width, height);
     SDL_DisplayMode mode;
     if (SDL_GetWindowDisplayMode(v.window, &mode) == 0 && mode.refresh_rate > 0 && !isHeadless())
@@ -234,6 +276,24 @@ bool openGraphics(int width, int height, int depth, int hertz) {
     v.state = RenderState();
     ++v.state_changes;
     return true;
+}
+
+void setWindowSize(int width, int height) {
+    Video& v = video();
+    const bool follow = width <= 0 || height <= 0;
+    v.window_w = follow ? 0 : width;
+    v.window_h = follow ? 0 : height;
+    v.window_bb_w = v.width, v.window_bb_h = v.height;
+    if (!v.window || windowIsFullScreen()) return;
+    SDL_SetWindowSize(v.window, follow ? v.width : width, follow ? v.height : height);
+    noteWindowSize();
+}
+
+void windowSize(int& width, int& height) {
+    Video& v = video();
+    noteWindowSize();
+    width = v.window_w > 0 ? v.window_w : v.width;
+    height = v.window_h > 0 ? v.window_h : v.height;
 }
 
 void closeGraphics() {

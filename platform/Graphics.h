@@ -112,8 +112,22 @@ void setVirtualDesktop(const TGraphicsMode& desktop, const std::vector<TGraphics
 
 // Opens the window (depth 0) or full screen (depth > 0) at a size; a window
 // that is open already is reconfigured. False when no window can be made.
+//
+// A window can be resized freely; the back buffer keeps the mode's size and
+// is scaled into it with letterboxing, as in full screen. The window keeps
+// its size through every change, except that a change to a back buffer of
+// another shape gives it that shape at the same height.
 bool openGraphics(int width, int height, int depth, int hertz);
 void closeGraphics();
+// The size the window has when it is not full screen; 0 x 0 (the default)
+// means the back buffer's size. Applied at once to an open window.
+void setWindowSize(int width, int height);
+// The window's size when it is not full screen (the one it will return to
+// while full screen); the back buffer's size before anything else is known.
+void windowSize(int& width, int& height);
+// The smallest size a window can be made.
+inline constexpr int kMinWindowWidth = 512;
+inline constexpr int kMinWindowHeight = 384;
 bool graphicsOpen();
 // Refresh rate actually obtained (the requested one when unknown).
 int graphicsHertz();

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -22,16 +23,17 @@ std::mt19937& generator() {
 }
 
 int g_lock_fd = -1;
-std::string g_lock_path;
+std::string g_raise_marker;
 
-// The lock file lives in the per-session runtime folder when there is one.
-std::string lockPath(const std::string& name) {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    std::string folder = (runtime && *runtime) ? runtime : "/tmp";
-    std::string safe;
-    for (char c : name)
-        safe += (c == '/' || c == ' ' || c == '|') ? '_' : c;
-    return folder + "/" + safe + ".uid" + std::to_string(getuid()) + ".lock";
+std::string inFolder(const std::string& folder, const char* name) {
+    if (folder.empty() || folder.back() == '/') return folder + name;
+    return folder + "/" + name;
+}
+
+// The running instance polls for this marker beside its lock file; making it
+// asks that instance to raise its window.
+std::string raiseMarker(const std::string& folder) {
+    return inFolder(folder, "raise.request");
 }
 
 } // namespace
@@ -80,16 +82,20 @@ void setClipboardText(const std::string& text) {
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetClipboardText(text.c_str());
 }
 
-InstanceGuard acquireSingleInstance(const std::string& name) {
+InstanceGuard acquireSingleInstance(const std::string& folder) {
     if (g_lock_fd >= 0) return InstanceGuard::Acquired;
-    g_lock_path = lockPath(name);
-    int fd = ::open(g_lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const std::string path = inFolder(folder, "running.lock");
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) return InstanceGuard::Failed;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool held = errno == EWOULDBLOCK;
         ::close(fd);
-        return InstanceGuard::AlreadyRunning;
+        return held ? InstanceGuard::AlreadyRunning : InstanceGuard::Failed;
     }
     g_lock_fd = fd;
+    g_raise_marker = raiseMarker(folder);
+    // A request addressed to a game that has ended meanwhile is void.
+    std::remove(g_raise_marker.c_str());
     return InstanceGuard::Acquired;
 }
 
@@ -100,18 +106,14 @@ void releaseSingleInstance() {
     g_lock_fd = -1;
 }
 
-void signalOtherInstance(const std::string& name) {
-    // The running instance polls the modification of a marker beside its
-    // lock file; touching it asks that instance to raise its window.
-    std::string marker = lockPath(name) + ".raise";
-    if (FILE* f = std::fopen(marker.c_str(), "w")) std::fclose(f);
+void signalOtherInstance(const std::string& folder) {
+    if (FILE* f = std::fopen(raiseMarker(folder).c_str(), "w")) std::fclose(f);
 }
 
 bool takeRaiseRequest() {
     if (g_lock_fd < 0) return false;
-    std::string marker = g_lock_path + ".raise";
-    if (::access(marker.c_str(), F_OK) != 0) return false;
-    std::remove(marker.c_str());
+    if (::access(g_raise_marker.c_str(), F_OK) != 0) return false;
+    std::remove(g_raise_marker.c_str());
     return true;
 }
 

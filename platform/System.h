@@ -26,12 +26,15 @@ std::string clipboardText();
 void setClipboardText(const std::string& text);
 
 enum class InstanceGuard { Acquired, AlreadyRunning, Failed };
-// Takes an advisory lock named after `name` for the life of the process; the
-// system drops it when the process ends, even after a crash.
-InstanceGuard acquireSingleInstance(const std::string& name);
+// Takes an advisory lock on the file "running.lock" in `folder` (the data
+// folder it protects) for the life of the process. The system drops the lock
+// when the process ends, even after a crash or a kill, so a lock file left
+// behind never blocks a later start.
+InstanceGuard acquireSingleInstance(const std::string& folder);
 void releaseSingleInstance();
-// Asks the instance that holds the lock to bring its window to the front.
-void signalOtherInstance(const std::string& name);
+// Asks the instance that holds the lock on `folder` to bring its window to
+// the front.
+void signalOtherInstance(const std::string& folder);
 // True (once) when another instance asked us to come to the front.
 bool takeRaiseRequest();
 

@@ -78,5 +78,11 @@ std::string usageText() {
            "                       (buttons, switches, tabs, slider, hints), \"text\"\n"
            "                       (text layout and a text input) or \"board LEVEL\" (a\n"
            "                       level on the board, playable; prints mistakes and the\n"
-           "                       level's end)\n";
+           "                       level's end)\n"
+           "\n"
+           "One game runs per data folder. A start with a data folder that a running game\n"
+           "uses asks that game's window to come to the front and ends.\n"
+           "\n"
+           "Exit status: 0 normal end, 1 no display or window, 2 wrong command line,\n"
+           "3 another game already uses the data folder.\n";
 }

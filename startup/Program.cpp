@@ -3,6 +3,7 @@
 #include "audio/Sounds.h"
 #include "framework/input/AppMouse.h"
 #include "framework/shell/APP.h"
+#include "framework/shell/StartMode.h"
 #include "framework/shell/TFullScreenSwitcher.h"
 #include "persist/TOptions.h"
 #include "platform/Files.h"
@@ -28,29 +29,34 @@ constexpr const char* kVersion = "1.0.2";
 int startGame(const std::vector<std::string>& demo, std::int32_t level, bool scripted, bool timed) {
     APP::initModule();
     platform::setWindowTitle(std::string(kTitle) + " | v " + kVersion);
-    APP::singleInstance(kTitle);
+    // One game per data folder: a second one would save over the first's
+    // settings and profiles.
+    const std::string data_folder = APP::userDataPath(TOptions::developer, TOptions::game_title);
+    if (!APP::singleInstance(data_folder)) {
+        platform::printLine(std::string(kTitle) + " is already running with the data folder \"" +
+                            data_folder + "\"; its window was asked to come to the front.");
+        return kExitAlreadyRunning;
+    }
     // Settings and the current profile; the display settings are read now.
     const TOptions& settings = *TOptions::Create();
     Sounds::create();
     TFullScreenSwitcher* switcher = TFullScreenSwitcher::create(1366, 1024, 768, 60, 32);
-    if (!switcher || (settings.fullscreen && !switcher->u_mode.exists() &&
-                      !switcher->win_mode.exists() && !switcher->win_mode_compact.exists())) {
+    const platform::TGraphicsMode open =
+        switcher ? startMode(*switcher, settings.fullscreen != 0, settings.widewin != 0)
+                 : platform::TGraphicsMode{};
+    if (!open.exists()) {
         platform::messageBox(kTitle, "It's sad, but this game can't find supported resolution :'(");
-        return 0;
+        return 1;
     }
     switcher->_widewin = settings.widewin;
-    platform::TGraphicsMode open;
-    if (settings.fullscreen && switcher->u_mode.exists()) {
-        open = {switcher->u_mode.width, switcher->u_mode.height, 32, 60};
-    } else {
-        const platform::TGraphicsMode& window =
-            settings.widewin ? switcher->win_mode : switcher->win_mode_compact;
-        if (window.exists())
-            open = {window.width, window.height, 0, 60};
-        else
-            open = {switcher->u_mode.width, switcher->u_mode.height, 32, 60};
-    }
-    if (!open.exists() || !openWindow(open.width, open.height, open.hertz, open.depth)) {
+    const WindowSize stored{settings.window_width, settings.window_height};
+    const WindowSize window = startWindowSize(stored, platform::desktopMode());
+    if (window != stored && stored != WindowSize{})
+        platform::printLine("Settings: the window size " + std::to_string(stored.width) + " x " +
+                            std::to_string(stored.height) +
+                            " does not fit this screen; the window opens at its normal size.");
+    platform::setWindowSize(window.width, window.height);
+    if (!openWindow(open.width, open.height, open.hertz, open.depth)) {
         platform::messageBox(kTitle, "It's sad, but this game can't find supported resolution :'(");
         return 1;
     }

@@ -12,8 +12,7 @@ AppMouse* AppMouse::Create(float width, float height) {
     mouse->y = mouse->prevY = platform::pointerY();
     mouse->isDown.fill(0);
     mouse->isEnabled = 1;
-    mouse->WIDTH = width;
-    mouse->HEIGHT = height;
+    mouse->setArea(width, height);
     return mouse;
 }
 

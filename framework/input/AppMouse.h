@@ -13,6 +13,9 @@ class AppMouse : public ObjectFree {
 public:
     static AppMouse* Create(float width, float height);
 
+    // The back-buffer size: a button let go outside it counts as released
+    // outside the window.
+    void setArea(float width, float height) { WIDTH = width, HEIGHT = height; }
     // Once per frame, after the frame was presented.
     void _update();
     void Lock() { isEnabled = 0; }

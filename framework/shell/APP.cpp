@@ -144,20 +144,19 @@ std::string APP::userDataPath(const std::string& maker, const std::string& produ
     return platform::userDataPath(maker, product);
 }
 
-void APP::singleInstance(const std::string& name) {
-    std::string mutex = name + "_mutex";
-    switch (platform::acquireSingleInstance(mutex)) {
+bool APP::singleInstance(const std::string& folder) {
+    switch (platform::acquireSingleInstance(folder)) {
     case platform::InstanceGuard::AlreadyRunning:
-        platform::signalOtherInstance(mutex);
-        platform::printLine(name + " is already running.");
-        std::exit(0);
+        platform::signalOtherInstance(folder);
+        return false;
     case platform::InstanceGuard::Failed:
-        // No lock could be made (read-only runtime folder): run anyway.
+        // No lock could be made (a read-only folder): run anyway.
         break;
     case platform::InstanceGuard::Acquired:
         std::atexit(platform::releaseSingleInstance);
         break;
     }
+    return true;
 }
 
 void APP::icon(const std::string& name) {

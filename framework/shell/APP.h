@@ -47,9 +47,10 @@ public:
 
     // The per-user data folder (ends with '/'), see platform::userDataPath.
     static std::string userDataPath(const std::string& maker, const std::string& product);
-    // Ensures only one instance runs: a second one asks the first to come to
-    // the front and ends the process with exit code 0.
-    static void singleInstance(const std::string& name);
+    // Ensures only one instance runs per data folder. False when another
+    // instance already uses `folder`: it has been asked to come to the front
+    // and this one is to end without touching the folder.
+    static bool singleInstance(const std::string& folder);
     // Sets the window icon from the embedded image of that name.
     static void icon(const std::string& name);
 

@@ -56,7 +56,8 @@ std::int32_t TFullScreenSwitcher::onKeyDn(KeyboardEvent* key, FEvent* event) {
         // No later handler sees this Enter.
         event->break_();
     }
-    // A mode change clears the key table; the modifiers are still held.
+    // A mode change clears the key table; the modifiers of the combination
+    // are still held.
     kb->down_array[KeyCode::L_CONTROL] = lctrl;
     kb->down_array[KeyCode::R_CONTROL] = rctrl;
     kb->down_array[KeyCode::L_ALT] = lalt;
@@ -116,6 +117,11 @@ void TFullScreenSwitcher::setMode() {
     APP::root->pos(std::floor(_mode.width * 0.5f), std::floor(_mode.height * 0.5f));
     APP::width = _mode.width;
     APP::height = _mode.height;
+    // The pointer judges "inside" by the back buffer it now points into.
+    APP::mouse->setArea(static_cast<float>(_mode.width), static_cast<float>(_mode.height));
+    // A key let go while the display changes may never be reported: forget
+    // every held key so that none stays stuck down.
+    APP::keyboard->Reset();
     APP::center_x = _mode.width * 0.5f;
     APP::center_y = _mode.height * 0.5f;
     APP::depth = _mode.depth;

@@ -34,4 +34,37 @@ TEST(ProgramOptions, SettingsAreReadAtStartAndSavedAtExit) {
     std::filesystem::remove_all(data);
 }
 
+// The window opens at the size kept in the settings and that size is saved
+// again at exit; a size that cannot be used gives the normal window, with a
+// line saying so.
+TEST(ProgramOptions, WindowSizeIsKeptAcrossRuns) {
+    struct Case {
+        const char* what;
+        std::string stored;
+        std::string saved;
+        bool complains;
+    };
+    const Case cases[] = {
+        {"enlarged", "window_width = 1600\r\nwindow_height = 1000\r\n",
+         "window_width = 1600\r\nwindow_height = 1000\r\n", false},
+        {"not kept yet", "", "window_width = 1366\r\nwindow_height = 768\r\n", false},
+        {"nonsense", "window_width = -3\r\nwindow_height = 99999\r\n",
+         "window_width = 1366\r\nwindow_height = 768\r\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path data = gameTempPath("window-data");
+        std::filesystem::remove_all(data);
+        std::filesystem::create_directories(data);
+        std::ofstream(data / "common.hcd", std::ios::binary)
+            << "fullscreen = 0\r\nwidewin = 1\r\n" + c.stored;
+        const GameRun run = runGame("--frames 3 --data-dir '" + data.string() + "'");
+        EXPECT_EQ(run.code, 0) << run.output;
+        EXPECT_EQ(run.output.find("window size") != std::string::npos, c.complains) << run.output;
+        const std::string saved = readText(data / "common.hcd");
+        EXPECT_NE(saved.find(c.saved), std::string::npos) << saved;
+        std::filesystem::remove_all(data);
+    }
+}
+
 } // namespace

@@ -53,6 +53,8 @@ TEST_F(Settings, SavedLayoutAndRoundTrip) {
     o->sound_vol = 0.25f;
     o->music_vol = 1.0f;
     o->widewin = 0;
+    o->window_width = 1600;
+    o->window_height = 900;
     o->_save_common();
     EXPECT_EQ(readText(file("common.hcd")), "player = Bob\\c Jr\r\n"
                                             "players = Ann, Bob\\c Jr, , Ёжик, , , , Zed\r\n"
@@ -61,7 +63,9 @@ TEST_F(Settings, SavedLayoutAndRoundTrip) {
                                             "music = 1\r\n"
                                             "sound_vol = 0.250000000\r\n"
                                             "music_vol = 1.00000000\r\n"
-                                            "widewin = 0\r\n");
+                                            "widewin = 0\r\n"
+                                            "window_width = 1600\r\n"
+                                            "window_height = 900\r\n");
 
     o = reopenStore();
     EXPECT_EQ(o->players,
@@ -74,6 +78,24 @@ TEST_F(Settings, SavedLayoutAndRoundTrip) {
     EXPECT_FLOAT_EQ(o->sound_vol, 0.25f);
     EXPECT_FLOAT_EQ(o->music_vol, 1.0f);
     EXPECT_EQ(o->widewin, 0);
+    EXPECT_EQ(o->window_width, 1600);
+    EXPECT_EQ(o->window_height, 900);
+}
+
+// A file written before the window size was kept: everything else is read,
+// the window follows the back buffer, and nothing is moved aside.
+TEST_F(Settings, FileWithoutAWindowSizeStillLoads) {
+    writeText(file("common.hcd"), "player = Ann\r\nplayers = Ann, , , , , , , \r\n"
+                                  "fullscreen = 0\r\nwidewin = 0\r\n");
+    ::testing::internal::CaptureStdout();
+    TOptions* o = openStore();
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(o->player, "Ann");
+    EXPECT_EQ(o->fullscreen, 0);
+    EXPECT_EQ(o->widewin, 0);
+    EXPECT_EQ(o->window_width, 0);
+    EXPECT_EQ(o->window_height, 0);
+    EXPECT_FALSE(exists(file("common.hcd.bad")));
 }
 
 TEST_F(Settings, CurrentPlayerMissingFromTheSlotsFallsBackToSlotZero) {

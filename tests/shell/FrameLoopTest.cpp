@@ -1,6 +1,7 @@
 // The frame loop, start-up order and display switching, headless.
 #include "framework/display/Node.h"
 #include "framework/input/AppKeyboard.h"
+#include "framework/input/AppMouse.h"
 #include "framework/input/KeyCode.h"
 #include "framework/shell/APP.h"
 #include "framework/shell/TDeltaTime.h"
@@ -11,7 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -109,6 +113,10 @@ protected:
         ASSERT_NE(switcher, nullptr);
         switcher->bind();
         APP::keyboard->Reset();
+        // One frame of the loop, so that single frames can follow.
+        APP::frame_limit = APP::frames_run + 1;
+        APP::run();
+        APP::frame_limit = 0;
     }
 
     void key(platform::SystemEventType type, std::int32_t code) {
@@ -118,6 +126,16 @@ protected:
         APP::keyboard->onSystemEvent(ev);
     }
     void press(std::int32_t code) { key(platform::SystemEventType::KeyDown, code); }
+    // Runs one frame with a scripted input line (without its frame number).
+    void step(const std::string& command) {
+        const std::string path = (std::filesystem::temp_directory_path() /
+                                  ("tt2-switching-" + std::to_string(::getpid()) + ".txt"))
+                                     .string();
+        std::ofstream(path) << (platform::pumpedFrames() + 1) << " " << command << "\n";
+        ASSERT_TRUE(platform::loadInputScript(path));
+        APP::frame(false);
+        std::filesystem::remove(path);
+    }
     void release(std::int32_t code) { key(platform::SystemEventType::KeyUp, code); }
 
     TFullScreenSwitcher* switcher = nullptr;
@@ -137,13 +155,17 @@ TEST_F(Switching, AltEnterTogglesFullScreenAndCtrlAltEnterTheWindowWidth) {
     EXPECT_EQ(APP::depth, 0);
     EXPECT_EQ(APP::width, 1366);
     press(KeyCode::R_CONTROL);
+    press(KeyCode::L_SHIFT);
     press(KeyCode::ENTER); // Ctrl+Alt+Enter: the compact window
     EXPECT_EQ(APP::width, 1024);
     EXPECT_EQ(switcher->_widewin, 0);
     EXPECT_EQ(APP::center_x, 512.0f);
     EXPECT_EQ(APP::root->_x, 512.0f);
+    // The change forgets held keys (their release may be lost), but the
+    // combination's own modifiers are still held.
     EXPECT_TRUE(APP::keyboard->IsDown(KeyCode::L_ALT));
     EXPECT_TRUE(APP::keyboard->IsDown(KeyCode::R_CONTROL));
+    EXPECT_FALSE(APP::keyboard->IsDown(KeyCode::L_SHIFT));
     release(KeyCode::R_CONTROL);
     press(KeyCode::ENTER); // full screen, then back to the compact window
     EXPECT_EQ(APP::depth, 32);
@@ -163,6 +185,27 @@ TEST_F(Switching, ToggleEventAndResize) {
     APP::toggle_fullscreen->raise();
     EXPECT_EQ(APP::depth, 0);
     EXPECT_EQ(g_log, (std::vector<std::string>{"resize", "resize"}));
+}
+
+// After Ctrl+Alt+Enter from the compact to the wide window, the right part
+// of the wider back buffer is inside: letting go of one button there is a
+// plain release and leaves the other button held.
+TEST_F(Switching, PointerFollowsTheWiderBackBuffer) {
+    switcher->windowed(1);
+    press(KeyCode::L_ALT);
+    press(KeyCode::L_CONTROL);
+    press(KeyCode::ENTER);
+    ASSERT_EQ(APP::width, 1366);
+    APP::keyboard->Reset();
+    step("move 1200 300");
+    step("down right");
+    step("down left");
+    step("up left");
+    EXPECT_EQ(APP::mouse->x, 1200.0f);
+    EXPECT_EQ(APP::mouse->isDown[0], 0);
+    EXPECT_EQ(APP::mouse->isDown[1], 1) << "the held right button was dropped";
+    step("up right");
+    EXPECT_EQ(APP::mouse->isDown[1], 0);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // The executable end to end: command line, timed headless runs, scripted
-// input and the single-instance guard.
+// input and the one-game-per-data-folder guard.
+#include "platform/System.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -8,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -81,26 +82,46 @@ TEST(Program, ScriptedQuitEndsTheRunAndBadScriptsAreRefused) {
     std::filesystem::remove(script);
 }
 
-TEST(Program, SecondInstanceExitsAtOnce) {
-    std::string runtime = tempPath("runtime");
-    std::filesystem::create_directories(runtime);
-    std::string env =
-        "THICKET_HEADLESS=1 XDG_RUNTIME_DIR='" + runtime + "' XDG_DATA_HOME='" + runtime + "' ";
-    std::string exe = std::string("'") + TT2_GAME_EXE + "'";
-    ASSERT_EQ(std::system((env + exe + " --frames 200 >/dev/null 2>&1 &").c_str()), 0);
-    // Wait until the first instance holds its lock.
-    for (int i = 0; i < 100 && std::filesystem::is_empty(runtime); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    FILE* pipe = popen((env + exe + " --frames 100000 2>&1").c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
-    std::array<char, 256> buffer{};
-    while (fgets(buffer.data(), buffer.size(), pipe))
-        output += buffer.data();
-    int status = pclose(pipe);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_NE(output.find("already running"), std::string::npos) << output;
+// The lock guards one data folder: a start on a folder in use is refused
+// with its own exit status after asking the running game to come forward; a
+// start on another folder, or on a folder whose game has ended (its lock file
+// left behind), runs normally.
+TEST(Program, OneGamePerDataFolder) {
+    const std::string busy = tempPath("busy-data");
+    std::filesystem::create_directories(busy);
+    // This test process plays the running game on `busy`.
+    ASSERT_EQ(platform::acquireSingleInstance(busy), platform::InstanceGuard::Acquired);
+    const std::string stale = tempPath("stale-data");
+    std::filesystem::create_directories(stale);
+    std::ofstream(stale + "/running.lock") << "";
+    std::ofstream(stale + "/raise.request") << "";
+
+    struct Case {
+        const char* what;
+        std::string folder;
+        bool runs;
+    };
+    const Case cases[] = {
+        {"folder in use", busy, false},
+        {"another folder", tempPath("free-data"), true},
+        {"lock left by a game that ended", stale, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string shot = tempPath("instance-shot.png");
+        std::filesystem::remove(shot);
+        Result r = run("--data-dir '" + c.folder + "' --frames 3 --screenshot '" + shot + "'");
+        EXPECT_EQ(r.code, c.runs ? 0 : 3) << r.output;
+        EXPECT_EQ(std::filesystem::exists(shot), c.runs) << r.output;
+        EXPECT_EQ(r.output.find("already running") != std::string::npos, !c.runs) << r.output;
+        std::filesystem::remove(shot);
+    }
+    EXPECT_TRUE(platform::takeRaiseRequest()) << "the running game was not asked to come forward";
+    EXPECT_FALSE(platform::takeRaiseRequest());
+    platform::releaseSingleInstance();
+    std::filesystem::remove_all(busy);
+    std::filesystem::remove_all(stale);
+    std::filesystem::remove_all(tempPath("free-data"));
 }
 
 } // namespace
