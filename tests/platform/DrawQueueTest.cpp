@@ -1,0 +1,177 @@
+// Frames drawn into the canvas: which places a new frame draws again, that a
+// repeated frame is left out, and that drawing only the changed places gives
+// the same picture as drawing the whole frame.
+#include "platform/DrawQueue.h"
+#include "platform/Graphics.h"
+#include "platform/Headless.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace platform;
+using platform::sdl::QueuedDraw;
+
+namespace {
+
+constexpr int W = 200, H = 100;
+
+QueuedDraw clear() {
+    return {};
+}
+
+QueuedDraw draw(Image* image, float x, float y, float w = 10, float h = 10) {
+    QueuedDraw d;
+    d.image = image;
+    d.src = {0, 0, 10, 10};
+    d.dst = {x, y, w, h};
+    d.centre = {w / 2, h / 2};
+    d.tint = 0xFFFFFF;
+    return d;
+}
+
+bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+TEST(ChangedAreas, OnlyWhatCameWentOrMovedIsDrawnAgain) {
+    // Stand-ins: the areas only compare the pointers.
+    auto* a = reinterpret_cast<Image*>(0x10);
+    auto* b = reinterpret_cast<Image*>(0x20);
+    auto* c = reinterpret_cast<Image*>(0x30);
+    const std::vector<QueuedDraw> base = {clear(), draw(a, 10, 10), draw(b, 100, 50),
+                                          draw(c, 150, 20)};
+    struct Case {
+        const char* name;
+        std::vector<QueuedDraw> after;
+        // Every place that must be drawn again, and the most area allowed.
+        std::vector<SDL_Rect> must_cover;
+        int most_area;
+    };
+    const Case cases[] = {
+        {"the same frame", base, {}, 0},
+        {"one draw moved",
+         {clear(), draw(a, 10, 10), draw(b, 104, 50), draw(c, 150, 20)},
+         {{100, 50, 14, 10}},
+         16 * 12},
+        {"one draw came in the middle",
+         {clear(), draw(a, 10, 10), draw(c, 60, 60), draw(b, 100, 50), draw(c, 150, 20)},
+         {{60, 60, 10, 10}},
+         12 * 12},
+        {"one draw went",
+         {clear(), draw(a, 10, 10), draw(c, 150, 20)},
+         {{100, 50, 10, 10}},
+         12 * 12},
+        {"a turned draw covers its turned corners",
+         {clear(), draw(a, 10, 10),
+          [&] {
+              QueuedDraw d = draw(b, 100, 50, 40, 4);
+              d.rotation = 90;
+              return d;
+          }(),
+          draw(c, 150, 20)},
+         {{118, 32, 4, 40}, {100, 50, 10, 10}},
+         60 * 60},
+        {"most of the picture changed",
+         {clear(), draw(a, 0, 0, 180, 90), draw(b, 100, 50), draw(c, 150, 20)},
+         {{0, 0, W, H}},
+         W * H},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto areas = sdl::changedAreas(base, c.after, W, H);
+        int total = 0;
+        for (const SDL_Rect& r : areas) {
+            total += r.w * r.h;
+            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= W && r.y + r.h <= H);
+        }
+        for (const SDL_Rect& need : c.must_cover) {
+            bool covered = false;
+            for (const SDL_Rect& r : areas)
+                covered = covered || contains(r, need);
+            EXPECT_TRUE(covered) << need.x << "," << need.y << " " << need.w << "x" << need.h;
+        }
+        EXPECT_LE(total, c.most_area);
+    }
+}
+
+class CanvasTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        setHeadless(true);
+        ASSERT_TRUE(initVideo());
+        ASSERT_TRUE(openGraphics(W, H, 0, 60));
+    }
+
+    void SetUp() override {
+        setClearColor(10, 20, 30);
+        setBlend(ALPHABLEND);
+        setAlpha(1);
+        setColor(255, 255, 255);
+        setRotation(0);
+        setScale(1, 1);
+    }
+
+    static std::unique_ptr<Image> block(int w, int h, std::uint32_t argb) {
+        Pixmap p(w, h);
+        p.fill(argb);
+        return Image::create(p, 0, 0, 0, 0);
+    }
+
+    // A frame of a half-transparent backdrop, a sprite at (x, y) and a glow
+    // added over it; flip()'s answer.
+    bool frame(float x, float y) {
+        cls();
+        drawImage(*backdrop, 0, 0);
+        drawImage(*sprite, x, y);
+        setBlend(LIGHTBLEND);
+        drawImage(*glow, x + 3, y + 3);
+        setBlend(ALPHABLEND);
+        screen = readScreen();
+        return flip();
+    }
+
+    // The same frame drawn whole.
+    Pixmap wholeFrame(float x, float y) {
+        sdl::requestFullRedraw();
+        frame(x, y);
+        return screen;
+    }
+
+    std::unique_ptr<Image> backdrop = block(W, H, 0x80406080);
+    std::unique_ptr<Image> sprite = block(12, 12, 0xC0FF8000);
+    std::unique_ptr<Image> glow = block(6, 6, 0xFF202020);
+    Pixmap screen;
+};
+
+TEST_F(CanvasTest, ARepeatedFrameIsLeftOutAndAMovedSpriteIsDrawnAgainOnlyWhereItWasAndIs) {
+    sdl::requestFullRedraw();
+    EXPECT_TRUE(frame(20, 20));
+    const auto left_out = sdl::framesLeftOut();
+    EXPECT_FALSE(frame(20, 20)) << "the same frame again";
+    EXPECT_EQ(sdl::framesLeftOut(), left_out + 1);
+
+    const auto pixels = sdl::pixelsRedrawn();
+    EXPECT_TRUE(frame(60, 40));
+    EXPECT_LT(sdl::pixelsRedrawn() - pixels, W * H / 10) << "only around the old and new place";
+    const Pixmap partial = screen;
+    const Pixmap whole = wholeFrame(60, 40);
+    ASSERT_EQ(partial.width(), whole.width());
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            ASSERT_EQ(partial.readPixel(x, y), whole.readPixel(x, y)) << "at " << x << "," << y;
+}
+
+TEST_F(CanvasTest, NewPixelsOfTheSameImageAreShown) {
+    sdl::requestFullRedraw();
+    frame(20, 20);
+    frame(20, 20);
+    Pixmap red(12, 12);
+    red.fill(0xFFFF0000);
+    sprite->assign(red, 0);
+    EXPECT_TRUE(frame(20, 20)) << "the picture changed although every draw is the same";
+    EXPECT_EQ(screen.readPixel(21, 21) & 0xFFFFFF, 0xFF0000u);
+}
+
+} // namespace
