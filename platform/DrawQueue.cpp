@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace platform {
 
@@ -206,6 +207,16 @@ Queue& queue() {
     return q;
 }
 
+// THICKET_WHOLE_FRAMES=1 draws every frame whole, to compare pictures and
+// costs with the partial drawing.
+bool wholeFrames() {
+    static const bool whole = [] {
+        const char* value = std::getenv("THICKET_WHOLE_FRAMES");
+        return value && *value && *value != '0';
+    }();
+    return whole;
+}
+
 void send(SDL_Renderer* renderer, const QueuedDraw& d) {
     if (!d.image) {
         SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(d.tint >> 16),
@@ -237,6 +248,27 @@ SDL_Texture* canvas(SDL_Renderer* renderer) {
     if (q.canvas) SDL_SetTextureBlendMode(q.canvas, SDL_BLENDMODE_NONE);
     q.canvas_w = w, q.canvas_h = h;
     return q.canvas;
+}
+
+// Whether drawing `frame` clipped to `areas` gives exactly the pixels of
+// drawing it whole. A GPU clips without changing what it samples; the
+// software renderer maps a clipped, scaled or turned copy anew and may pick
+// other source pixels, so there only plain copies may be clipped.
+bool clipsExactly(SDL_Renderer* renderer, const std::vector<QueuedDraw>& frame,
+                  const std::vector<SDL_Rect>& areas) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    if (!(info.flags & SDL_RENDERER_SOFTWARE)) return true;
+    const int w = queue().canvas_w, h = queue().canvas_h;
+    for (const QueuedDraw& d : frame) {
+        const bool plain = !d.image || (d.rotation == 0 && d.dst.w == static_cast<float>(d.src.w) &&
+                                        d.dst.h == static_cast<float>(d.src.h));
+        if (plain) continue;
+        const SDL_Rect touched = touchedArea(d, w, h);
+        for (const SDL_Rect& area : areas)
+            if (overlaps(touched, area)) return false;
+    }
+    return true;
 }
 
 // Draws `frame` (which starts with a clear) again inside `area` only.
@@ -272,13 +304,20 @@ void paint() {
         for (; q.sent < q.frame.size(); ++q.sent)
             send(renderer, q.frame[q.sent]);
         q.canvas_known = false;
-    } else if (!q.canvas_known || q.redraw) {
+    } else if (!q.canvas_known || q.redraw || wholeFrames()) {
         for (const QueuedDraw& d : q.frame)
             send(renderer, d);
         q.pixels += static_cast<std::int64_t>(q.canvas_w) * q.canvas_h;
     } else if (!(q.frame.size() == q.painted.size() && q.frame == q.painted)) {
-        for (const SDL_Rect& area : changedAreas(q.painted, q.frame, q.canvas_w, q.canvas_h))
-            repaint(renderer, q.frame, area, q.canvas_w, q.canvas_h);
+        const auto areas = changedAreas(q.painted, q.frame, q.canvas_w, q.canvas_h);
+        if (clipsExactly(renderer, q.frame, areas)) {
+            for (const SDL_Rect& area : areas)
+                repaint(renderer, q.frame, area, q.canvas_w, q.canvas_h);
+        } else {
+            for (const QueuedDraw& d : q.frame)
+                send(renderer, d);
+            q.pixels += static_cast<std::int64_t>(q.canvas_w) * q.canvas_h;
+        }
     }
     if (target && cleared) {
         q.painted = q.frame;

@@ -124,6 +124,16 @@ protected:
     bool frame(float x, float y) {
         cls();
         drawImage(*backdrop, 0, 0);
+        if (stretched) {
+            // A dimming of four colours stretched over the picture: a clipped
+            // stretch must pick the same source pixels as the whole one.
+            setScale(W / 2.0f, H / 2.0f);
+            drawImage(*shade, 0, 0);
+            setScale(1, 1);
+        }
+        setScale(-1, 1);
+        drawImage(*wide, 100, 10);
+        setScale(1, 1);
         drawImage(*sprite, x, y);
         setBlend(LIGHTBLEND);
         drawImage(*glow, x + 3, y + 3);
@@ -142,7 +152,18 @@ protected:
     std::unique_ptr<Image> backdrop = block(W, H, 0x80406080);
     std::unique_ptr<Image> sprite = block(12, 12, 0xC0FF8000);
     std::unique_ptr<Image> glow = block(6, 6, 0xFF202020);
+    std::unique_ptr<Image> shade = [] {
+        Pixmap p(2, 2);
+        p.writePixel(0, 0, 0x80000000);
+        p.writePixel(1, 0, 0x80FF0000);
+        p.writePixel(0, 1, 0x8000FF00);
+        p.writePixel(1, 1, 0x800000FF);
+        return Image::create(p, 0, 0, 0, 0);
+    }();
+    // Drawn mirrored: a mirrored draw keeps to the clip like any other.
+    std::unique_ptr<Image> wide = block(90, 80, 0x60FFFFFF);
     Pixmap screen;
+    bool stretched = false;
 };
 
 TEST_F(CanvasTest, ARepeatedFrameIsLeftOutAndAMovedSpriteIsDrawnAgainOnlyWhereItWasAndIs) {
@@ -155,12 +176,21 @@ TEST_F(CanvasTest, ARepeatedFrameIsLeftOutAndAMovedSpriteIsDrawnAgainOnlyWhereIt
     const auto pixels = sdl::pixelsRedrawn();
     EXPECT_TRUE(frame(60, 40));
     EXPECT_LT(sdl::pixelsRedrawn() - pixels, W * H / 10) << "only around the old and new place";
-    const Pixmap partial = screen;
-    const Pixmap whole = wholeFrame(60, 40);
-    ASSERT_EQ(partial.width(), whole.width());
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x)
-            ASSERT_EQ(partial.readPixel(x, y), whole.readPixel(x, y)) << "at " << x << "," << y;
+}
+
+TEST_F(CanvasTest, APartlyDrawnFrameEqualsTheWholeFrame) {
+    for (bool stretch : {false, true}) {
+        SCOPED_TRACE(stretch ? "with a stretched draw" : "plain copies");
+        stretched = stretch;
+        wholeFrame(20, 20);
+        frame(60, 40);
+        const Pixmap partial = screen;
+        const Pixmap whole = wholeFrame(60, 40);
+        ASSERT_EQ(partial.width(), whole.width());
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                ASSERT_EQ(partial.readPixel(x, y), whole.readPixel(x, y)) << "at " << x << "," << y;
+    }
 }
 
 TEST_F(CanvasTest, NewPixelsOfTheSameImageAreShown) {
