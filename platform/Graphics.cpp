@@ -245,8 +245,17 @@ bool openGraphics(int width, int height, int depth, int hertz) {
     if (!v.window) {
         Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
         if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        v.window = SDL_CreateWindow(v.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    window_w, window_h, flags);
+        // The accelerated renderer draws with OpenGL: a window made for it
+        // at once spares SDL making the window a second time for it.
+        const char* forced = std::getenv("THICKET_RENDERER");
+        const bool opengl =
+            !isHeadless() && (!forced || !*forced || std::string(forced).starts_with("opengl"));
+        const auto create = [&](Uint32 with) {
+            return SDL_CreateWindow(v.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    window_w, window_h, flags | with);
+        };
+        v.window = opengl ? create(SDL_WINDOW_OPENGL) : nullptr;
+        if (!v.window) v.window = create(0);
         if (!v.window) {
             printLine(std::string("Can't open a window: ") + SDL_GetError());
             return false;

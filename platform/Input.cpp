@@ -185,6 +185,8 @@ int buttonIndex(Uint8 sdlButton) {
     }
 }
 
+constexpr Uint32 RAISE_LOOK_MS = 250;
+
 void handle(const SDL_Event& e) {
     InputState& s = input();
     switch (e.type) {
@@ -280,6 +282,12 @@ void pumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e))
         handle(e);
+    // A second start asks for the window through a file in the data folder:
+    // looking a few times a second is enough.
+    static Uint32 last_look = 0;
+    const Uint32 now = SDL_GetTicks();
+    if (now - last_look < RAISE_LOOK_MS) return;
+    last_look = now;
     if (takeRaiseRequest()) {
         if (SDL_Window* w = sdl::window()) {
             SDL_RestoreWindow(w);
