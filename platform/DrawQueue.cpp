@@ -87,6 +87,11 @@ bool near(const SDL_Rect& a, const SDL_Rect& b) {
            a.y - MERGE_GAP < b.y + b.h && b.y - MERGE_GAP < a.y + a.h;
 }
 
+bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
 bool overlaps(const SDL_Rect& a, const SDL_Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
@@ -250,25 +255,35 @@ SDL_Texture* canvas(SDL_Renderer* renderer) {
     return q.canvas;
 }
 
-// Whether drawing `frame` clipped to `areas` gives exactly the pixels of
-// drawing it whole. A GPU clips without changing what it samples; the
-// software renderer maps a clipped, scaled or turned copy anew and may pick
-// other source pixels, so there only plain copies may be clipped.
-bool clipsExactly(SDL_Renderer* renderer, const std::vector<QueuedDraw>& frame,
-                  const std::vector<SDL_Rect>& areas) {
+// Grows the areas so that drawing `frame` clipped to them gives exactly the
+// pixels of drawing it whole. A GPU clips without changing what it samples;
+// the software renderer maps a clipped stretched or turned copy anew and may
+// pick other source pixels, so there every such draw an area touches is
+// taken into the area whole (a few sparkles: their own pixels; a dimming of
+// the whole screen: the whole screen).
+void growToExactAreas(SDL_Renderer* renderer, const std::vector<QueuedDraw>& frame,
+                      std::vector<SDL_Rect>& areas) {
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
-    if (!(info.flags & SDL_RENDERER_SOFTWARE)) return true;
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE)) return;
     const int w = queue().canvas_w, h = queue().canvas_h;
-    for (const QueuedDraw& d : frame) {
-        const bool plain = !d.image || (d.rotation == 0 && d.dst.w == static_cast<float>(d.src.w) &&
-                                        d.dst.h == static_cast<float>(d.src.h));
-        if (plain) continue;
-        const SDL_Rect touched = touchedArea(d, w, h);
-        for (const SDL_Rect& area : areas)
-            if (overlaps(touched, area)) return false;
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const QueuedDraw& d : frame) {
+            const bool plain =
+                !d.image || (d.rotation == 0 && d.dst.w == static_cast<float>(d.src.w) &&
+                             d.dst.h == static_cast<float>(d.src.h));
+            if (plain) continue;
+            const SDL_Rect touched = touchedArea(d, w, h);
+            for (std::size_t k = 0; k < areas.size(); ++k) {
+                if (!overlaps(touched, areas[k]) || contains(areas[k], touched)) continue;
+                SDL_Rect area = unite(areas[k], touched);
+                areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(k));
+                addArea(areas, area);
+                grown = true;
+                break;
+            }
+        }
     }
-    return true;
 }
 
 // Draws `frame` (which starts with a clear) again inside `area` only.
@@ -309,15 +324,10 @@ void paint() {
             send(renderer, d);
         q.pixels += static_cast<std::int64_t>(q.canvas_w) * q.canvas_h;
     } else if (!(q.frame.size() == q.painted.size() && q.frame == q.painted)) {
-        const auto areas = changedAreas(q.painted, q.frame, q.canvas_w, q.canvas_h);
-        if (clipsExactly(renderer, q.frame, areas)) {
-            for (const SDL_Rect& area : areas)
-                repaint(renderer, q.frame, area, q.canvas_w, q.canvas_h);
-        } else {
-            for (const QueuedDraw& d : q.frame)
-                send(renderer, d);
-            q.pixels += static_cast<std::int64_t>(q.canvas_w) * q.canvas_h;
-        }
+        auto areas = changedAreas(q.painted, q.frame, q.canvas_w, q.canvas_h);
+        growToExactAreas(renderer, q.frame, areas);
+        for (const SDL_Rect& area : areas)
+            repaint(renderer, q.frame, area, q.canvas_w, q.canvas_h);
     }
     if (target && cleared) {
         q.painted = q.frame;

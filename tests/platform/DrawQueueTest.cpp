@@ -135,6 +135,10 @@ protected:
         drawImage(*wide, 100, 10);
         setScale(1, 1);
         drawImage(*sprite, x, y);
+        // A small stretched spark the moved sprite reaches into.
+        setScale(7.5f, 7.5f);
+        drawImage(*shade, 66, 30);
+        setScale(1, 1);
         setBlend(LIGHTBLEND);
         drawImage(*glow, x + 3, y + 3);
         setBlend(ALPHABLEND);
