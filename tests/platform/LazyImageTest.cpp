@@ -43,17 +43,18 @@ protected:
         return files.png("picture.png", pixmap);
     }
 
-    // Draws the image at (10, 10) on a cleared screen and reads it back.
-    static Pixmap drawn(Image& image) {
+    // Draws the image at (x, y) on a cleared screen and reads it back.
+    static Pixmap drawn(Image& image, int x = 10, int y = 10) {
         cls();
-        drawImage(image, 10, 10);
+        drawImage(image, static_cast<float>(x), static_cast<float>(y));
         return readScreen();
     }
 
-    static void expectPicture(const Pixmap& screen) {
-        EXPECT_EQ(screen.readPixel(10, 10), RED);
-        EXPECT_EQ(screen.readPixel(13, 11), BLUE);
-        EXPECT_EQ(screen.readPixel(14, 11) & 0xFFFFFF, 0u);
+    // The picture with its top-left corner at (x, y).
+    static void expectPicture(const Pixmap& screen, int x = 10, int y = 10) {
+        EXPECT_EQ(screen.readPixel(x, y), RED);
+        EXPECT_EQ(screen.readPixel(x + 3, y + 1), BLUE);
+        EXPECT_EQ(screen.readPixel(x + 4, y + 1) & 0xFFFFFF, 0u);
     }
 
     ResourceFiles files;
@@ -84,7 +85,7 @@ TEST_F(LazyImage, DroppedPixelsAreDecodedAgainForANewRenderer) {
 
     closeGraphics();
     ASSERT_TRUE(openGraphics(64, 48, 0, 60));
-    expectPicture(drawn(*image));
+    expectPicture(drawn(*image, 20, 30), 20, 30);
     EXPECT_EQ(imagesDecoded(), before + 1);
     EXPECT_FALSE(image->holdsPixels());
 }
