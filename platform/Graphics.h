@@ -37,14 +37,25 @@ enum ImageFlag : std::int32_t {
 };
 
 // An image made of one or more equal frames cut from a sheet left to right,
-// top to bottom. The CPU copy of the sheet stays for pixel-exact hit tests;
-// the texture is made on first draw and remade after the renderer changes.
+// top to bottom. The texture is made on first draw and remade after the
+// renderer changes.
+//
+// A sheet given as a pixmap is kept for the image's life. A sheet opened
+// from a file costs only its header until its pixels are needed: they are
+// decoded on first draw or first read, and dropped once the texture holds
+// them unless they were read (hit tests, fonts, sparkle areas), which keeps
+// them from then on. A new renderer decodes dropped pixels again.
 class Image {
 public:
     // frameWidth / frameHeight 0 mean the whole sheet; frameCount 0 means as
     // many frames as fit. Returns nullptr for an empty pixmap.
     static std::unique_ptr<Image> create(Pixmap sheet, int frameWidth = 0, int frameHeight = 0,
                                          int frameCount = 0, std::int32_t flags = -1);
+    // One frame of a PNG, JPEG or BMP file ("incbin::" paths are embedded);
+    // nullptr, reported like a decoding error, when the file is missing or
+    // its header unreadable. A file damaged past its header is reported when
+    // first used and draws nothing.
+    static std::unique_ptr<Image> open(const std::string& path, std::int32_t flags = -1);
     ~Image();
     Image(const Image&) = delete;
     Image& operator=(const Image&) = delete;
@@ -52,6 +63,13 @@ public:
     // Replaces the sheet (one frame), keeping the object: recycled images.
     void assign(Pixmap sheet, std::int32_t flags = -1);
     void reset();
+    // Cuts the sheet into other frames, as create() does.
+    void cutFrames(int frameWidth, int frameHeight, int frameCount);
+
+    int sheetWidth() const { return _sheet_w; }
+    int sheetHeight() const { return _sheet_h; }
+    // Whether the decoded sheet is in memory now.
+    bool holdsPixels() const { return !_sheet.empty(); }
 
     int width() const { return _frame_w; }
     int height() const { return _frame_h; }
@@ -67,7 +85,8 @@ public:
 
     // 0xAARRGGBB of a pixel of a frame; 0 outside it.
     std::uint32_t pixel(int frame, int x, int y) const;
-    const Pixmap& sheet() const { return _sheet; }
+    // The whole sheet (empty when its file is damaged).
+    const Pixmap& sheet() const;
     Pixmap framePixmap(int frame) const;
     // Top-left corner of a frame in the sheet.
     void frameOrigin(int frame, int& x, int& y) const;
@@ -80,8 +99,19 @@ private:
     Image() = default;
     void setSheet(Pixmap sheet, int frameWidth, int frameHeight, int frameCount,
                   std::int32_t flags);
+    // The decoded sheet, decoding it from the file when it is not held.
+    const Pixmap& decoded() const;
+    // The pixels for a reader in the game, who may come back for more.
+    const Pixmap& readPixels() const;
 
-    Pixmap _sheet;
+    // The file the sheet comes from; empty for a sheet given as a pixmap.
+    std::string _source;
+    mutable Pixmap _sheet;
+    // Keep _sheet after uploading the texture.
+    mutable bool _keep_pixels = true;
+    // The file was damaged: reported once, drawn as nothing.
+    mutable bool _damaged = false;
+    int _sheet_w = 0, _sheet_h = 0;
     int _frame_w = 0, _frame_h = 0, _frames = 0, _columns = 1;
     std::int32_t _flags = 0;
     float _handle_x = 0, _handle_y = 0;

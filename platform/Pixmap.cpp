@@ -1,5 +1,6 @@
 #include "platform/Pixmap.h"
 
+#include "platform/Embedded.h"
 #include "platform/Files.h"
 #include "platform/System.h"
 
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <jpeglib.h>
+#include <optional>
 #include <png.h>
 
 namespace platform {
@@ -114,30 +116,47 @@ void pngWarning(png_structp, png_const_charp) {}
 
 constexpr std::uint32_t kMaxImageSide = 16384;
 
-Pixmap decodePng(std::span<const std::uint8_t> bytes, const std::string& source,
-                 std::string* error) {
+bool sizeSupported(std::int64_t width, std::int64_t height) {
+    return width > 0 && height > 0 && width <= kMaxImageSide && height <= kMaxImageSide;
+}
+
+// Each reader below takes the whole file, reads its header into `size` and,
+// when `pixels` is given, decodes the pixels into it as Rgba8888. On failure
+// it reports through fail() and returns false.
+struct ImageSize {
+    int width = 0;
+    int height = 0;
+};
+
+bool readPng(std::span<const std::uint8_t> bytes, const std::string& source, std::string* error,
+             ImageSize& size, Pixmap* pixels) {
     PngReader reader{bytes, 0, {}};
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_read_struct(&png, nullptr, nullptr);
         fail(error, source, "out of memory");
-        return {};
+        return false;
     }
     // Everything libpng may longjmp over lives outside this scope.
-    Pixmap result;
     std::vector<png_bytep> rows;
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_read_struct(&png, &info, nullptr);
+        if (pixels) *pixels = Pixmap();
         fail(error, source, reader.error.empty() ? "corrupt PNG" : reader.error);
-        return {};
+        return false;
     }
     png_set_read_fn(png, &reader, pngRead);
     png_read_info(png, info);
     png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
-    if (w == 0 || h == 0 || w > kMaxImageSide || h > kMaxImageSide) {
+    if (!sizeSupported(w, h)) {
         reader.error = "unsupported image size";
         png_error(png, "size");
+    }
+    size = {static_cast<int>(w), static_cast<int>(h)};
+    if (!pixels) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return true;
     }
     int type = png_get_color_type(png, info);
     if (png_get_bit_depth(png, info) == 16) png_set_strip_16(png);
@@ -149,14 +168,14 @@ Pixmap decodePng(std::span<const std::uint8_t> bytes, const std::string& source,
     png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
-    result = Pixmap(static_cast<int>(w), static_cast<int>(h), PixelFormat::Rgba8888);
+    *pixels = Pixmap(size.width, size.height, PixelFormat::Rgba8888);
     rows.resize(h);
     for (png_uint_32 y = 0; y < h; ++y)
-        rows[y] = result.pixelAt(0, static_cast<int>(y));
+        rows[y] = pixels->pixelAt(0, static_cast<int>(y));
     png_read_image(png, rows.data());
     png_read_end(png, nullptr);
     png_destroy_read_struct(&png, &info, nullptr);
-    return result;
+    return true;
 }
 
 // ---- JPEG ----
@@ -173,58 +192,150 @@ void jpegExit(j_common_ptr cinfo) {
     std::longjmp(err->jump, 1);
 }
 
-void jpegSilence(j_common_ptr, int) {}
+// Warnings are counted, not printed: a premature end of the data is one.
+void jpegCountWarning(j_common_ptr cinfo, int level) {
+    if (level < 0) ++cinfo->err->num_warnings;
+}
 
-Pixmap decodeJpeg(std::span<const std::uint8_t> bytes, const std::string& source,
-                  std::string* error) {
+bool readJpeg(std::span<const std::uint8_t> bytes, const std::string& source, std::string* error,
+              ImageSize& size, Pixmap* pixels) {
     jpeg_decompress_struct cinfo;
     JpegError jerr;
     cinfo.err = jpeg_std_error(&jerr.base);
     jerr.base.error_exit = jpegExit;
-    jerr.base.emit_message = jpegSilence;
+    jerr.base.emit_message = jpegCountWarning;
     jerr.message[0] = 0;
-    Pixmap result;
-    std::vector<std::uint8_t> line;
+    std::vector<JSAMPROW> rows;
     if (setjmp(jerr.jump)) {
         jpeg_destroy_decompress(&cinfo);
+        if (pixels) *pixels = Pixmap();
         fail(error, source, std::string("corrupt JPEG: ") + jerr.message);
-        return {};
+        return false;
     }
     jpeg_create_decompress(&cinfo);
     jpeg_mem_src(&cinfo, bytes.data(), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&cinfo, TRUE);
-    cinfo.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&cinfo);
-    if (cinfo.output_width == 0 || cinfo.output_height == 0 || cinfo.output_width > kMaxImageSide ||
-        cinfo.output_height > kMaxImageSide) {
+    if (!sizeSupported(cinfo.image_width, cinfo.image_height)) {
         jpeg_destroy_decompress(&cinfo);
         fail(error, source, "unsupported image size");
-        return {};
+        return false;
     }
-    result = Pixmap(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height),
-                    PixelFormat::Rgba8888);
-    line.resize(static_cast<std::size_t>(cinfo.output_width) * 3);
-    // A truncated file is padded by libjpeg with a warning; count it as corrupt.
+    size = {static_cast<int>(cinfo.image_width), static_cast<int>(cinfo.image_height)};
+    if (!pixels) {
+        jpeg_destroy_decompress(&cinfo);
+        return true;
+    }
+    // libjpeg-turbo writes the alpha byte itself, straight into the rows.
+    cinfo.out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(&cinfo);
+    *pixels = Pixmap(size.width, size.height, PixelFormat::Rgba8888);
+    rows.resize(cinfo.output_height);
+    for (JDIMENSION y = 0; y < cinfo.output_height; ++y)
+        rows[y] = pixels->pixelAt(0, static_cast<int>(y));
     while (cinfo.output_scanline < cinfo.output_height) {
-        JSAMPROW row = line.data();
-        int y = static_cast<int>(cinfo.output_scanline);
-        if (jpeg_read_scanlines(&cinfo, &row, 1) != 1) break;
-        std::uint8_t* out = result.pixelAt(0, y);
-        for (JDIMENSION x = 0; x < cinfo.output_width; ++x) {
-            out[x * 4 + 0] = line[x * 3 + 0];
-            out[x * 4 + 1] = line[x * 3 + 1];
-            out[x * 4 + 2] = line[x * 3 + 2];
-            out[x * 4 + 3] = 255;
-        }
+        const JDIMENSION line = cinfo.output_scanline;
+        if (jpeg_read_scanlines(&cinfo, rows.data() + line, cinfo.output_height - line) == 0) break;
     }
+    // A truncated file is padded by libjpeg with a warning; count it as corrupt.
     bool truncated = cinfo.err->num_warnings > 0;
     jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);
     if (truncated) {
+        *pixels = Pixmap();
         fail(error, source, "truncated JPEG");
-        return {};
+        return false;
     }
-    return result;
+    return true;
+}
+
+// ---- BMP (splash pictures a distributor may supply) ----
+
+std::int32_t littleEndian(std::span<const std::uint8_t> bytes, std::size_t at, int count) {
+    std::uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i)
+        value = (value << 8) | bytes[at + i];
+    return static_cast<std::int32_t>(value);
+}
+
+bool readBmp(std::span<const std::uint8_t> bytes, const std::string& source, std::string* error,
+             ImageSize& size, Pixmap* pixels) {
+    // The info header follows the 14-byte file header: width and height are
+    // 16-bit in the old 12-byte header, 32-bit (height negative for
+    // top-down rows) in the later ones.
+    const std::int32_t header = bytes.size() >= 18 ? littleEndian(bytes, 14, 4) : 0;
+    const bool old = header == 12;
+    if ((!old && header < 40) || bytes.size() < (old ? 22u : 26u)) {
+        fail(error, source, "corrupt BMP file (no header)");
+        return false;
+    }
+    const std::int64_t w = littleEndian(bytes, 18, old ? 2 : 4);
+    const std::int64_t h = littleEndian(bytes, old ? 20 : 22, old ? 2 : 4);
+    const std::int64_t height = h < 0 ? -h : h;
+    if (!sizeSupported(w, height)) {
+        fail(error, source, "unsupported image size");
+        return false;
+    }
+    size = {static_cast<int>(w), static_cast<int>(height)};
+    if (!pixels) return true;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* loaded = rw ? SDL_LoadBMP_RW(rw, 1) : nullptr;
+    SDL_Surface* rgba =
+        loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (loaded) SDL_FreeSurface(loaded);
+    if (!rgba) {
+        fail(error, source, std::string("corrupt BMP file (") + SDL_GetError() + ")");
+        return false;
+    }
+    *pixels = Pixmap(rgba->w, rgba->h, PixelFormat::Rgba8888);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(pixels->pixelAt(0, y),
+                    static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                    static_cast<std::size_t>(pixels->pitch()));
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return true;
+}
+
+std::int64_t g_images_decoded = 0;
+
+// Chooses the reader by the file's signature.
+bool readImage(std::span<const std::uint8_t> bytes, const std::string& source, std::string* error,
+               ImageSize& size, Pixmap* pixels) {
+    static const std::uint8_t kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    bool ok;
+    if (bytes.size() >= 8 && std::memcmp(bytes.data(), kPng, 8) == 0)
+        ok = readPng(bytes, source, error, size, pixels);
+    else if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF)
+        ok = readJpeg(bytes, source, error, size, pixels);
+    else if (bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M')
+        ok = readBmp(bytes, source, error, size, pixels);
+    else {
+        fail(error, source, bytes.empty() ? "empty file" : "not a PNG, JPEG or BMP file");
+        return false;
+    }
+    if (ok && pixels) ++g_images_decoded;
+    return ok;
+}
+
+// The bytes of a file: an embedded one in place, one on disk read in.
+struct FileBytes {
+    std::optional<std::vector<std::uint8_t>> read;
+    std::span<const std::uint8_t> bytes;
+    bool found = false;
+};
+
+FileBytes fileBytes(const std::string& path) {
+    FileBytes file;
+    if (isIncbinPath(path)) {
+        file.bytes = findEmbedded(path);
+        file.found = file.bytes.data() != nullptr;
+        return file;
+    }
+    file.read = readFileBytes(path);
+    file.found = file.read.has_value();
+    if (file.found) file.bytes = *file.read;
+    return file;
 }
 
 // ---- PNG writing ----
@@ -238,50 +349,42 @@ void pngFlush(png_structp) {}
 
 } // namespace
 
-// ---- BMP (splash pictures a distributor may supply) ----
-
-static Pixmap decodeBmp(std::span<const std::uint8_t> bytes, const std::string& source,
-                        std::string* error) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* loaded = rw ? SDL_LoadBMP_RW(rw, 1) : nullptr;
-    SDL_Surface* rgba =
-        loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    if (loaded) SDL_FreeSurface(loaded);
-    if (!rgba) {
-        fail(error, source, std::string("corrupt BMP file (") + SDL_GetError() + ")");
-        return {};
-    }
-    Pixmap out(rgba->w, rgba->h, PixelFormat::Rgba8888);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(out.pixelAt(0, y),
-                    static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                    static_cast<std::size_t>(out.pitch()));
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return out;
-}
-
 Pixmap decodeImage(std::span<const std::uint8_t> bytes, const std::string& source,
                    std::string* error) {
-    static const std::uint8_t kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (bytes.size() >= 8 && std::memcmp(bytes.data(), kPng, 8) == 0)
-        return decodePng(bytes, source, error);
-    if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF)
-        return decodeJpeg(bytes, source, error);
-    if (bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M')
-        return decodeBmp(bytes, source, error);
-    fail(error, source, bytes.empty() ? "empty file" : "not a PNG, JPEG or BMP file");
-    return {};
+    ImageSize size;
+    Pixmap pixels;
+    return readImage(bytes, source, error, size, &pixels) ? std::move(pixels) : Pixmap();
+}
+
+bool decodeImageSize(std::span<const std::uint8_t> bytes, const std::string& source, int& width,
+                     int& height, std::string* error) {
+    ImageSize size;
+    if (!readImage(bytes, source, error, size, nullptr)) return false;
+    width = size.width;
+    height = size.height;
+    return true;
 }
 
 Pixmap loadPixmap(const std::string& path, std::string* error) {
-    auto bytes = readFileBytes(path);
-    if (!bytes) {
+    const FileBytes file = fileBytes(path);
+    if (!file.found) {
         fail(error, path, "file not found");
         return {};
     }
-    return decodeImage(*bytes, path, error);
+    return decodeImage(file.bytes, path, error);
+}
+
+bool loadImageSize(const std::string& path, int& width, int& height, std::string* error) {
+    const FileBytes file = fileBytes(path);
+    if (!file.found) {
+        fail(error, path, "file not found");
+        return false;
+    }
+    return decodeImageSize(file.bytes, path, width, height, error);
+}
+
+std::int64_t imagesDecoded() {
+    return g_images_decoded;
 }
 
 std::vector<std::uint8_t> encodePng(const Pixmap& source) {

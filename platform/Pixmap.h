@@ -61,8 +61,19 @@ private:
 Pixmap decodeImage(std::span<const std::uint8_t> bytes, const std::string& source,
                    std::string* error = nullptr);
 
+// Reads only the size of a PNG, JPEG or BMP file from its header. On a file
+// whose header cannot be read it returns false, says why in `error` and
+// writes the same line as decodeImage.
+bool decodeImageSize(std::span<const std::uint8_t> bytes, const std::string& source, int& width,
+                     int& height, std::string* error = nullptr);
+
 // Loads an image from a path ("incbin::" paths are embedded files).
 Pixmap loadPixmap(const std::string& path, std::string* error = nullptr);
+// The size of the image at a path, from its header only (see decodeImageSize).
+bool loadImageSize(const std::string& path, int& width, int& height, std::string* error = nullptr);
+
+// How many images have been decoded to pixels so far (tests and benchmarks).
+std::int64_t imagesDecoded();
 
 // Writes a pixmap as an 8-bit RGBA PNG; false (with a line on standard output)
 // when the file cannot be written.

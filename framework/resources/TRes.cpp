@@ -116,36 +116,36 @@ TSound* TRes::snd(std::string_view key) const {
 
 std::unique_ptr<platform::Image> TRes::load_anim_img_row(const std::string& path,
                                                          std::int32_t flags) {
-    platform::Pixmap sheet = platform::loadPixmap(path);
-    if (sheet.empty()) return nullptr;
-    const int side = sheet.height();
-    const int count = sheet.width() / side;
-    return platform::Image::create(std::move(sheet), side, side, count, flags);
+    std::unique_ptr<platform::Image> image = platform::Image::open(path, flags);
+    if (!image) return nullptr;
+    const int side = image->sheetHeight();
+    image->cutFrames(side, side, image->sheetWidth() / side);
+    return image;
 }
 
 std::unique_ptr<platform::Image> TRes::load_anim_img_col(const std::string& path,
                                                          std::int32_t flags) {
-    platform::Pixmap sheet = platform::loadPixmap(path);
-    if (sheet.empty()) return nullptr;
-    const int side = sheet.width();
-    const int count = sheet.height() / side;
-    return platform::Image::create(std::move(sheet), side, side, count, flags);
+    std::unique_ptr<platform::Image> image = platform::Image::open(path, flags);
+    if (!image) return nullptr;
+    const int side = image->sheetWidth();
+    image->cutFrames(side, side, image->sheetHeight() / side);
+    return image;
 }
 
 std::unique_ptr<platform::Image> TRes::load_anim_img_matrix(const std::string& path,
                                                             std::int32_t flags) {
-    platform::Pixmap sheet = platform::loadPixmap(path);
-    if (sheet.empty()) return nullptr;
+    std::unique_ptr<platform::Image> image = platform::Image::open(path, flags);
+    if (!image) return nullptr;
     const FrameGeometry frames = frameGeometry(path);
     if (!frames.valid) {
         platform::printLine("Image \"" + path +
                             "\": the frame size after \"@\" is not WxHxN; one frame is used");
-        return platform::Image::create(std::move(sheet), 0, 0, 1, flags);
+        return image;
     }
-    if (frames.width > sheet.width() || frames.height > sheet.height())
+    if (frames.width > image->sheetWidth() || frames.height > image->sheetHeight())
         platform::printLine("Image \"" + path + "\": frames are larger than the image");
-    return platform::Image::create(std::move(sheet), frames.width, frames.height, frames.count,
-                                   flags);
+    image->cutFrames(frames.width, frames.height, frames.count);
+    return image;
 }
 
 std::int32_t TRes::load_item(const std::array<std::string, 2>& item) {
@@ -158,8 +158,7 @@ std::int32_t TRes::load_item(const std::array<std::string, 2>& item) {
     if (kind == "img") {
         const bool framed = resourceBaseName(path).find('@') != std::string_view::npos;
         std::unique_ptr<platform::Image> loaded =
-            framed ? load_anim_img_matrix(path, -1)
-                   : platform::Image::create(platform::loadPixmap(path));
+            framed ? load_anim_img_matrix(path, -1) : platform::Image::open(path);
         if (!loaded) return 0;
         file(_images, _replaced_images, resourceKey(path), std::move(loaded));
         return 1;

@@ -16,6 +16,8 @@
 // short keys (see ResourceName.h). Everything it loads lives for the whole
 // run; a later file with the same key takes the key over, and the object it
 // replaces is kept alive so that pointers handed out earlier stay valid.
+// Filing an image reads only its file's header; its pixels are decoded when
+// it is first drawn or read (see platform::Image::open).
 //
 // Folders are embedded ("incbin::assets/", the game's root) or on disk.
 // Sounds are filed only while an audio output is open and the audio module

@@ -55,7 +55,9 @@ TEST(TRes, LoadImagesFilesPicturesUnderTheirKeysWithTheirFrames) {
     files.png("images/icon.bmp", solid(2, 2));
 
     auto res = TRes::create(files.root());
+    const std::int64_t decoded = platform::imagesDecoded();
     EXPECT_EQ(res->LoadImages("images"), 4);
+    EXPECT_EQ(platform::imagesDecoded(), decoded) << "filing reads the headers only";
 
     platform::Image* blink = res->image("blink");
     ASSERT_NE(blink, nullptr);
