@@ -356,8 +356,9 @@ void queueDraw(const QueuedDraw& draw) {
 
 void sendQueued() {
     Queue& q = queue();
-    const bool same =
-        q.canvas_known && !q.redraw && q.frame.size() == q.painted.size() && q.frame == q.painted;
+    // A new renderer starts with an empty canvas, whatever was painted.
+    const bool same = q.canvas_known && !q.redraw && q.generation == rendererGeneration() &&
+                      q.frame.size() == q.painted.size() && q.frame == q.painted;
     if (!same) {
         paint();
         q.shown = false;

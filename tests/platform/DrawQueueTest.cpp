@@ -208,4 +208,15 @@ TEST_F(CanvasTest, NewPixelsOfTheSameImageAreShown) {
     EXPECT_EQ(screen.readPixel(21, 21) & 0xFFFFFF, 0xFF0000u);
 }
 
+TEST_F(CanvasTest, ANewRendererIsGivenTheFrameAgain) {
+    sdl::requestFullRedraw();
+    frame(20, 20);
+    const Pixmap before = screen;
+    closeGraphics();
+    ASSERT_TRUE(openGraphics(W, H, 0, 60));
+    EXPECT_TRUE(frame(20, 20)) << "the same draws, but on a renderer that has shown nothing";
+    ASSERT_EQ(screen.width(), W);
+    EXPECT_EQ(screen.readPixel(21, 21), before.readPixel(21, 21));
+}
+
 } // namespace
