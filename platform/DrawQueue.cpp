@@ -65,8 +65,8 @@ namespace {
 constexpr std::size_t RESYNC_REACH = 16;
 // Areas closer than this are drawn as one.
 constexpr int MERGE_GAP = 8;
-// More areas than this are drawn as their bounding box.
-constexpr std::size_t MAX_AREAS = 24;
+// More areas than this: the two that cost least to draw as one are joined.
+constexpr std::size_t MAX_AREAS = 48;
 // Changed areas covering more than this share of the picture: draw it whole.
 constexpr double WHOLE_SHARE = 0.5;
 
@@ -177,12 +177,21 @@ std::vector<SDL_Rect> changedAreas(const std::vector<QueuedDraw>& before,
     double covered = 0;
     for (const SDL_Rect& r : areas)
         covered += static_cast<double>(r.w) * r.h;
-    if (areas.size() > MAX_AREAS) {
-        SDL_Rect box{0, 0, 0, 0};
-        for (const SDL_Rect& r : areas)
-            box = unite(box, r);
-        areas = {box};
-        covered = static_cast<double>(box.w) * box.h;
+    const auto size = [](const SDL_Rect& r) { return static_cast<double>(r.w) * r.h; };
+    while (areas.size() > MAX_AREAS) {
+        std::size_t best_a = 0, best_b = 1;
+        double best_growth = 1e300;
+        for (std::size_t a = 0; a < areas.size(); ++a)
+            for (std::size_t b = a + 1; b < areas.size(); ++b) {
+                const double growth =
+                    size(unite(areas[a], areas[b])) - size(areas[a]) - size(areas[b]);
+                if (growth < best_growth) best_growth = growth, best_a = a, best_b = b;
+            }
+        const SDL_Rect joined = unite(areas[best_a], areas[best_b]);
+        covered += best_growth;
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(best_b));
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(best_a));
+        addArea(areas, joined);
     }
     if (covered > WHOLE_SHARE * width * height) return {{0, 0, width, height}};
     return areas;
