@@ -18,20 +18,10 @@
 // help, credits and secret dialogs made as the menu makes them, and
 // pointer input played through the platform's scripted input, one real
 // frame per command.
-class DialogTest : public GameTest {
+class DialogTest : public GameInputTest {
 protected:
-    static void SetUpTestSuite() {
-        GameTest::SetUpTestSuite();
-        // One frame of the real loop sets the frame clock up for frame().
-        APP::frame_limit = APP::frames_run + 1;
-        APP::run();
-        APP::frame_limit = 0;
-        APP::quit = 0;
-        APP::mouse_enter->clear();
-    }
-
     void SetUp() override {
-        GameTest::SetUp();
+        GameInputTest::SetUp();
         // A scripted move also brings the pointer into the window.
         frame("move 0 0");
         options_dlg = DlgOptions::create();
@@ -47,7 +37,7 @@ protected:
              std::initializer_list<ModalDialog*>{options_dlg, help_mono, help_color, about, roar})
             if (dialog) dialog->free();
         std::filesystem::remove(scriptPath());
-        GameTest::TearDown();
+        GameInputTest::TearDown();
     }
 
     static bool isOpen(const ModalDialog* dialog) { return dialog->show.isLocked(); }

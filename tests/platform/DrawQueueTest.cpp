@@ -4,6 +4,7 @@
 #include "platform/DrawQueue.h"
 #include "platform/Graphics.h"
 #include "platform/Headless.h"
+#include "tests/platform/DrawingFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -96,21 +97,11 @@ TEST(ChangedAreas, OnlyWhatCameWentOrMovedIsDrawnAgain) {
     }
 }
 
-class CanvasTest : public ::testing::Test {
+class CanvasTest : public HeadlessDrawing<W, H> {
 protected:
-    static void SetUpTestSuite() {
-        setHeadless(true);
-        ASSERT_TRUE(initVideo());
-        ASSERT_TRUE(openGraphics(W, H, 0, 60));
-    }
-
     void SetUp() override {
+        HeadlessDrawing::SetUp();
         setClearColor(10, 20, 30);
-        setBlend(ALPHABLEND);
-        setAlpha(1);
-        setColor(255, 255, 255);
-        setRotation(0);
-        setScale(1, 1);
     }
 
     static std::unique_ptr<Image> block(int w, int h, std::uint32_t argb) {

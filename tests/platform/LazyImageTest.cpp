@@ -5,6 +5,8 @@
 #include "platform/Headless.h"
 #include "tests/resources/ResourceFiles.h"
 
+#include "tests/platform/DrawingFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -17,24 +19,8 @@ namespace {
 
 constexpr std::uint32_t RED = 0xFFFF0000, BLUE = 0xFF0000FF;
 
-class LazyImage : public ::testing::Test {
+class LazyImage : public HeadlessDrawing<64, 48> {
 protected:
-    static void SetUpTestSuite() {
-        setHeadless(true);
-        ASSERT_TRUE(initVideo());
-        ASSERT_TRUE(openGraphics(64, 48, 0, 60));
-    }
-
-    void SetUp() override {
-        setClearColor(0, 0, 0);
-        cls();
-        setBlend(ALPHABLEND);
-        setAlpha(1);
-        setColor(255, 255, 255);
-        setRotation(0);
-        setScale(1, 1);
-    }
-
     // A 4 x 2 picture, red with a blue pixel at (3, 1).
     std::string picture() {
         Pixmap pixmap(4, 2);

@@ -2,30 +2,16 @@
 #include "platform/Graphics.h"
 #include "platform/Headless.h"
 
+#include "tests/platform/DrawingFixture.h"
+
 #include <gtest/gtest.h>
 
 using namespace platform;
 
 namespace {
 
-class RenderTest : public ::testing::Test {
+class RenderTest : public HeadlessDrawing<64, 48> {
 protected:
-    static void SetUpTestSuite() {
-        setHeadless(true);
-        ASSERT_TRUE(initVideo());
-        ASSERT_TRUE(openGraphics(64, 48, 0, 60));
-    }
-
-    void SetUp() override {
-        setClearColor(0, 0, 0);
-        cls();
-        setBlend(ALPHABLEND);
-        setAlpha(1);
-        setColor(255, 255, 255);
-        setRotation(0);
-        setScale(1, 1);
-    }
-
     // A 4 x 2 sheet of two 2 x 2 frames: frame 0 red with one green pixel at
     // (1, 0), frame 1 blue.
     static std::unique_ptr<Image> twoFrames() {
