@@ -415,6 +415,12 @@ bool presentQueued() {
     return presented;
 }
 
+void dropQueued() {
+    Queue& q = queue();
+    q.frame.clear();
+    q.sent = 0;
+}
+
 void requestFullRedraw() {
     queue().redraw = true;
 }

@@ -57,6 +57,8 @@ void sendQueued();
 bool readCanvas(Pixmap& out);
 // Shows the frame unless it repeats the one on screen; true when presented.
 bool presentQueued();
+// Forgets the frame without showing it.
+void dropQueued();
 // The next frame is drawn whole whatever it holds: the window was exposed
 // or resized, or an image's pixels changed.
 void requestFullRedraw();

@@ -501,6 +501,10 @@ bool flip() {
     return sdl::presentQueued();
 }
 
+void dropFrame() {
+    sdl::dropQueued();
+}
+
 Pixmap readScreen() {
     Video& v = video();
     if (!v.renderer) return {};

@@ -199,6 +199,9 @@ void drawSubImage(Image& image, float x, float y, float rx, float ry, float rw, 
 // Shows the frame, waiting for the vertical retrace when vsync is on. A frame
 // that repeats the one on screen is left out: false.
 bool flip();
+// Forgets the frame drawn so far without showing it: the window keeps the
+// last frame shown.
+void dropFrame();
 // The back buffer as drawn so far in this frame.
 Pixmap readScreen();
 // Number of state changes sent to the renderer (for tests and benchmarks).

@@ -32,6 +32,7 @@ struct InputState {
     std::int64_t frame = 0;
     bool inside = false; // the pointer is over the window
     bool scripted_enter = false;
+    Uint64 last_input = 0;
 };
 
 InputState& input() {
@@ -190,6 +191,19 @@ constexpr Uint32 RAISE_LOOK_MS = 250;
 void handle(const SDL_Event& e) {
     InputState& s = input();
     switch (e.type) {
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT:
+        s.last_input = SDL_GetTicks64();
+        break;
+    default:
+        break;
+    }
+    switch (e.type) {
     case SDL_QUIT:
         s.quit = true;
         break;
@@ -302,6 +316,10 @@ bool pollEvent(SystemEvent& event) {
     event = s.queue.front();
     s.queue.pop_front();
     return true;
+}
+
+std::int64_t millisSinceInput() {
+    return static_cast<std::int64_t>(SDL_GetTicks64() - input().last_input);
 }
 
 bool takeQuitRequest() {

@@ -33,6 +33,9 @@ void pumpEvents();
 bool pollEvent(SystemEvent& event);
 // The close request (window closed, SIGTERM), read and cleared.
 bool takeQuitRequest();
+// Milliseconds since the player last moved the pointer, pressed a button,
+// turned the wheel or typed (since the start when they never did).
+std::int64_t millisSinceInput();
 // Asks for a close request as if the window had been closed.
 void requestQuit();
 

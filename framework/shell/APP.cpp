@@ -107,7 +107,15 @@ void APP::frame(bool main_loop) {
         if (platform::savePng(platform::readScreen(), screenshot_path))
             platform::printLine("Saved screenshot " + screenshot_path);
     }
-    platform::flip();
+    // Nobody touched the game for this long: its screen is idle.
+    constexpr std::int64_t IDLE_AFTER_MS = 2000;
+    if (last || framePacer().mayShow(platform::millisSinceInput() > IDLE_AFTER_MS)) {
+        const auto start = FramePacer::Clock::now();
+        platform::flip();
+        framePacer().shown(FramePacer::Clock::now() - start);
+    } else {
+        platform::dropFrame();
+    }
     mouse->_update();
     root->check->raise();
     update->raise(&_delta->update());
