@@ -231,10 +231,20 @@ bool wholeFrames() {
     return whole;
 }
 
+void setDrawColour(SDL_Renderer* renderer, std::uint32_t rgb) {
+    SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
+                           static_cast<Uint8>(rgb), 255);
+}
+
+// Whether the canvas of the current renderer holds exactly `frame`.
+bool canvasHolds(const Queue& q, const std::vector<QueuedDraw>& frame) {
+    return q.canvas_known && !q.redraw && q.generation == rendererGeneration() &&
+           frame == q.painted;
+}
+
 void send(SDL_Renderer* renderer, const QueuedDraw& d) {
     if (!d.image) {
-        SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(d.tint >> 16),
-                               static_cast<Uint8>(d.tint >> 8), static_cast<Uint8>(d.tint), 255);
+        setDrawColour(renderer, d.tint);
         SDL_RenderClear(renderer);
         return;
     }
@@ -307,8 +317,7 @@ void repaint(SDL_Renderer* renderer, const std::vector<QueuedDraw>& frame, const
         }
         // A clear ignores the clip: fill the area instead.
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(d.tint >> 16),
-                               static_cast<Uint8>(d.tint >> 8), static_cast<Uint8>(d.tint), 255);
+        setDrawColour(renderer, d.tint);
         SDL_RenderFillRect(renderer, &area);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
@@ -332,7 +341,7 @@ void paint() {
         for (const QueuedDraw& d : q.frame)
             send(renderer, d);
         q.pixels += static_cast<std::int64_t>(q.canvas_w) * q.canvas_h;
-    } else if (!(q.frame.size() == q.painted.size() && q.frame == q.painted)) {
+    } else if (q.frame != q.painted) {
         auto areas = changedAreas(q.painted, q.frame, q.canvas_w, q.canvas_h);
         growToExactAreas(renderer, q.frame, areas);
         for (const SDL_Rect& area : areas)
@@ -349,13 +358,13 @@ void paint() {
 
 } // namespace
 
-void queueClear(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+void queueClear(std::uint32_t rgb) {
     Queue& q = queue();
     // A clear wipes out whatever came before it in the frame.
     q.frame.clear();
     q.sent = 0;
     QueuedDraw clear;
-    clear.tint = static_cast<std::uint32_t>(r) << 16 | static_cast<std::uint32_t>(g) << 8 | b;
+    clear.tint = rgb;
     q.frame.push_back(clear);
 }
 
@@ -365,10 +374,7 @@ void queueDraw(const QueuedDraw& draw) {
 
 void sendQueued() {
     Queue& q = queue();
-    // A new renderer starts with an empty canvas, whatever was painted.
-    const bool same = q.canvas_known && !q.redraw && q.generation == rendererGeneration() &&
-                      q.frame.size() == q.painted.size() && q.frame == q.painted;
-    if (!same) {
+    if (!canvasHolds(q, q.frame)) {
         paint();
         q.shown = false;
     }
@@ -391,10 +397,7 @@ bool presentQueued() {
     SDL_Renderer* renderer = sdl::renderer();
     bool presented = false;
     if (renderer) {
-        const bool repeats = q.shown && !q.redraw && q.canvas_known &&
-                             q.generation == rendererGeneration() &&
-                             q.frame.size() == q.painted.size() && q.frame == q.painted;
-        if (repeats) {
+        if (q.shown && canvasHolds(q, q.frame)) {
             ++q.left_out;
         } else {
             paint();

@@ -49,7 +49,8 @@ SDL_Rect touchedArea(const QueuedDraw& draw, int width, int height);
 std::vector<SDL_Rect> changedAreas(const std::vector<QueuedDraw>& before,
                                    const std::vector<QueuedDraw>& after, int width, int height);
 
-void queueClear(std::uint8_t r, std::uint8_t g, std::uint8_t b);
+// A clear to the colour 0xRRGGBB.
+void queueClear(std::uint32_t rgb);
 void queueDraw(const QueuedDraw& draw);
 // Brings the picture up to date with what is queued (for reading it).
 void sendQueued();

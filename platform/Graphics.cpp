@@ -47,6 +47,12 @@ Video& video() {
     return v;
 }
 
+// 0xRRGGBB of colour components, each held to 0..255.
+std::uint32_t packedRgb(int r, int g, int b) {
+    const auto byte = [](int c) { return static_cast<std::uint32_t>(std::clamp(c, 0, 255)); };
+    return byte(r) << 16 | byte(g) << 8 | byte(b);
+}
+
 int depthOf(std::uint32_t format) {
     int bits = SDL_BITSPERPIXEL(format);
     return bits >= 24 ? 32 : bits; // 24-bit colour is listed as the 32-bit modes
@@ -376,8 +382,7 @@ void setClearColor(int r, int g, int b) {
 void cls() {
     Video& v = video();
     if (!v.renderer) return;
-    auto clamp8 = [](int c) { return static_cast<std::uint8_t>(c < 0 ? 0 : c > 255 ? 255 : c); };
-    sdl::queueClear(clamp8(v.clear_r), clamp8(v.clear_g), clamp8(v.clear_b));
+    sdl::queueClear(packedRgb(v.clear_r, v.clear_g, v.clear_b));
 }
 
 void setBlend(std::int32_t mode) {
@@ -449,10 +454,10 @@ void drawPart(Image& image, float x, float y, const SDL_Rect& src, float ox, flo
     draw.centre = {ox * sx, oy * sy};
     draw.flip = flip;
     draw.blend = s.blend;
-    auto clamp8 = [](int c) { return static_cast<std::uint32_t>(c < 0 ? 0 : c > 255 ? 255 : c); };
-    draw.tint = clamp8(s.r) << 16 | clamp8(s.g) << 8 | clamp8(s.b);
-    const int alpha = s.blend == SOLIDBLEND ? 255 : static_cast<int>(std::lround(s.alpha * 255.0f));
-    draw.alpha = alpha < 0 ? 0 : alpha > 255 ? 255 : alpha;
+    draw.tint = packedRgb(s.r, s.g, s.b);
+    draw.alpha = s.blend == SOLIDBLEND
+                     ? 255
+                     : std::clamp(static_cast<int>(std::lround(s.alpha * 255.0f)), 0, 255);
     sdl::queueDraw(draw);
 }
 

@@ -188,21 +188,16 @@ int buttonIndex(Uint8 sdlButton) {
 
 constexpr Uint32 RAISE_LOOK_MS = 250;
 
+// Whether an event is the player's own doing (not a window or system event).
+bool isPlayerInput(Uint32 type) {
+    return type == SDL_MOUSEMOTION || type == SDL_MOUSEBUTTONDOWN || type == SDL_MOUSEBUTTONUP ||
+           type == SDL_MOUSEWHEEL || type == SDL_KEYDOWN || type == SDL_KEYUP ||
+           type == SDL_TEXTINPUT;
+}
+
 void handle(const SDL_Event& e) {
     InputState& s = input();
-    switch (e.type) {
-    case SDL_MOUSEMOTION:
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-    case SDL_MOUSEWHEEL:
-    case SDL_KEYDOWN:
-    case SDL_KEYUP:
-    case SDL_TEXTINPUT:
-        s.last_input = SDL_GetTicks64();
-        break;
-    default:
-        break;
-    }
+    if (isPlayerInput(e.type)) s.last_input = SDL_GetTicks64();
     switch (e.type) {
     case SDL_QUIT:
         s.quit = true;
