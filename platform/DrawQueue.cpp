@@ -305,12 +305,14 @@ void growToExactAreas(SDL_Renderer* renderer, const std::vector<QueuedDraw>& fra
     }
 }
 
-// Draws `frame` (which starts with a clear) again inside `area` only.
-void repaint(SDL_Renderer* renderer, const std::vector<QueuedDraw>& frame, const SDL_Rect& area,
-             int w, int h) {
+// Draws `frame` (which starts with a clear) again inside `area` only;
+// `touched[i]` is the area draw i touches.
+void repaint(SDL_Renderer* renderer, const std::vector<QueuedDraw>& frame,
+             const std::vector<SDL_Rect>& touched, const SDL_Rect& area) {
     SDL_RenderSetClipRect(renderer, &area);
-    for (const QueuedDraw& d : frame) {
-        if (!overlaps(touchedArea(d, w, h), area)) continue;
+    for (std::size_t i = 0; i < frame.size(); ++i) {
+        const QueuedDraw& d = frame[i];
+        if (!overlaps(touched[i], area)) continue;
         if (d.image) {
             send(renderer, d);
             continue;
@@ -344,8 +346,13 @@ void paint() {
     } else if (q.frame != q.painted) {
         auto areas = changedAreas(q.painted, q.frame, q.canvas_w, q.canvas_h);
         growToExactAreas(renderer, q.frame, areas);
+        // Where each draw lands, worked out once for all the areas.
+        static std::vector<SDL_Rect> touched;
+        touched.clear();
+        for (const QueuedDraw& d : q.frame)
+            touched.push_back(touchedArea(d, q.canvas_w, q.canvas_h));
         for (const SDL_Rect& area : areas)
-            repaint(renderer, q.frame, area, q.canvas_w, q.canvas_h);
+            repaint(renderer, q.frame, touched, area);
     }
     if (target && cleared) {
         q.painted = q.frame;
