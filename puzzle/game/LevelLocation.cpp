@@ -1,7 +1,8 @@
 #include "puzzle/game/LevelLocation.h"
+#include "puzzle/LevelTitle.h"
 
 namespace {
-constexpr std::int32_t FIRST_COLOR_LEVEL = 1000;
+constexpr std::int32_t FIRST_COLOR_LEVEL = level_title::FIRST_COLOR_LEVEL;
 constexpr std::int32_t LEVELS_PER_PAGE = 20;
 // The monochrome levels fill pages 0..2.
 constexpr std::int32_t FIRST_COLOR_PAGE = 3;

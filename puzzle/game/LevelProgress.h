@@ -1,5 +1,6 @@
 #pragma once
 
+#include "puzzle/LevelTitle.h"
 #include <cstdint>
 #include <vector>
 
@@ -46,7 +47,7 @@ class StarTableProgress : public LevelProgress {
 public:
     static constexpr std::int32_t NUM_MONO_LEVELS = 60;
     static constexpr std::int32_t NUM_COLOR_LEVELS = 100;
-    static constexpr std::int32_t FIRST_COLOR_LEVEL = 1000;
+    static constexpr std::int32_t FIRST_COLOR_LEVEL = level_title::FIRST_COLOR_LEVEL;
 
     // `stars` is read at every question, so it may change in between; it must
     // outlive this object.

@@ -2,6 +2,7 @@
 
 #include "framework/display/ModalNode.h"
 #include "framework/pools/Pool.h"
+#include "puzzle/LevelTitle.h"
 #include "puzzle/game/LevelLocation.h"
 #include "puzzle/game/LevelProgress.h"
 
@@ -43,7 +44,7 @@ public:
     static constexpr std::int32_t NUM_MONO_LEVELS = 60;
     static constexpr std::int32_t NUM_COLOR_LEVELS = 100;
     static constexpr std::int32_t LEVELS_PER_TAB = 20;
-    static constexpr std::int32_t FIRST_COLOR_LEVEL = 1000;
+    static constexpr std::int32_t FIRST_COLOR_LEVEL = level_title::FIRST_COLOR_LEVEL;
 
     // The dialog, made on the first call (the resources must be loaded).
     static DlgLevels* create();

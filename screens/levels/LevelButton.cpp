@@ -157,7 +157,7 @@ void LevelButton::attachHint(DisplayObjectContainer* layer) {
 void LevelButton::refreshHint() {
     if (!_hint_layer || !_picture) return;
     LevelHintText text = levelHintText(_facts, _open, _rank);
-    if (_hint && text.caption == _hint_text.caption && text.detail == _hint_text.detail) return;
+    if (_hint && text == _hint_text) return;
     freeAndNull(_hint);
     _hint_text = std::move(text);
     _hint =

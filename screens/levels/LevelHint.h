@@ -9,6 +9,7 @@
 struct LevelHintText {
     std::string caption;
     std::string detail;
+    bool operator==(const LevelHintText&) const = default;
 };
 
 struct LevelFacts {
