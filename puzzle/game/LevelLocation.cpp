@@ -1,4 +1,5 @@
 #include "puzzle/game/LevelLocation.h"
+
 #include "puzzle/LevelTitle.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "puzzle/LevelTitle.h"
+
 #include <cstdint>
 #include <vector>
 
