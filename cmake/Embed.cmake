@@ -1,8 +1,12 @@
-# Links every file of the given folders into the program. Each file becomes a
-# symbol pair in a generated assembly file (.incbin) and one row of a generated
-# table that the platform layer searches by relative path.
-function(tt2_embed_folders out_var)
-    set(gen_dir ${CMAKE_BINARY_DIR}/embedded)
+# Links files into one program. Each file becomes a symbol pair in a generated
+# assembly file (.incbin) and one row of a generated table that the platform
+# layer searches by relative path. Every program that links the game library
+# calls it once, naming only the folders it opens; with no folder the table is
+# empty, so a tool that reads plain files carries none of the game's data.
+#
+#     tt2_embed(<target> [folder...])
+function(tt2_embed target)
+    set(gen_dir ${CMAKE_BINARY_DIR}/embedded/${target})
     file(MAKE_DIRECTORY ${gen_dir})
     set(files)
     foreach(folder IN LISTS ARGN)
@@ -37,5 +41,5 @@ function(tt2_embed_folders out_var)
     file(CONFIGURE OUTPUT ${gen_dir}/embedded_data.S CONTENT "${asm}" @ONLY)
     file(CONFIGURE OUTPUT ${gen_dir}/embedded_table.cpp CONTENT "${table}" @ONLY)
     set_source_files_properties(${gen_dir}/embedded_data.S PROPERTIES OBJECT_DEPENDS "${deps}")
-    set(${out_var} ${gen_dir}/embedded_data.S ${gen_dir}/embedded_table.cpp PARENT_SCOPE)
+    target_sources(${target} PRIVATE ${gen_dir}/embedded_data.S ${gen_dir}/embedded_table.cpp)
 endfunction()
