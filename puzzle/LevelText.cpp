@@ -12,6 +12,9 @@ namespace {
 // Plain level files are a few hundred bytes; anything this large is not one.
 constexpr std::int64_t MAX_LEVEL_FILE_BYTES = 64 * 1024;
 
+// The player's data folder, whose levels/ is searched after the working folder.
+std::string g_dataFolder;
+
 struct TextLine {
     std::int32_t number; // counted from 1
     std::string text;
@@ -180,9 +183,18 @@ std::optional<LevelText> loadLevelFile(const std::string& path) {
     return decodeAndReport(path, *bytes);
 }
 
+void setLevelDataFolder(const std::string& folder) {
+    g_dataFolder = folder;
+}
+
 std::optional<LevelText> loadLevelText(std::int32_t level) {
     const std::string name = levelFileName(level);
     const auto embedded = platform::findEmbedded(std::string(platform::kIncbinPrefix) + name);
     if (!embedded.empty()) return decodeAndReport(name, embedded);
-    return loadLevelFile(name);
+    if (g_dataFolder.empty() || platform::fileSize(name) >= 0) return loadLevelFile(name);
+    const std::string own = g_dataFolder + name;
+    if (platform::fileSize(own) >= 0) return loadLevelFile(own);
+    platform::printLine(name + ": no such level text, neither in the working folder nor in \"" +
+                        g_dataFolder + "\"");
+    return std::nullopt;
 }

@@ -49,9 +49,16 @@ std::optional<LevelText> decodeLevelText(std::string_view source,
 std::string levelFileName(std::int32_t level);
 
 // The text of a level: the embedded "incbin::levels/NNNN" when there is one,
-// else the plain file "levels/NNNN" relative to the working directory.
+// else the plain file "levels/NNNN" relative to the working directory, else
+// "levels/NNNN" in the player's data folder (an installed game's working
+// folder is seldom one the player writes to).
 // Problems are reported on standard output and give nullopt.
 std::optional<LevelText> loadLevelText(std::int32_t level);
+
+// The data folder (ending with '/') whose "levels/" loadLevelText reads
+// besides the working folder; set once at start-up. Empty, the default, means
+// the working folder only.
+void setLevelDataFolder(const std::string& folder);
 
 // A level text from a plain file at `path`; problems as above.
 std::optional<LevelText> loadLevelFile(const std::string& path);

@@ -11,6 +11,7 @@
 #include "platform/Headless.h"
 #include "platform/Input.h"
 #include "platform/System.h"
+#include "puzzle/LevelText.h"
 #include "startup/CommandLine.h"
 #include "startup/Demo.h"
 #include "startup/DirectLevel.h"
@@ -37,6 +38,8 @@ int startGame(const std::vector<std::string>& demo, std::int32_t level, bool scr
                             data_folder + "\"; its window was asked to come to the front.");
         return kExitAlreadyRunning;
     }
+    // Levels of the player's own go into the data folder's levels/ as well.
+    setLevelDataFolder(data_folder);
     // Settings and the current profile; the display settings are read now.
     const TOptions& settings = *TOptions::Create();
     Sounds::create();

@@ -1,7 +1,8 @@
 // The executable straight into a level: `--level 1` with scripted clicks
 // solves the Tree, prints the result and the profile keeps the stars; a first
 // start plays as "Player" and an unfinished level comes back in the next run;
-// a level without text is reported and nothing is played.
+// a level of the player's own is read from the data folder; a level without
+// text is reported and nothing is played.
 #include "tests/support/RunGame.h"
 
 #include <gtest/gtest.h>
@@ -137,6 +138,17 @@ TEST_F(GameRun, FirstStartPlaysAsPlayerAndAnUnfinishedLevelComesBack) {
     EXPECT_EQ(second.output.find("No player yet"), std::string::npos) << second.output;
     EXPECT_NE(second.output.find("Level 1 \"Tree\" lost: 0 stars"), std::string::npos)
         << second.output;
+}
+
+TEST_F(GameRun, ALevelOfThePlayersOwnIsReadFromTheDataFolder) {
+    std::filesystem::create_directories(folder + "/data/levels");
+    std::ofstream(folder + "/data/levels/0999") << "#n:Own tree\n *** \n*****\n*****\n *** \n  *\n";
+    std::string script = CLOSE_FIRST_HELP;
+    const int end = solveTree(script, 60);
+    const ::GameRun result = run("999", script, end + 40);
+    EXPECT_EQ(result.code, 0) << result.output;
+    EXPECT_NE(result.output.find("Level 999 \"Own tree\" complete: 3 stars"), std::string::npos)
+        << result.output;
 }
 
 TEST_F(GameRun, MissingLevelIsReportedAndNothingIsPlayed) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -211,6 +212,50 @@ TEST(LevelText, PlainFileIsReadWhenNothingIsEmbedded) {
     // An embedded text wins over a plain file of the same name: the test
     // folder has no levels/0001, yet it loads.
     EXPECT_TRUE(loadLevelText(1));
+}
+
+// Level texts in the player's data folder, as an installed game reads them.
+class LevelTextInDataFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        data =
+            std::filesystem::temp_directory_path() /
+            ("tt2-level-data-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        std::filesystem::create_directories(data / "levels");
+        setLevelDataFolder(data.string() + "/");
+    }
+    void TearDown() override {
+        setLevelDataFolder("");
+        std::filesystem::remove_all(data);
+    }
+    void write(const std::string& name, const std::string& text) {
+        std::ofstream(data / "levels" / name, std::ios::binary) << text;
+    }
+
+    std::filesystem::path data;
+};
+
+TEST_F(LevelTextInDataFolder, IsReadAfterTheWorkingFolder) {
+    write("9100", "#n:Own\n**\n *\n");
+    write("9002", "#n:Not the fish\n*\n");
+    InFolder working(TT2_TEST_DATA);
+
+    auto own = loadLevelText(9100);
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->source, data.string() + "/levels/9100");
+    EXPECT_EQ(own->name, "Own");
+    EXPECT_EQ(picture(*own), (std::vector<std::string>{"##", ".#"}));
+
+    // The working folder's text of the same number comes first.
+    auto fish = loadLevelText(9002);
+    ASSERT_TRUE(fish);
+    EXPECT_EQ(fish->name, "Fish");
+
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(loadLevelText(8999));
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out, "levels/8999: no such level text, neither in the working folder nor in \"" +
+                       data.string() + "/\"\n");
 }
 
 TEST(LevelText, MissingOrBrokenFilesAreReportedOnStandardOutput) {
