@@ -3,6 +3,7 @@
 //     build/tools/artgen/artgen <repository root> [--sheet FILE [--zoom N] [--only PREFIX]]
 //                               [--board-sheet]
 //
+// It also draws the desktop icon at each size into dist/icons/.
 // Every image is drawn from code, so running it again reproduces the files.
 // With --sheet, the interface art is also laid out on one review picture
 // (magnified N times, or limited to the files whose names start with one of
@@ -65,10 +66,15 @@ int main(int argc, char** argv) {
             root.clear(), i = argc;
     }
     if (root.empty()) {
-        std::printf("usage: artgen <repository root> [--sheet FILE [--zoom N] [--only PREFIX]] [--board-sheet]\n");
+        std::printf("usage: artgen <repository root> [--sheet FILE [--zoom N] [--only PREFIX]] "
+                    "[--board-sheet]\n");
         return 2;
     }
     bool ok = save(root, "assets/icon/brinemoss.png", art::drawIcon(64));
+    // The desktop icon in every size the menus ask for, each drawn at its size.
+    for (int size : {16, 32, 48, 64, 128, 256, 512})
+        ok = save(root, "dist/icons/icon-" + std::to_string(size) + ".png", art::drawIcon(size)) &&
+             ok;
 
     std::vector<art::ui::Picture> ui;
     art::ui::append(ui, art::ui::drawTextButtons());
