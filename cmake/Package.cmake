@@ -1,6 +1,8 @@
 # The Debian package: cpack in the build folder (or ./build.sh deb) writes
 # thicket-tales-2_<version>_<arch>.deb, installing under /usr with the
-# dependencies that dpkg-shlibdeps finds for the executable.
+# dependencies that dpkg-shlibdeps finds for the executable. Configure with
+# -DCMAKE_INSTALL_PREFIX=/usr (./build.sh deb does) so that the game goes to
+# /usr/games, where Debian keeps games.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME thicket-tales-2)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
