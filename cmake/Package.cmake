@@ -15,7 +15,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Holmvard <thicket-tales-2@holmvard.net>")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TT2_HOMEPAGE})
-set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "picture-cross puzzles in a night forest
 Thicket Tales 2 is a picture-cross (nonogram) puzzle game. The numbers beside
