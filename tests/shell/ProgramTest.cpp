@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -54,6 +56,36 @@ TEST(Program, CommandLine) {
     EXPECT_NE(version.output.find("1.0.2"), std::string::npos);
     for (const char* bad : {"--frames", "--frames 0", "--frames x", "--bogus"})
         EXPECT_EQ(run(bad).code, 2) << bad;
+}
+
+// The manual page and the README list every option the program itself
+// offers, so a new option cannot ship undocumented.
+TEST(Program, EveryOptionOfTheHelpIsInTheManualAndTheReadme) {
+    Result help = run("--help");
+    ASSERT_EQ(help.code, 0);
+    auto readText = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    // The manual writes a dash as "\-".
+    std::string manual = readText(std::string(TT2_SOURCE_DIR) + "/dist/thicket-tales-2.6");
+    std::string readme = readText(std::string(TT2_SOURCE_DIR) + "/README.md");
+    ASSERT_FALSE(manual.empty());
+    std::istringstream lines(help.output);
+    std::string line;
+    int options = 0;
+    while (std::getline(lines, line)) {
+        size_t start = line.find_first_not_of(' ');
+        if (start == std::string::npos || line.compare(start, 2, "--") != 0) continue;
+        std::string option = line.substr(start, line.find(' ', start) - start);
+        std::string inManual;
+        for (char c : option)
+            inManual += c == '-' ? std::string("\\-") : std::string(1, c);
+        EXPECT_NE(manual.find(inManual), std::string::npos) << option << " is not in the manual";
+        EXPECT_NE(readme.find(option), std::string::npos) << option << " is not in the README";
+        ++options;
+    }
+    EXPECT_GT(options, 0) << help.output;
 }
 
 TEST(Program, TimedHeadlessRunSavesTheLastFrame) {
