@@ -349,13 +349,16 @@ void movePointer(int x, int y) {
 }
 
 bool loadInputScript(const std::string& path, std::string* error) {
-    auto bytes = readFileBytes(path);
-    if (!bytes) {
-        if (error) *error = "can't read input script \"" + path + "\"";
+    const FileRead file = readRegularFile(path, kMaxReadBytes, true);
+    if (!file.bytes) {
+        if (error)
+            *error = "can't read input script \"" + path +
+                     "\": " + (file.missing ? std::string("no such file") : file.problem);
         return false;
     }
     std::vector<ScriptedEvent> events;
-    if (!parseInputScript(std::string(bytes->begin(), bytes->end()), events, error)) return false;
+    if (!parseInputScript(std::string(file.bytes->begin(), file.bytes->end()), events, error))
+        return false;
     input().script = std::move(events);
     input().script_next = 0;
     return true;
