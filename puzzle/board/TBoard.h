@@ -123,6 +123,9 @@ public:
     std::int32_t rescan_for_marks();
     // The rules of the loaded level.
     const LevelRules& rules() const { return _rules; }
+    // A fairy is called: false when none is left or nothing is left to
+    // reveal (the call then costs nothing).
+    bool callFairy();
 
     std::int32_t NUM_COLS = 0;
     std::int32_t NUM_ROWS = 0;

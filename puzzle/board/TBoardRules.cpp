@@ -60,3 +60,7 @@ std::int32_t TBoard::rescan_for_marks() {
     showEffects(_rules.rescan(board_settings::autoCross() != 0), nullptr);
     return 0;
 }
+
+bool TBoard::callFairy() {
+    return _rules.apply({LevelRules::Action::Kind::fairy}).fairy_called;
+}
