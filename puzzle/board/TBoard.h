@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/display/Node.h"
+#include "framework/events/Event.h"
 #include "framework/pools/Pool.h"
 #include "puzzle/LevelSerializer.h"
 #include "puzzle/rules/LevelRules.h"
@@ -18,6 +19,7 @@ class FHandler;
 class LayerSwitcher;
 class PArray;
 class TCell;
+class TIntBox;
 class TIntPoint;
 class TKeyValue;
 class TPosHighlighter;
@@ -137,10 +139,12 @@ public:
     TSprite* LYR_POSHL = nullptr;
     TSprite* LYR_HINTS = nullptr;
     TSprite* LYR_PARTICLES = nullptr;
-    FEvent cell_hover{"cell hover"};
-    FEvent loading{"board loading"};
-    FEvent layer_complete{"layer complete"};
-    FEvent layer_selected{"layer selected"};
+    // The cell under the mouse (null: none), the board whose level has just
+    // been built, a layer found complete, the selected layer's index.
+    Event<TCell> cell_hover{"cell hover"};
+    Event<TBoard> loading{"board loading"};
+    Event<BoardLayer> layer_complete{"layer complete"};
+    Event<TIntBox> layer_selected{"layer selected"};
     FHandler* _eh_correct = nullptr;
     platform::Image* _img_back = nullptr;
     TCell* _cell_under_mouse = nullptr;
