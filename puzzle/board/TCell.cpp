@@ -12,7 +12,7 @@ namespace {
 BoardGame* g_game = nullptr;
 LevelRules* g_rules = nullptr;
 
-void raiseGameEvent(FEvent* event, TCell* cell) {
+void raiseGameEvent(Event<TCell>* event, TCell* cell) {
     if (event) event->raise(cell);
 }
 } // namespace
