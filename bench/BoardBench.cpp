@@ -33,15 +33,16 @@ const std::vector<std::string> kLargest = {
 
 class BenchGame : public ObjectFree, public BoardGame {
 public:
-    FEvent* correctEvent() override { return &correct; }
-    FEvent* wrongEvent() override { return &wrong; }
+    Event<TCell>* correctEvent() override { return &correct; }
+    Event<TCell>* wrongEvent() override { return &wrong; }
     FEvent* failedEvent() override { return &failed; }
     TweenMaker* tweener() override { return tm; }
     TweenMaker* tweener2() override { return tm2; }
     std::int32_t levelNumber() const override { return 1; }
     std::int32_t starsLeft() const override { return 3; }
 
-    FEvent correct{"correct"}, wrong{"wrong"}, failed{"failed"}, ends{"ends"}, update{"update"};
+    Event<TCell> correct{"correct"}, wrong{"wrong"};
+    FEvent failed{"failed"}, ends{"ends"}, update{"update"};
     TweenMaker* tm = nullptr;
     TweenMaker* tm2 = nullptr;
 };

@@ -22,6 +22,15 @@ std::mt19937& generator() {
     return gen;
 }
 
+// Set while millis() counts frames; the count is kept whole so that the
+// clock never drifts from frames * 1000 / hertz.
+struct FrameClock {
+    bool on = false;
+    std::int32_t hertz = 60;
+    std::int64_t frames = 0;
+};
+FrameClock g_frame_clock;
+
 int g_lock_fd = -1;
 std::string g_raise_marker;
 
@@ -39,9 +48,20 @@ std::string raiseMarker(const std::string& folder) {
 } // namespace
 
 std::int32_t millis() {
+    if (g_frame_clock.on)
+        return static_cast<std::int32_t>(
+            static_cast<std::uint32_t>(g_frame_clock.frames * 1000 / g_frame_clock.hertz));
     using namespace std::chrono;
     auto ms = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(ms));
+}
+
+void useFrameClock(std::int32_t hertz) {
+    g_frame_clock = FrameClock{true, hertz > 0 ? hertz : 60, 0};
+}
+
+void advanceFrameClock() {
+    if (g_frame_clock.on) ++g_frame_clock.frames;
 }
 
 void sleepMs(std::int32_t ms) {

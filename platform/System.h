@@ -9,6 +9,12 @@ namespace platform {
 
 // Milliseconds of a monotonic clock (wraps like a 32-bit counter).
 std::int32_t millis();
+// From now on millis() counts frames instead of real time: it starts at 0 and
+// each advanceFrameClock() moves it on by one frame of `hertz`. A scripted run
+// then animates, waits and draws lots the same way on every machine however
+// fast the frames really come.
+void useFrameClock(std::int32_t hertz);
+void advanceFrameClock();
 void sleepMs(std::int32_t ms);
 
 // Uniform random numbers from one process-wide generator.

@@ -47,8 +47,8 @@ void say(const std::string& text) {
 
 class DemoGame : public ObjectFree, public BoardGame {
 public:
-    FEvent* correctEvent() override { return &correct; }
-    FEvent* wrongEvent() override { return &wrong; }
+    Event<TCell>* correctEvent() override { return &correct; }
+    Event<TCell>* wrongEvent() override { return &wrong; }
     FEvent* failedEvent() override { return &failed; }
     TweenMaker* tweener() override { return _tm; }
     TweenMaker* tweener2() override { return _tm2; }
@@ -214,7 +214,8 @@ private:
         return 0;
     }
 
-    FEvent correct{"correct"}, wrong{"wrong"}, failed{"failed"}, ends{"ends"};
+    Event<TCell> correct{"correct"}, wrong{"wrong"};
+    FEvent failed{"failed"}, ends{"ends"};
     Node* screen = nullptr;
     TBoard* board = nullptr;
     TweenMaker* _tm = nullptr;

@@ -112,6 +112,9 @@ int runProgram(int argc, char** argv) {
             platform::printLine(error);
             return 2;
         }
+        // A script replays the same game on every machine: the clock counts
+        // frames, and random draws follow from it.
+        platform::useFrameClock(60);
     }
     APP::frame_limit = cl.frames > 0 ? cl.frames : 0;
     APP::screenshot_path = cl.screenshot;

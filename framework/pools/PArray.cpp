@@ -1,20 +1,11 @@
 #include "framework/pools/PArray.h"
 
 #include "framework/pools/PArrayEnum.h"
+#include "platform/System.h"
 
 #include <algorithm>
-#include <chrono>
-#include <random>
 #include <stdexcept>
 #include <string>
-
-namespace {
-std::minstd_rand& randomSource() {
-    static std::minstd_rand generator(
-        static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    return generator;
-}
-} // namespace
 
 PArray* PArray::create(std::int32_t strong) {
     PArray* array = PoolOfPArray::instance().pop();
@@ -202,8 +193,8 @@ ObjectFree* PArray::PopAt(std::int32_t index) {
 ObjectFree* PArray::PopRandom() {
     if (_len == 0) return nullptr;
     if (_len == 1) return Pop();
-    std::uniform_int_distribution<std::int32_t> pick(0, _len - 1);
-    return PopAt(pick(randomSource()));
+    // The process-wide generator, so that a seeded run draws the same items.
+    return PopAt(platform::randomInt(0, _len - 1));
 }
 
 ObjectFree* PArray::Pop() {

@@ -118,6 +118,7 @@ void APP::frame(bool main_loop) {
     }
     mouse->_update();
     root->check->raise();
+    platform::advanceFrameClock();
     update->raise(&_delta->update());
     root->update->raise(_delta.get());
     if (last) quit = 1;

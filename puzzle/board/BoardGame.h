@@ -1,8 +1,10 @@
 #pragma once
 
+#include "framework/events/Event.h"
+
 #include <cstdint>
 
-class FEvent;
+class TCell;
 class TweenMaker;
 
 // The game controller as the board and its tools see it: the per-level
@@ -14,9 +16,9 @@ public:
     virtual ~BoardGame() = default;
 
     // Raised by a cell with itself as sender when it opens correctly.
-    virtual FEvent* correctEvent() = 0;
+    virtual Event<TCell>* correctEvent() = 0;
     // Raised by a cell with itself as sender when a player's action was wrong.
-    virtual FEvent* wrongEvent() = 0;
+    virtual Event<TCell>* wrongEvent() = 0;
     // Raised when the level is lost.
     virtual FEvent* failedEvent() = 0;
     // The game's first and second tween makers.

@@ -186,39 +186,6 @@ std::int32_t BoardLayer::_is_vgroup_crossed(std::int32_t group, std::int32_t col
     return label ? label->isCrossed() : 0;
 }
 
-namespace {
-std::int32_t allCrossed(const PArray* labels, std::int32_t line) {
-    if (!labels || line < 0 || line >= labels->length()) return 0;
-    const PArray* list = labels->ItemAs<PArray>(line);
-    if (!list || list->length() == 0) return 0;
-    for (std::int32_t i = 0; i < list->length(); ++i)
-        if (!list->ItemAs<GroupOfPieces>(i)->isCrossed()) return 0;
-    return 1;
-}
-
-std::int32_t anyOpenPicture(const std::vector<TCell*>& line) {
-    for (const TCell* cell : line)
-        if (cell->IsOpenSome()) return 1;
-    return 0;
-}
-} // namespace
-
-std::int32_t BoardLayer::_is_all_row_groups_complete(std::int32_t row) const {
-    return allCrossed(row_labels, row);
-}
-
-std::int32_t BoardLayer::_is_all_col_groups_complete(std::int32_t col) const {
-    return allCrossed(col_labels, col);
-}
-
-std::int32_t BoardLayer::_any_row_filled_cell_open(std::int32_t row) const {
-    return anyOpenPicture(rowCells(row));
-}
-
-std::int32_t BoardLayer::_any_col_filled_cell_open(std::int32_t col) const {
-    return anyOpenPicture(columnCells(col));
-}
-
 std::int32_t BoardLayer::onToggleRemoveTiles() {
     alignPanels();
     return 0;

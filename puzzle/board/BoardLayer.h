@@ -15,9 +15,10 @@ class TBoard;
 class TCell;
 
 // One layer of the board: a complete nonogram of its own (the single layer
-// of a monochrome level, or the cells of one colour). It holds the cells, the
-// clue numbers of its rows and columns on two panels, and the rules that
-// cross settled clue numbers and mark the cells that must be empty.
+// of a monochrome level, or the cells of one colour). It holds the cells and
+// the clue numbers of its rows and columns on two panels, and shows the
+// settled clue numbers and the cells marked empty that the level's rules
+// decide.
 //
 // Cell (x, y) sits with its centre at (38 x, 38 y); the row clues are to the
 // left of column 0, the column clues above row 0.
@@ -67,10 +68,6 @@ public:
     void _cross_vgroup(std::int32_t group, std::int32_t col);
     std::int32_t _is_hgroup_crossed(std::int32_t group, std::int32_t row) const;
     std::int32_t _is_vgroup_crossed(std::int32_t group, std::int32_t col) const;
-    std::int32_t _is_all_row_groups_complete(std::int32_t row) const;
-    std::int32_t _is_all_col_groups_complete(std::int32_t col) const;
-    std::int32_t _any_row_filled_cell_open(std::int32_t row) const;
-    std::int32_t _any_col_filled_cell_open(std::int32_t col) const;
 
     // --- solution queries about a cell's run of picture cells
     std::int32_t _is_hgroup_complete(const TCell* cell) const;
@@ -79,14 +76,14 @@ public:
     std::int32_t _index_of_vgroup(const TCell* cell) const;
     void _get_group_pos(const TCell* cell, std::int32_t* start, std::int32_t* end) const;
 
-    // --- crossing and marking
-    std::int32_t _mark_empty_cell(TCell* cell);
-    void _mark_empty_cells_in_row(std::int32_t row);
-    void _mark_empty_cells_in_col(std::int32_t col);
-    void _scan_row_for_marks(std::int32_t row);
-    void _scan_col_for_marks(std::int32_t col);
-    void rescan_for_marks();
+    // --- showing what the rules decided
+    // Crosses a settled clue number.
+    void showSettled(bool row, std::int32_t line, std::int32_t group);
+    // The cell's empty mark appears by itself (no event).
+    void showMarkedEmpty(TCell* cell);
     std::int32_t onMarkNoneTweenEnd(TCell* cell);
+    // Every clue number but a 0 shows unsettled again.
+    void unsettleClues();
 
     void inc_marked_some() { ++_cnt_of_some; }
     std::int32_t isComplete() const { return _cnt_of_some >= _num_of_some ? 1 : 0; }
@@ -121,8 +118,6 @@ private:
     // The board's size (20 x 15 without a board).
     std::int32_t numCols() const;
     std::int32_t numRows() const;
-    void scanLine(bool row, std::int32_t line);
-    void markEmptyRun(bool row, std::int32_t line, std::int32_t from, std::int32_t to);
     void buildRowClues();
     void buildColumnClues();
     void buildGridLines();

@@ -58,6 +58,8 @@ TBoard* TBoard::create(Node* parent_node, DisplayObjectContainer* layer, BoardGa
     g_board = board;
     board->_game = game;
     TCell::setGame(game);
+    board->_rules = LevelRules();
+    TCell::setRules(&board->_rules);
     board->NUM_COLS = board->NUM_ROWS = 0;
     board->_filled_cells = 0;
     board->_level_lost = 0;
@@ -113,6 +115,8 @@ void TBoard::free() {
     layer_selected.clear();
     if (g_board == this) g_board = nullptr;
     TCell::setGame(nullptr);
+    TCell::setRules(nullptr);
+    _rules = LevelRules();
     _game = nullptr;
     NUM_COLS = NUM_ROWS = 0;
     _pool_clear();
@@ -153,6 +157,7 @@ TBoard* TBoard::clear() {
     lyr = BoardLayer::create(-1);
     LYR_CELLS->addChild(lyr);
     _colour_level = 0;
+    _rules = LevelRules();
     return this;
 }
 
@@ -175,22 +180,30 @@ void TBoard::loadLevel(const PArray* data) {
     LYR_CELLS->addChildAt(back, 0);
 
     _filled_cells = 0;
+    // The grid as the rules read it: a colour (-1 none) or 1 / 0 per cell.
+    std::vector<std::vector<std::int32_t>> grid(
+        static_cast<std::size_t>(NUM_ROWS),
+        std::vector<std::int32_t>(static_cast<std::size_t>(NUM_COLS), _colour_level ? -1 : 0));
     for (std::int32_t y = 0; y < NUM_ROWS; ++y) {
         const PArray* row = data->ItemAs<PArray>(y);
         const std::int32_t length = row ? std::min(row->length(), NUM_COLS) : 0;
         for (std::int32_t x = 0; x < length; ++x) {
+            std::int32_t& value = grid[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
             if (_colour_level) {
                 const std::int32_t colour = colourValue(row->Item(x));
                 if (colour < 0) continue;
                 getLayer(colour)->makeCellAt(1, x, y);
                 ++_filled_cells;
+                value = colour;
             } else {
                 const std::int32_t filled = monoValue(row->Item(x));
                 lyr->makeCellAt(filled, x, y);
                 _filled_cells += filled;
+                value = filled;
             }
         }
     }
+    _rules = _colour_level ? LevelRules::colour(grid) : LevelRules::monochrome(grid);
     if (!_colour_level || _layers_lst->length() == 0) {
         _layers_lst->add(TKeyValue::Create("0", lyr));
     } else {
@@ -200,6 +213,11 @@ void TBoard::loadLevel(const PArray* data) {
     }
 
     loading.raise(this);
+    // Every cell knows its layer, for the rules to judge it.
+    for (std::int32_t i = 0; i < layerCount(); ++i)
+        for (std::int32_t x = 0; x < NUM_COLS; ++x)
+            for (std::int32_t y = 0; y < NUM_ROWS; ++y)
+                if (TCell* cell = getLayerAt(i)->GetCellAt(x, y)) cell->_layer = i;
 
     // Every layer's clue panels get the size of the largest.
     float scale_x = 0, left_x = 0, scale_y = 0, top_y = 0;
@@ -279,41 +297,6 @@ std::int32_t TBoard::layerIndex(const BoardLayer* layer) const {
 
 // --- reacting to the game
 
-std::int32_t TBoard::onMarkCorrect(TCell* cell, FEvent*) {
-    if (!cell) return 0;
-    const std::int32_t col = cell->_ix, row = cell->_iy;
-    for (std::int32_t i = 0; i < layerCount(); ++i) {
-        BoardLayer* layer = getLayerAt(i);
-        if (cell->_filled) {
-            TCell* other = layer->GetCellAt(col, row);
-            if (other && other != cell && !other->_filled) {
-                // A place taken by one colour shows that colour on every layer.
-                other->MarkNone(1);
-                other->setNoneImage(cell->someImage());
-            }
-        }
-        if (layer->_any_row_filled_cell_open(row)) layer->_scan_row_for_marks(row);
-        if (layer->_any_col_filled_cell_open(col)) layer->_scan_col_for_marks(col);
-        if (board_settings::autoCross()) {
-            if (layer->_is_all_col_groups_complete(col)) layer->_mark_empty_cells_in_col(col);
-            if (layer->_is_all_row_groups_complete(row)) layer->_mark_empty_cells_in_row(row);
-        }
-    }
-    if (!cell->_filled) return 0;
-    --_filled_cells;
-    inc_marked_some(cell);
-    if (lyr && lyr->isComplete()) layer_complete.raise(lyr);
-    if (_filled_cells == 0) raiseLevelComplete();
-    return 0;
-}
-
-void TBoard::inc_marked_some(TCell* cell) {
-    for (std::int32_t i = 0; i < layerCount(); ++i) {
-        BoardLayer* layer = getLayerAt(i);
-        if (layer->GetCellAt(cell->_ix, cell->_iy) == cell) layer->inc_marked_some();
-    }
-}
-
 void TBoard::raiseLevelComplete() {
     const std::int32_t level = _game ? _game->levelNumber() : 0;
     const std::int32_t stars = _game ? _game->starsLeft() : 0;
@@ -348,11 +331,5 @@ std::int32_t TBoard::onCheck() {
     if (!changed) return 0;
     _cell_under_mouse = cell;
     cell_hover.raise(cell);
-    return 0;
-}
-
-std::int32_t TBoard::rescan_for_marks() {
-    for (std::int32_t i = 0; i < layerCount(); ++i)
-        getLayerAt(i)->rescan_for_marks();
     return 0;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "framework/display/Node.h"
+#include "framework/events/Event.h"
 #include "framework/pools/Pool.h"
 #include "puzzle/LevelSerializer.h"
+#include "puzzle/rules/LevelRules.h"
 
 #include <cstdint>
 #include <memory>
@@ -17,6 +19,7 @@ class FHandler;
 class LayerSwitcher;
 class PArray;
 class TCell;
+class TIntBox;
 class TIntPoint;
 class TKeyValue;
 class TPosHighlighter;
@@ -26,11 +29,12 @@ class TToolLMB;
 class TUserInput;
 
 // The playing field: the layers of the loaded level (one shown at a time)
-// with their cells and clue numbers. It opens nothing itself; the drawing
-// tools open cells, and the board reacts to every correct opening (counting
-// what is left, crossing settled clue numbers, marking empty cells), switches
-// layers, restores a saved level and announces hover, layer completion and
-// level completion.
+// with their cells and clue numbers, showing the level's rules (LevelRules).
+// It opens nothing itself; the drawing tools open cells, and for every mark
+// that lands the board has the rules say what follows and shows it (the
+// count of what is left, settled clue numbers, cells marked empty). It
+// switches layers, restores a saved level and announces hover, layer
+// completion and level completion.
 //
 // One board exists (TBoard::instance()); the game controller makes it with
 // create() and drives it: on the level-reset event the board locks its
@@ -119,7 +123,11 @@ public:
     std::int32_t onAnimationEnds();
     std::int32_t onCheck();
     std::int32_t rescan_for_marks();
-    void inc_marked_some(TCell* cell);
+    // The rules of the loaded level.
+    const LevelRules& rules() const { return _rules; }
+    // A fairy is called: false when none is left or nothing is left to
+    // reveal (the call then costs nothing).
+    bool callFairy();
 
     std::int32_t NUM_COLS = 0;
     std::int32_t NUM_ROWS = 0;
@@ -131,10 +139,12 @@ public:
     TSprite* LYR_POSHL = nullptr;
     TSprite* LYR_HINTS = nullptr;
     TSprite* LYR_PARTICLES = nullptr;
-    FEvent cell_hover{"cell hover"};
-    FEvent loading{"board loading"};
-    FEvent layer_complete{"layer complete"};
-    FEvent layer_selected{"layer selected"};
+    // The cell under the mouse (null: none), the board whose level has just
+    // been built, a layer found complete, the selected layer's index.
+    Event<TCell> cell_hover{"cell hover"};
+    Event<TBoard> loading{"board loading"};
+    Event<BoardLayer> layer_complete{"layer complete"};
+    Event<TIntBox> layer_selected{"layer selected"};
     FHandler* _eh_correct = nullptr;
     platform::Image* _img_back = nullptr;
     TCell* _cell_under_mouse = nullptr;
@@ -158,6 +168,12 @@ private:
     // Opens, on every other layer, the cell at the picture cell's position
     // as empty, showing the picture cell's fill image.
     void showOnOtherLayers(TCell* source);
+    TCell* cellAt(const LevelRules::Place& at) const;
+    // Shows what followed a cell's mark (or a restore): the picture cell on
+    // the other layers, settled clue numbers, cells marked empty.
+    void showEffects(const LevelRules::Outcome& outcome, const TCell* source);
+    // The counters of what is left to find, from the rules.
+    void showCounts();
     std::int32_t selectUnfinished(std::int32_t start, std::int32_t step, bool wrap);
 
     BoardGame* _game = nullptr;
@@ -165,6 +181,7 @@ private:
     std::int32_t _colour_level = 0;
     std::int32_t _level_lost = 0;
     std::vector<FHandler*> _bindings;
+    LevelRules _rules;
 };
 
 using PoolOfTBoard = Pool<TBoard>;

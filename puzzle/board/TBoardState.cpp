@@ -1,46 +1,82 @@
 // Restoring a saved level and the entry animation of a new one.
 #include "framework/pools/IntRect.h"
 #include "framework/pools/PArray.h"
+#include "framework/serialize/TIntBox.h"
 #include "framework/tweens/BTween.h"
 #include "framework/tweens/TweenMaker.h"
 #include "platform/System.h"
 #include "puzzle/board/BoardGame.h"
 #include "puzzle/board/BoardLayer.h"
+#include "puzzle/board/BoardSettings.h"
 #include "puzzle/board/TBoard.h"
 #include "puzzle/board/TCell.h"
 
-void TBoard::load_state(const LevelSerializer* record) {
-    const PArray* layers = record ? record->_layers : nullptr;
-    // A record of another shape belongs to another level: its cells are not
-    // applied.
-    if (layers && layers->length() == layerCount()) {
-        for (std::int32_t i = 0; i < layerCount(); ++i) {
-            BoardLayer* layer = getLayerAt(i);
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// What the rules need of a saved record: per layer its open cells, and the
+// lanterns, stars and fairies (each only when the record holds all of them).
+LevelRules::Saved savedOf(const LevelSerializer& record) {
+    LevelRules::Saved saved;
+    if (const PArray* layers = record._layers)
+        for (std::int32_t i = 0; i < layers->length(); ++i) {
+            auto& cells = saved.layers.emplace_back();
             const auto* opened = dynamic_cast<const PArray*>(layers->Item(i));
-            if (!opened) continue;
-            for (std::int32_t k = 0; k < opened->length(); ++k) {
-                const auto* stored = dynamic_cast<const IntRect*>(opened->Item(k));
-                if (!stored) continue;
-                TCell* cell = layer->GetCellAt(stored->_x, stored->_y);
-                if (!cell || !cell->isClosed()) continue;
-                if (!cell->_filled && stored->_w == 0) {
+            for (std::int32_t k = 0; opened && k < opened->length(); ++k)
+                if (const auto* stored = dynamic_cast<const IntRect*>(opened->Item(k)))
+                    if (stored->_w == 0 || stored->_w == 1)
+                        cells.push_back({stored->_x, stored->_y, stored->_w == 1});
+        }
+    auto flags = [](const PArray* boxes, bool when_zero) {
+        std::vector<bool> out;
+        for (std::int32_t i = 0; boxes && i < boxes->length(); ++i)
+            out.push_back((boxes->ItemAs<TIntBox>(i)->_value == 0) == when_zero);
+        return out;
+    };
+    // A lantern's flag is 0 once it is out; a star's and a fairy's 1 while held.
+    saved.lanterns_out = flags(record._mistakes, true);
+    saved.stars_held = flags(record._stars, false);
+    saved.fairies_left = flags(record._hints, false);
+    return saved;
+}
+
+} // namespace
+
+void TBoard::load_state(const LevelSerializer* record) {
+    if (record) {
+        const LevelRules::Outcome outcome =
+            _rules.restore(savedOf(*record), board_settings::autoCross() != 0);
+        // Found picture cells first, shown on the other layers too; then
+        // the empty cells the record holds.
+        for (std::int32_t i = 0; i < layerCount(); ++i)
+            for (std::int32_t x = 0; x < NUM_COLS; ++x)
+                for (std::int32_t y = 0; y < NUM_ROWS; ++y) {
+                    TCell* cell = getLayerAt(i)->GetCellAt(x, y);
+                    if (!cell || !cell->_filled || !cell->isClosed() || !_rules.isOpen({i, x, y}))
+                        continue;
                     cell->_open();
-                } else if (cell->_filled && stored->_w == 1) {
-                    cell->_open();
-                    --_filled_cells;
-                    layer->inc_marked_some();
                     showOnOtherLayers(cell);
                 }
-            }
-        }
-        // Every layer's crossings, once all cells are back.
-        for (std::int32_t i = 0; i < layerCount(); ++i) {
-            BoardLayer* layer = getLayerAt(i);
+        // Cells the rules marked empty by themselves appear with their
+        // animation below.
+        std::vector<LevelRules::Place> marked_empty;
+        for (const LevelRules::Effect& effect : outcome.effects)
+            if (effect.kind == LevelRules::Effect::Kind::auto_crossed)
+                marked_empty.push_back(effect.at);
+        for (std::int32_t i = 0; i < layerCount(); ++i)
             for (std::int32_t x = 0; x < NUM_COLS; ++x)
-                layer->_scan_col_for_marks(x);
-            for (std::int32_t y = 0; y < NUM_ROWS; ++y)
-                layer->_scan_row_for_marks(y);
-        }
+                for (std::int32_t y = 0; y < NUM_ROWS; ++y) {
+                    const LevelRules::Place at{i, x, y};
+                    TCell* cell = getLayerAt(i)->GetCellAt(x, y);
+                    if (cell && cell->isClosed() && _rules.isOpen(at) &&
+                        std::find(marked_empty.begin(), marked_empty.end(), at) ==
+                            marked_empty.end())
+                        cell->_open();
+                }
+        showEffects(outcome, nullptr);
+        showCounts();
     }
     for (std::int32_t i = 0; i < layerCount(); ++i)
         if (getLayerAt(i)->isComplete()) layer_complete.raise(getLayerAt(i));

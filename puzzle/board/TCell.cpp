@@ -6,11 +6,13 @@
 #include "puzzle/board/BoardGame.h"
 #include "puzzle/board/BoardImages.h"
 #include "puzzle/board/BoardSettings.h"
+#include "puzzle/rules/LevelRules.h"
 
 namespace {
 BoardGame* g_game = nullptr;
+LevelRules* g_rules = nullptr;
 
-void raiseGameEvent(FEvent* event, TCell* cell) {
+void raiseGameEvent(Event<TCell>* event, TCell* cell) {
     if (event) event->raise(cell);
 }
 } // namespace
@@ -23,6 +25,10 @@ BoardGame* TCell::game() {
     return g_game;
 }
 
+void TCell::setRules(LevelRules* rules) {
+    g_rules = rules;
+}
+
 TCell* TCell::create(std::int32_t filled, std::int32_t x, std::int32_t y) {
     TCell* cell = PoolOfTCell::instance().pop();
     cell->pos(static_cast<float>(WIDTH * x), static_cast<float>(HEIGHT * y));
@@ -30,6 +36,7 @@ TCell* TCell::create(std::int32_t filled, std::int32_t x, std::int32_t y) {
     cell->_wrong = 0;
     cell->_ix = x;
     cell->_iy = y;
+    cell->_layer = 0;
     cell->_mark = nullptr;
     cell->_spr_some = TSprite::create(board_images::defaultFill());
     cell->_spr_none = TSprite::create(board_images::cellCross());
@@ -78,21 +85,23 @@ platform::Image* TCell::someImage() const {
 }
 
 void TCell::CheckFilled() {
-    if (_filled) {
-        _mark = _spr_some;
-        return;
-    }
-    _mark = _spr_none;
-    if (g_game) raiseGameEvent(g_game->wrongEvent(), this);
+    judge(true);
 }
 
 void TCell::CheckNone() {
-    if (!_filled) {
-        _mark = _spr_none;
-        return;
-    }
-    _mark = _spr_some;
-    if (g_game) raiseGameEvent(g_game->wrongEvent(), this);
+    judge(false);
+}
+
+void TCell::judge(bool says_filled) {
+    const LevelRules::Action::Kind kind =
+        says_filled ? LevelRules::Action::Kind::fill : LevelRules::Action::Kind::cross;
+    const bool wrong = g_rules && g_rules->apply({kind, {_layer, _ix, _iy}}).wrong;
+    chooseMark();
+    if (wrong && g_game) raiseGameEvent(g_game->wrongEvent(), this);
+}
+
+void TCell::chooseMark() {
+    _mark = _filled ? _spr_some : _spr_none;
 }
 
 void TCell::MarkFilled() {

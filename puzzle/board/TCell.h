@@ -9,11 +9,12 @@
 class BoardGame;
 class BTween;
 class FHandler;
+class LevelRules;
 
 // One cell of a board layer: a tile while closed, its layer's fill image
-// (picture cell) or the empty mark once open. It knows its solution flag and
-// judges every player action against it, raising the game's `correct` and
-// `wrong` events with itself as sender.
+// (picture cell) or the empty mark once open. The level's rules judge every
+// player action on it; the cell shows the outcome and raises the game's
+// `correct` and `wrong` events with itself as sender.
 class TCell : public TSprite, public LineCell {
 public:
     static constexpr std::int32_t WIDTH = 38;
@@ -25,6 +26,9 @@ public:
     // set by the board when it is made.
     static void setGame(BoardGame* game);
     static BoardGame* game();
+    // The rules of the level in play, which judge the cells' actions; set by
+    // the board with the level.
+    static void setRules(LevelRules* rules);
 
     // A cell from the pool at (38 x, 38 y) showing its tile.
     static TCell* create(std::int32_t filled, std::int32_t x, std::int32_t y);
@@ -50,11 +54,13 @@ public:
     std::int32_t isOpenNone() const { return _mark && _mark == _spr_none ? 1 : 0; }
     float highlight_value() const { return _mark ? 0.403f : 0.43f; }
 
-    // Judges "filled" / "empty" at the start of an action: the mark is chosen
-    // (the cell counts as open from now on) but not shown; a wrong choice
-    // raises the game's `wrong`.
+    // Has "filled" / "empty" judged at the start of an action: the mark is
+    // chosen (the cell counts as open from now on) but not shown; a wrong
+    // choice raises the game's `wrong`.
     void CheckFilled();
     void CheckNone();
+    // Chooses the mark the cell truly has, unjudged (the rules opened it).
+    void chooseMark();
     // The player marks the cell filled / empty: shows the mark and raises
     // `correct` (MarkNone(1) raises nothing). The wrong choice sets `_wrong`
     // and opens the cell as it truly is.
@@ -76,12 +82,15 @@ public:
     std::int32_t _wrong = 0;
     std::int32_t _ix = 0;
     std::int32_t _iy = 0;
+    // The index of the cell's layer on the board.
+    std::int32_t _layer = 0;
     TSprite* _mark = nullptr;
     TSprite* _spr_some = nullptr;
     TSprite* _spr_none = nullptr;
     TSprite* _spr_bgnd = nullptr;
 
 private:
+    void judge(bool says_filled);
     // Takes the tile away (remove-tiles on): no tile, no cross.
     void removeTile();
     void showMark(TSprite* mark);

@@ -5,6 +5,7 @@
 #include "framework/serialize/TIntBox.h"
 #include "persist/GameEvents.h"
 #include "puzzle/LevelSerializer.h"
+#include "puzzle/board/TBoard.h"
 #include "puzzle/game/GameModule.h"
 #include "puzzle/game/TGame.h"
 
@@ -40,8 +41,10 @@ void BarErrors::free() {
 }
 
 std::int32_t BarErrors::onWrong() {
-    if (remains > 0) {
-        --remains;
+    const TBoard* board = TBoard::instance();
+    if (!board) return 0;
+    if (!board->rules().isLost()) {
+        remains = board->rules().lanternsLit();
         if (_panel == Panel::full) {
             setLit(CAPACITY - 1 - remains, false);
         } else if (_panel == Panel::short_) {

@@ -22,10 +22,11 @@ namespace platform {
 class Image;
 }
 
-// The lanterns: the mistakes a level allows. Five lanterns are lit at the
-// start; every wrong mark puts one out (lantern 0 first), and a wrong mark
-// with all five out loses the level (the game's `failed`). Monochrome levels
-// show the five lanterns; colour levels one lantern with a counter.
+// The lanterns: the mistakes a level allows, as the level's rules count
+// them. Five lanterns are lit at the start; every wrong mark puts one out
+// (lantern 0 first), and when the rules say a mistake lost the level the bar
+// raises the game's `failed`. Monochrome levels show the five lanterns;
+// colour levels one lantern with a counter.
 class BarErrors : public ObjectFree {
 public:
     static constexpr std::int32_t CAPACITY = 5;

@@ -109,9 +109,9 @@ std::int32_t BarHints::onFailed() {
     return 0;
 }
 
-bool BarHints::hasCellsToReveal() const {
-    const TBoard* board = TBoard::instance();
-    return board && board->IsHaveClosedFilledCellML();
+bool BarHints::fairyCalled() const {
+    TBoard* board = TBoard::instance();
+    return board && board->callFairy();
 }
 
 void BarHints::callFairy(std::int32_t index) {
@@ -120,7 +120,7 @@ void BarHints::callFairy(std::int32_t index) {
         if (index < 0 || index >= NUM_HINTS || !_available[static_cast<std::size_t>(index)]) return;
         _available[static_cast<std::size_t>(index)] = 0;
         showFairy(index);
-        if (hasCellsToReveal()) {
+        if (fairyCalled()) {
             hintsChanged(true);
             if (game) game->hint.raise(fairyButton(index));
         } else if (game) {
@@ -131,7 +131,7 @@ void BarHints::callFairy(std::int32_t index) {
     }
     if (_panel != Panel::short_ || _left <= 0) return;
     --_left;
-    const bool reveal = hasCellsToReveal();
+    const bool reveal = fairyCalled();
     if (!reveal) ++_left; // the click is given back
     showCount();
     if (_left == NUM_HINTS - 1) hintsChanged(true);

@@ -114,7 +114,9 @@ private:
     ObjectFree* fairyButton(std::int32_t index);
     // Gives a fairy of the full panel back on the game's next update.
     std::int32_t onGiveBack(TIntBox* index, FEvent* event);
-    bool hasCellsToReveal() const;
+    // Has the level's rules call a fairy: false when there is nothing left
+    // to reveal.
+    bool fairyCalled() const;
     void arrived(FairyFlight* flight);
     // Where fairies start when there is no button to start from.
     DisplayObject* panelShownSprite() const;

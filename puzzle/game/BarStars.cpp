@@ -5,6 +5,7 @@
 #include "framework/serialize/TIntBox.h"
 #include "persist/GameEvents.h"
 #include "puzzle/LevelSerializer.h"
+#include "puzzle/board/TBoard.h"
 #include "puzzle/game/GameModule.h"
 #include "puzzle/game/TGame.h"
 
@@ -45,20 +46,25 @@ std::int32_t BarStars::onReset(TIntBox*, FEvent*) {
 }
 
 std::int32_t BarStars::onError() {
-    dropStarAt(1);
+    showHeld();
     return 0;
 }
 
 std::int32_t BarStars::onHint() {
-    dropStarAt(2);
+    showHeld();
     return 0;
 }
 
 std::int32_t BarStars::onFailed() {
-    // A lost level scores nothing: every star still lit goes out.
-    for (std::int32_t i = 0; i < NUM_STARS; ++i)
-        dropStarAt(i);
+    showHeld();
     return 0;
+}
+
+void BarStars::showHeld() {
+    const TBoard* board = TBoard::instance();
+    if (!board) return;
+    for (std::int32_t i = 0; i < NUM_STARS; ++i)
+        if (!board->rules().isStarHeld(i)) dropStarAt(i);
 }
 
 void BarStars::dropStarAt(std::int32_t index) {

@@ -14,7 +14,8 @@ namespace platform {
 class Image;
 }
 
-// The running score: three stars, one under the other. Every level starts
+// The running score: three stars, one under the other, showing those the
+// level's rules still hold. Every level starts
 // with all three; star 1 ("No mistakes") drops at the first wrong mark,
 // star 2 ("Do not call fairies") at the first fairy, and when the level is
 // lost every star still lit drops, star 0 ("Complete the level") with them.
@@ -48,6 +49,8 @@ public:
     FHandler* _eh_use_hint = nullptr;
 
 private:
+    // Drops every star the level's rules no longer hold.
+    void showHeld();
     // The look (BarStarsLook.cpp).
     void buildLook();
     void dropLook();

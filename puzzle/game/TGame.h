@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/display/Node.h"
-#include "framework/events/FEvent.h"
+#include "framework/events/Event.h"
 #include "puzzle/LevelSerializer.h"
 #include "puzzle/board/BoardGame.h"
 
@@ -11,11 +11,13 @@
 #include <optional>
 #include <string>
 
+class BarStars;
 class BTween;
 class FHandler;
 class LevelProgress;
 class OptionalInt;
 class PArray;
+class TCell;
 class TIntBox;
 class TSprite;
 class TweenMaker;
@@ -105,11 +107,13 @@ public:
     TSprite* lyrParticles = nullptr;
     TSprite* lyrGUI = nullptr;
     FEvent ends{"game ends"};
-    FEvent failed{"game failed"};
-    FEvent wrong{"game wrong"};
-    FEvent correct{"game correct"};
-    FEvent hint{"game hint"};
-    FEvent lose_star{"game lose star"};
+    // The level lost (the game), a wrong choice and a mark that landed (the
+    // cell), a fairy called (her button), a star dropped (the star bar).
+    Event<TGame> failed{"game failed"};
+    Event<TCell> wrong{"game wrong"};
+    Event<TCell> correct{"game correct"};
+    Event<ObjectFree> hint{"game hint"};
+    Event<BarStars> lose_star{"game lose star"};
     FEvent select_layer{"game select layer"};
     TIntBox* _empty = nullptr;
     TIntBox* _filled = nullptr;
@@ -132,8 +136,8 @@ private:
     class BoardLink : public BoardGame {
     public:
         explicit BoardLink(TGame* game) : _game(game) {}
-        FEvent* correctEvent() override { return &_game->correct; }
-        FEvent* wrongEvent() override { return &_game->wrong; }
+        Event<TCell>* correctEvent() override { return &_game->correct; }
+        Event<TCell>* wrongEvent() override { return &_game->wrong; }
         FEvent* failedEvent() override { return &_game->failed; }
         TweenMaker* tweener() override;
         TweenMaker* tweener2() override;

@@ -40,7 +40,7 @@ TEST_F(GameSoundsTest, GameEventsPlayTheirEffects) {
     };
     // The first fairy also costs a star, whose sound follows; the second
     // one is heard alone.
-    game->hint.raise(sidebar()->bar_hints->buttons[0]);
+    sidebar()->bar_hints->callFairy(0);
     EXPECT_EQ(sounds->_last_snd, named("lose-star-a2"));
     ObjectFree* fairy = sidebar()->bar_hints->buttons[1];
     for (const Case& c :

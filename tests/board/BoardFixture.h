@@ -27,15 +27,16 @@
 // What the board needs of a game, with counters of what it heard.
 class FakeGame : public ObjectFree, public BoardGame {
 public:
-    FEvent* correctEvent() override { return &correct; }
-    FEvent* wrongEvent() override { return &wrong; }
+    Event<TCell>* correctEvent() override { return &correct; }
+    Event<TCell>* wrongEvent() override { return &wrong; }
     FEvent* failedEvent() override { return &failed; }
     TweenMaker* tweener() override { return tm; }
     TweenMaker* tweener2() override { return tm2; }
     std::int32_t levelNumber() const override { return level; }
     std::int32_t starsLeft() const override { return stars; }
 
-    FEvent correct{"correct"}, wrong{"wrong"}, failed{"failed"}, ends{"ends"};
+    Event<TCell> correct{"correct"}, wrong{"wrong"};
+    FEvent failed{"failed"}, ends{"ends"};
     FEvent update{"game update"};
     TweenMaker* tm = nullptr;
     TweenMaker* tm2 = nullptr;

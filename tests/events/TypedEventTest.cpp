@@ -1,0 +1,62 @@
+// Events that say what they carry: a handler binds only when its data
+// parameter can receive the payload, and it receives it as raised.
+#include "framework/events/Event.h"
+#include "framework/events/FHandler.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+namespace {
+
+struct Fruit : ObjectFree {};
+struct Apple : Fruit {};
+struct Pear : Fruit {};
+
+struct Basket {
+    std::int32_t onApple(Apple* apple) {
+        last = apple;
+        return 0;
+    }
+    std::int32_t onFruit(Fruit* fruit, FEvent*) {
+        last = fruit;
+        return 0;
+    }
+    std::int32_t onPear(Pear*) { return 0; }
+    std::int32_t onAnything() {
+        ++calls;
+        return 0;
+    }
+    Fruit* last = nullptr;
+    std::int32_t calls = 0;
+};
+
+template <class E, auto F>
+concept Binds = requires(E& event, HandlerObject<F>* object) {
+    event.template bind<F>(object);
+};
+
+// The exact type, a base of it, or no data at all; never another type, and
+// nothing with data on an event that carries none.
+static_assert(Binds<Event<Apple>, &Basket::onApple>);
+static_assert(Binds<Event<Apple>, &Basket::onFruit>);
+static_assert(Binds<Event<Apple>, &Basket::onAnything>);
+static_assert(!Binds<Event<Apple>, &Basket::onPear>);
+static_assert(!Binds<Event<Fruit>, &Basket::onApple>);
+static_assert(!Binds<Event<void>, &Basket::onFruit>);
+static_assert(Binds<Event<void>, &Basket::onAnything>);
+
+TEST(TypedEvent, HandlersReceiveThePayloadAsRaised) {
+    Event<Apple> picked{"picked"};
+    Basket basket;
+    FHandler* exact = picked.bind<&Basket::onApple>(&basket);
+    FHandler* any = picked.bind<&Basket::onAnything>(&basket);
+    Apple apple;
+    picked.raise(&apple);
+    EXPECT_EQ(basket.last, &apple);
+    EXPECT_EQ(basket.calls, 1);
+    exact->free();
+    any->free();
+}
+
+} // namespace
