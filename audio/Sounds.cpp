@@ -99,7 +99,7 @@ Sounds* Sounds::create() {
     if (APP::start) {
         sounds->_eh_start = APP::start->queue_<&Sounds::onStart>(sounds, nullptr, 1);
         // Forgotten once it ran or was cleared away.
-        sounds->_eh_start->_free->bind<&Sounds::onStartHandlerFree>(sounds)->auto_();
+        sounds->_eh_start->freeEvent()->bind<&Sounds::onStartHandlerFree>(sounds)->auto_();
     }
     return sounds;
 }
@@ -206,7 +206,7 @@ void Sounds::attachGame(TGame* game) {
     // an event frees earlier (a dialog clearing its events) is forgotten.
     auto keep = [this](FHandler* handler) {
         _game_bindings.push_back(handler->auto_());
-        handler->_free->bind<&Sounds::onGameHandlerFree>(this)->auto_();
+        handler->freeEvent()->bind<&Sounds::onGameHandlerFree>(this)->auto_();
     };
     keep(game->correct.bind<&Sounds::onMark>(this));
     keep(sfx(&game->hint, sound("hint-3")));

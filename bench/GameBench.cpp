@@ -1,4 +1,5 @@
 #include "AllocationCounter.h"
+#include "MallocCounter.h"
 
 #include "framework/display/Node.h"
 #include "framework/resources/TRes.h"
@@ -13,13 +14,18 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <string_view>
+
 namespace {
 
-// The whole game screen in a headless window: the game, its board and its
-// sidebar, with every image and font loaded. Kept for the whole run.
+// The whole game screen in a window: the game, its board and its sidebar,
+// with every image and font loaded. Kept for the whole run. The window is
+// headless unless THICKET_HEADLESS=0 asks for the real display.
 struct GameScreen {
     GameScreen() {
-        platform::setHeadless(true);
+        const char* headless = std::getenv("THICKET_HEADLESS");
+        if (!headless || std::string_view(headless) != "0") platform::setHeadless(true);
         platform::initVideo();
         APP::initModule();
         openWindow(1366, 768, 60, 0);
@@ -82,6 +88,31 @@ void BM_GameFrameInPlay(benchmark::State& state) {
     allocationsPerIteration(state, before);
 }
 BENCHMARK(BM_GameFrameInPlay)->Unit(benchmark::kMicrosecond);
+
+// One whole frame of a level in play as the game runs it, shown on the
+// screen: input, drawing, presenting and the updates. Counts the heap
+// allocations of a frame: `news_per_frame` through operator new (the game's
+// own code and the C++ library), `mallocs_per_frame` through malloc in the
+// whole process (SDL and the graphics driver included).
+void BM_GameFrameShown(benchmark::State& state) {
+    GameScreen& s = screen();
+    s.game->playLevel(1009, 1);
+    GameScreen::frames(120);
+    APP::show_every_frame = true;
+    for (int i = 0; i < 30; ++i) // the first frames shown fill caches
+        APP::frame(false);
+    const std::uint64_t news = AllocationCounter::count();
+    const std::uint64_t mallocs = MallocCounter::count();
+    for (auto _ : state)
+        APP::frame(false);
+    state.counters["news_per_frame"] = benchmark::Counter(
+        static_cast<double>(AllocationCounter::count() - news), benchmark::Counter::kAvgIterations);
+    state.counters["mallocs_per_frame"] = benchmark::Counter(
+        static_cast<double>(MallocCounter::count() - mallocs), benchmark::Counter::kAvgIterations);
+    APP::show_every_frame = false;
+    APP::quit = 0;
+}
+BENCHMARK(BM_GameFrameShown)->Unit(benchmark::kMicrosecond);
 
 // A fairy call on the largest monochrome level: five fairies fly with their
 // sparkle trails and open their cells (2 s of game time per iteration).

@@ -6,18 +6,21 @@
 #   - CPU and wall time from start to an interactive menu, headless and under
 #     Xvfb (/usr/bin/time -v; a timed run loads everything on its first frame).
 #
-#   bench/game-figures.sh [BUILD_DIR] [--runs N] [--seconds S]
+#   bench/game-figures.sh [BUILD_DIR] [--runs N] [--seconds S] [--display N]
 #
 # Needs xvfb (and sgt-puzzles for the peer's figures; without it the peer is
-# skipped). Uses display :97 and its own data and runtime folders.
+# skipped). Starts its own Xvfb on display :N (97 unless told) and uses its
+# own data and runtime folders.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=build
 runs=3
 seconds=30
+display=97
 while [ $# -gt 0 ]; do
     case "$1" in
+    --display) display=$2; shift 2 ;;
     --runs) runs=$2; shift 2 ;;
     --seconds) seconds=$2; shift 2 ;;
     *) build=$1; shift ;;
@@ -30,7 +33,7 @@ work=$(mktemp -d)
 export XDG_RUNTIME_DIR=$work/runtime XDG_DATA_HOME=$work/share
 mkdir -p "$XDG_RUNTIME_DIR" "$XDG_DATA_HOME"
 chmod 700 "$XDG_RUNTIME_DIR"
-Xvfb :97 -screen 0 1920x1080x24 >/dev/null 2>&1 &
+Xvfb ":$display" -screen 0 1920x1080x24 >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 sleep 1
@@ -67,16 +70,16 @@ start_figures() { # label, env assignments..., then -- and the command
 
 echo "== start to an interactive menu =="
 start_figures "headless" THICKET_HEADLESS=1 /usr/bin/time -v "$game" --data-dir "$data" --frames 2
-start_figures "Xvfb" DISPLAY=:97 /usr/bin/time -v "$game" --data-dir "$data" --frames 2
+start_figures "Xvfb" DISPLAY=":$display" /usr/bin/time -v "$game" --data-dir "$data" --frames 2
 
 echo "== idle at the main menu, headless =="
 THICKET_HEADLESS=1 $idle --runs "$runs" --seconds 10 -- "$game" --data-dir "$data" | tail -1
 echo "== idle at the main menu, Xvfb =="
-DISPLAY=:97 $idle --runs "$runs" --seconds "$seconds" -- "$game" --data-dir "$data" | tail -1
+DISPLAY=":$display" $idle --runs "$runs" --seconds "$seconds" -- "$game" --data-dir "$data" | tail -1
 echo "== idle in level 1046, Xvfb =="
-DISPLAY=:97 $idle --runs "$runs" --seconds "$seconds" -- "$game" --data-dir "$data" --level 1046 |
+DISPLAY=":$display" $idle --runs "$runs" --seconds "$seconds" -- "$game" --data-dir "$data" --level 1046 |
     tail -1
 if [ -x /usr/games/sgt-pattern ]; then
     echo "== peer: sgt-pattern 20x15, Xvfb =="
-    DISPLAY=:97 $idle --runs "$runs" --seconds "$seconds" -- /usr/games/sgt-pattern 20x15 | tail -1
+    DISPLAY=":$display" $idle --runs "$runs" --seconds "$seconds" -- /usr/games/sgt-pattern 20x15 | tail -1
 fi

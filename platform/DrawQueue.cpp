@@ -139,9 +139,9 @@ SDL_Rect touchedArea(const QueuedDraw& d, int width, int height) {
     return {ix0, iy0, ix1 - ix0, iy1 - iy0};
 }
 
-std::vector<SDL_Rect> changedAreas(const std::vector<QueuedDraw>& before,
-                                   const std::vector<QueuedDraw>& after, int width, int height) {
-    std::vector<SDL_Rect> areas;
+void changedAreas(const std::vector<QueuedDraw>& before, const std::vector<QueuedDraw>& after,
+                  int width, int height, std::vector<SDL_Rect>& areas) {
+    areas.clear();
     const auto changed = [&](const QueuedDraw& d) {
         addArea(areas, touchedArea(d, width, height));
     };
@@ -193,8 +193,7 @@ std::vector<SDL_Rect> changedAreas(const std::vector<QueuedDraw>& before,
         areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(best_a));
         addArea(areas, joined);
     }
-    if (covered > WHOLE_SHARE * width * height) return {{0, 0, width, height}};
-    return areas;
+    if (covered > WHOLE_SHARE * width * height) areas.assign(1, SDL_Rect{0, 0, width, height});
 }
 
 namespace {
@@ -344,7 +343,9 @@ void paint() {
             send(renderer, d);
         q.pixels += static_cast<std::int64_t>(q.canvas_w) * q.canvas_h;
     } else if (q.frame != q.painted) {
-        auto areas = changedAreas(q.painted, q.frame, q.canvas_w, q.canvas_h);
+        // Kept from frame to frame, so their memory is reused.
+        static std::vector<SDL_Rect> areas;
+        changedAreas(q.painted, q.frame, q.canvas_w, q.canvas_h, areas);
         growToExactAreas(renderer, q.frame, areas);
         // Where each draw lands, worked out once for all the areas.
         static std::vector<SDL_Rect> touched;

@@ -46,8 +46,10 @@ bool operator==(const QueuedDraw& a, const QueuedDraw& b);
 SDL_Rect touchedArea(const QueuedDraw& draw, int width, int height);
 // The areas where `after` differs from `before`, each grown to whole pixels;
 // a single area of the whole back buffer when they differ almost everywhere.
-std::vector<SDL_Rect> changedAreas(const std::vector<QueuedDraw>& before,
-                                   const std::vector<QueuedDraw>& after, int width, int height);
+// They replace what `areas` held; its memory is reused, so a frame's areas
+// cost no allocation once the buffer has grown to the usual count.
+void changedAreas(const std::vector<QueuedDraw>& before, const std::vector<QueuedDraw>& after,
+                  int width, int height, std::vector<SDL_Rect>& areas);
 
 // A clear to the colour 0xRRGGBB.
 void queueClear(std::uint32_t rgb);

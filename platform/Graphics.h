@@ -70,6 +70,9 @@ public:
     int sheetHeight() const { return _sheet_h; }
     // Whether the decoded sheet is in memory now.
     bool holdsPixels() const { return !_sheet.empty(); }
+    // Lets the decoded sheet go when its file can give it again (an image
+    // opened from a file); the next reader or texture decodes it anew.
+    void releasePixels();
 
     int width() const { return _frame_w; }
     int height() const { return _frame_h; }

@@ -105,6 +105,12 @@ const Pixmap& Image::decoded() const {
     return _sheet;
 }
 
+void Image::releasePixels() {
+    if (_source.empty()) return;
+    _sheet = Pixmap();
+    _keep_pixels = false;
+}
+
 const Pixmap& Image::readPixels() const {
     _keep_pixels = true;
     return decoded();

@@ -154,6 +154,8 @@ void Preloader::onLoaded() {
     _loaded = true;
     freeAndNull(_eh_update);
     makeScreens();
+    // The screens' texts are rendered; the font sheets' pixels can go.
+    TRes::instance().releaseFontPixels();
     if (!_splash_spr)
         onComplete();
     else if (_splash_opaque)

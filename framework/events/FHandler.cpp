@@ -12,8 +12,9 @@ std::int32_t noHandlerFunction(void*, ObjectFree*, FEvent*) {
 
 FHandler::~FHandler() = default;
 
-void FHandler::_init() {
+FEvent* FHandler::freeEvent() {
     if (!_free) _free = std::make_unique<FEvent>("free");
+    return _free.get();
 }
 
 FHandler* FHandler::create(void* obj, HandlerFn fn, FEvent* event, std::int32_t) {
@@ -201,9 +202,10 @@ FHandler* FHandler::attachAutoCopy(FEvent* target, FEvent* end_event, std::int32
 }
 
 FHandler* FHandler::tieToThis(FHandler* auxiliary) {
-    if (_free) {
+    // An event's own list head is never freed, so nothing needs tying to it.
+    if (!_sentinel) {
         FHandler* killer = create<&FHandler::free>(auxiliary)->auto_();
-        _free->queue(killer);
+        freeEvent()->queue(killer);
         auxiliary->_tie = killer;
     }
     return auxiliary;

@@ -119,11 +119,12 @@ public:
     bool isWaiting() const { return _wait_list != nullptr; }
     bool hasFunction() const { return _pfn != &noHandlerFunction; }
 
-    // Pool hook: a handler gets its free-notification event once, the first
-    // time it leaves the pool, and keeps it across reuse.
-    void _init();
+    // The event raised when this handler is freed. It is made the first time
+    // someone asks for it (most handlers are never watched, and an event
+    // costs a few hundred bytes) and kept across reuse of the handler.
+    FEvent* freeEvent();
+    bool hasFreeEvent() const { return _free != nullptr; }
 
-    std::unique_ptr<FEvent> _free;
     FHandler* _next = nullptr;
     FHandler* _prev = nullptr;
     FEvent* _event = nullptr;
@@ -142,6 +143,7 @@ private:
     // Ties an auxiliary handler to this one: freeing this one frees it.
     FHandler* tieToThis(FHandler* auxiliary);
 
+    std::unique_ptr<FEvent> _free;
     // The handler that frees this auxiliary handler when its owner goes.
     FHandler* _tie = nullptr;
     // Counts frees, so a caller can tell whether a handler it called was

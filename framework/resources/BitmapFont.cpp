@@ -70,6 +70,10 @@ void BitmapFont::Clear() {
     _map.reset();
 }
 
+void BitmapFont::releaseSheetPixels() {
+    if (_img) _img->releasePixels();
+}
+
 void BitmapFont::setGlyphs(const std::vector<Glyph>& glyphs) {
     std::int32_t first = 255, last = 0;
     for (const Glyph& glyph : glyphs) {

@@ -40,6 +40,10 @@ public:
     virtual const IntRect* RectOfChar(std::int32_t code) const;
     // Forgets every glyph, the sheet and the metrics: the font is empty.
     virtual void Clear();
+    // Lets the sheet's decoded pixels go (a sheet loaded from a file): text
+    // drawn as glyphs needs only its texture, and text rendered into images
+    // decodes the sheet again when it next needs it.
+    void releaseSheetPixels();
 
     // Single-row sheet: see BitmapFontLoad.cpp. Returns 1, or 0 with the font
     // left empty.
@@ -99,4 +103,5 @@ protected:
     };
     void setGlyphs(const std::vector<Glyph>& glyphs);
     void setSheet(platform::Pixmap sheet, std::int32_t flags);
+    void setSheet(std::unique_ptr<platform::Image> sheet);
 };

@@ -62,14 +62,20 @@ void reportSkipped(const std::string& path, std::int64_t skipped) {
 } // namespace
 
 void BitmapFont::setSheet(platform::Pixmap sheet, std::int32_t flags) {
-    _img = platform::Image::create(std::move(sheet), 0, 0, 1, flags);
+    setSheet(platform::Image::create(std::move(sheet), 0, 0, 1, flags));
+}
+
+void BitmapFont::setSheet(std::unique_ptr<platform::Image> sheet) {
+    _img = std::move(sheet);
     if (_img) _img->setHandle(0, 0);
 }
 
 std::int32_t BitmapFont::LoadHMBFG_1(const std::string& path, std::int32_t flags) {
     Clear();
-    platform::Pixmap sheet = platform::loadPixmap(path);
-    if (sheet.empty()) return 0;
+    // Only the sheet's size is read now: its pixels are decoded when the
+    // font is first drawn or read.
+    std::unique_ptr<platform::Image> sheet = platform::Image::open(path, flags);
+    if (!sheet) return 0;
     const std::vector<std::string> tokens = readTokens(withExtension(path, "txt"));
     if (tokens.empty() || tokens[0] != MAGIC) {
         report(path, "the descriptor does not start with \"holmvdbfg1\"");
@@ -98,7 +104,7 @@ std::int32_t BitmapFont::LoadHMBFG_1(const std::string& path, std::int32_t flags
         }
         const std::int64_t x = std::int64_t(cellWidth) * std::int64_t(k % columns);
         const std::int64_t y = std::int64_t(cellHeight) * std::int64_t(k / columns);
-        if (x + width > sheet.width() || y + cellHeight > sheet.height()) {
+        if (x + width > sheet->sheetWidth() || y + cellHeight > sheet->sheetHeight()) {
             ++skipped;
             continue;
         }
@@ -106,7 +112,7 @@ std::int32_t BitmapFont::LoadHMBFG_1(const std::string& path, std::int32_t flags
     }
     reportSkipped(path, skipped);
     setGlyphs(glyphs);
-    setSheet(std::move(sheet), flags);
+    setSheet(std::move(sheet));
     _dy = static_cast<float>(cellHeight);
     _space_w = space;
     _dx = spacing;

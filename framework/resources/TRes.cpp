@@ -167,6 +167,11 @@ std::int32_t TRes::load_item(const std::array<std::string, 2>& item) {
     return 0;
 }
 
+void TRes::releaseFontPixels() {
+    for (const auto& [key, font] : _fonts)
+        font->releaseSheetPixels();
+}
+
 std::vector<std::string> TRes::fontKeys() const {
     std::vector<std::string> keys;
     for (const auto& [key, font] : _fonts)

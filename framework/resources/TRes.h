@@ -68,6 +68,10 @@ public:
     void setSoundLoader(SoundLoader loader);
     // Sorted keys of the fonts filed so far.
     std::vector<std::string> fontKeys() const;
+    // Lets every font sheet's decoded pixels go once the screens are made:
+    // glyphs draw from the textures, and a text rendered later decodes its
+    // sheet again.
+    void releaseFontPixels();
 
     std::string _path;
 

@@ -109,7 +109,8 @@ void APP::frame(bool main_loop) {
     }
     // Nobody touched the game for this long: its screen is idle.
     constexpr std::int64_t IDLE_AFTER_MS = 2000;
-    if (last || framePacer().mayShow(platform::millisSinceInput() > IDLE_AFTER_MS)) {
+    if (last || show_every_frame ||
+        framePacer().mayShow(platform::millisSinceInput() > IDLE_AFTER_MS)) {
         const auto start = FramePacer::Clock::now();
         platform::flip();
         framePacer().shown(FramePacer::Clock::now() - start);
@@ -119,6 +120,8 @@ void APP::frame(bool main_loop) {
     mouse->_update();
     root->check->raise();
     platform::advanceFrameClock();
+    // Frames run outside run() (benchmarks) start their clock here.
+    if (!_delta) _delta = std::make_unique<TDeltaTime>();
     update->raise(&_delta->update());
     root->update->raise(_delta.get());
     if (last) quit = 1;

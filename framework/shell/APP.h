@@ -59,6 +59,9 @@ public:
     static inline std::int64_t frame_limit = 0;
     static inline std::string screenshot_path;
     static inline std::int64_t frames_run = 0;
+    // Show every frame even while the screen is idle (measuring the whole
+    // cost of a shown frame).
+    static inline bool show_every_frame = false;
 
 private:
     static inline std::unique_ptr<APP> _token;

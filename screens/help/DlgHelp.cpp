@@ -90,9 +90,12 @@ void DlgHelpPage::buildPage(const char* image, std::span<const Label> labels,
     }
     _window->addChild(_picture);
     BitmapFont* font = res.font("dlg_20");
+    // The explanations never change while the page is up: each is one
+    // picture rather than a sprite per glyph.
     for (const Label& label : labels)
         gui->add_textbox(_window, font, label.text, left + label.x, PICTURE_TOP + label.y,
-                         label.width, label.align);
+                         label.width, label.align)
+            ->drawAsOnePicture(1);
     bn_continue =
         gui->btn(this, _window, res.image("button-a"), res.font("button_36"), "CLOSE", 0, CLOSE_Y);
     keep(bn_continue->click->bind<&DlgHelpPage::onBnContinue>(this));

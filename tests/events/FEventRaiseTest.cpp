@@ -143,7 +143,7 @@ TEST_F(RaiseTest, FreeingTheEventInsideItsRaiseTearsDownAtTheNextRaise) {
     FHandler* autoFreed = ev.bind<&Probe::onEvent>(&E)->auto_();
     std::string freed;
     Probe watcher{"W", &freed};
-    autoFreed->_free->bind<&Probe::onEvent>(&watcher);
+    autoFreed->freeEvent()->bind<&Probe::onEvent>(&watcher);
     B.action = [&](ObjectFree*, FEvent*) { ev.free(); };
     EXPECT_EQ(raiseLog(), "AB");
     EXPECT_EQ(freed, "W"); // auto-free handlers were freed by the clear

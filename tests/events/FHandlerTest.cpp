@@ -7,6 +7,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 std::string shapeLog;
@@ -87,10 +88,9 @@ TEST_F(HandlerTest, FreeNotifiesOnceAndFreesOwnedData) {
     hB->data(payload);
     hB->data_if_none(nullptr);
     EXPECT_EQ(hB->_data, payload);
-    ASSERT_NE(hB->_free, nullptr);
     std::string notified;
     Probe watcher{"W", &notified};
-    hB->_free->bind<&Probe::onEvent>(&watcher);
+    hB->freeEvent()->bind<&Probe::onEvent>(&watcher);
     hB->free();
     EXPECT_EQ(notified, "W");
     EXPECT_EQ(watcher.lastData, hB);
@@ -101,6 +101,24 @@ TEST_F(HandlerTest, FreeNotifiesOnceAndFreesOwnedData) {
     ASSERT_EQ(reused, hB);
     reused->free();
     EXPECT_EQ(notified, "W");
+}
+
+TEST_F(HandlerTest, OnlyAWatchedHandlerCarriesAFreeEvent) {
+    // Every stored handler is taken out, so the next one is newly made.
+    PoolOfFHandler& pool = PoolOfFHandler::instance();
+    std::vector<FHandler*> stored;
+    while (pool.count() > 0)
+        stored.push_back(pool.pop());
+    FHandler* owner = FHandler::create<&Probe::onEvent>(&D, &ev);
+    EXPECT_FALSE(owner->hasFreeEvent());
+    // Tying an auxiliary handler to it asks for the event; the auxiliary
+    // still dies with its owner.
+    FHandler* holder = owner->hold_handler(0);
+    EXPECT_TRUE(owner->hasFreeEvent());
+    owner->free();
+    EXPECT_EQ(holder->_isExist, 0);
+    for (FHandler* handler : stored)
+        pool.push(handler);
 }
 
 TEST_F(HandlerTest, CopiesShareDataWithoutOwningIt) {

@@ -8,6 +8,7 @@
 #include "framework/input/KeyCode.h"
 #include "platform/System.h"
 #include "widgets/buttons/PowerButton.h"
+#include "widgets/text/TGlyph.h"
 
 #include <functional>
 
@@ -177,4 +178,27 @@ TEST_F(HelpDialogs, CreateMakesEachDialogOnce) {
     EXPECT_EQ(DlgHelpColor::create(), help_color);
     EXPECT_EQ(DlgAbout::create(), about);
     EXPECT_EQ(DlgRoar::create(), roar);
+}
+
+namespace {
+// Glyph sprites anywhere under `node`.
+int glyphSprites(DisplayObjectContainer* node) {
+    int count = 0;
+    for (DisplayObject* child = node->_childs.first; child; child = child->_link.next) {
+        if (dynamic_cast<TGlyph*>(child)) ++count;
+        if (auto* container = dynamic_cast<DisplayObjectContainer*>(child))
+            count += glyphSprites(container);
+    }
+    return count;
+}
+} // namespace
+
+TEST_F(HelpDialogs, TheExplanationsAreOnePictureEachNotHundredsOfGlyphs) {
+    for (ModalDialog* page : std::initializer_list<ModalDialog*>{help_mono, help_color}) {
+        page->show.raise(page);
+        step(300);
+        // What is left is the caption "HELP".
+        EXPECT_LE(glyphSprites(page), 4);
+        close(page);
+    }
 }

@@ -79,9 +79,11 @@ TEST(ChangedAreas, OnlyWhatCameWentOrMovedIsDrawnAgain) {
          {{0, 0, W, H}},
          W * H},
     };
+    // One buffer for every case: each call replaces what the last one left.
+    std::vector<SDL_Rect> areas;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto areas = sdl::changedAreas(base, c.after, W, H);
+        sdl::changedAreas(base, c.after, W, H, areas);
         int total = 0;
         for (const SDL_Rect& r : areas) {
             total += r.w * r.h;
@@ -95,6 +97,10 @@ TEST(ChangedAreas, OnlyWhatCameWentOrMovedIsDrawnAgain) {
         }
         EXPECT_LE(total, c.most_area);
     }
+    // A frame like one before takes no new memory for its areas.
+    const SDL_Rect* kept = areas.data();
+    sdl::changedAreas(base, cases[0].after, W, H, areas);
+    EXPECT_EQ(areas.data(), kept);
 }
 
 class CanvasTest : public HeadlessDrawing<W, H> {

@@ -2,6 +2,7 @@
 // "A" 3 wide, "B" 2 wide, "Ж" 4 wide, cells 4 x 3, space 5, spacing -1.
 
 #include "framework/resources/BitmapFont.h"
+#include "framework/resources/PoolOfTImage.h"
 #include "tests/resources/ResourceFiles.h"
 
 #include <gtest/gtest.h>
@@ -169,6 +170,28 @@ TEST_F(BitmapFontFile, DuplicatesShareGlyphsButNotSpacingAndSurviveAClear) {
     expectEmpty(*font);
     expectRect(copy->RectOfChar('A'), 0, 0, 3, 3);
     expectRect(copy->RectOfChar(1046), 0, 3, 4, 3);
+}
+
+TEST_F(BitmapFontFile, TheSheetIsDecodedWhenReadAndItsPixelsCanBeLetGo) {
+    // Loading reads only the sheet's size.
+    EXPECT_FALSE(font->_img->holdsPixels());
+    platform::Image* first = font->TextToImage("AB", -1);
+    ASSERT_NE(first, nullptr);
+    const platform::Pixmap expected = first->framePixmap(0);
+    EXPECT_TRUE(font->_img->holdsPixels());
+    font->releaseSheetPixels();
+    EXPECT_FALSE(font->_img->holdsPixels());
+    // Text rendered afterwards decodes the sheet again, to the same pixels.
+    platform::Image* again = font->TextToImage("AB", -1);
+    ASSERT_NE(again, nullptr);
+    const platform::Pixmap shown = again->framePixmap(0);
+    ASSERT_EQ(shown.width(), expected.width());
+    ASSERT_EQ(shown.height(), expected.height());
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            EXPECT_EQ(shown.readPixel(x, y), expected.readPixel(x, y)) << x << "," << y;
+    PoolOfTImage::instance().push(first);
+    PoolOfTImage::instance().push(again);
 }
 
 TEST(BitmapFont, UnusableSheetOrDescriptorLeavesAnEmptyFont) {

@@ -1,9 +1,19 @@
 #include "widgets/text/TTextField.h"
 
+#include "framework/display/TSprite.h"
+#include "framework/pools/IntRect.h"
 #include "framework/resources/BitmapFont.h"
+#include "framework/resources/PoolOfTImage.h"
 #include "framework/resources/Utf8.h"
+#include "platform/Graphics.h"
+#include "platform/Pixmap.h"
+
 #include "widgets/text/TGlyph.h"
 #include "widgets/text/TextBoxLayout.h"
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
 
 namespace {
 
@@ -24,6 +34,30 @@ private:
     BitmapFont* _font;
     float _saved;
 };
+
+// Lays the part (sx, sy, w, h) of `sheet` over `canvas` at (x, y), both
+// RGBA, with the "over" operator in straight alpha. Unlike the text images'
+// compositing it weighs what lies under by its own alpha, so where the
+// shadows of two neighbouring glyphs overlap the picture drawn over a
+// background gives what drawing the two glyphs one after the other gives.
+// The part must lie inside both pixmaps.
+void composeOver(platform::Pixmap& canvas, const platform::Pixmap& sheet, std::int32_t sx,
+                 std::int32_t sy, std::int32_t w, std::int32_t h, std::int32_t x, std::int32_t y) {
+    for (std::int32_t row = 0; row < h; ++row) {
+        const std::uint8_t* s = sheet.pixelAt(sx, sy + row);
+        std::uint8_t* d = canvas.pixelAt(x, y + row);
+        for (std::int32_t col = 0; col < w; ++col, s += 4, d += 4) {
+            const float a = static_cast<float>(s[3]) / 255.0f;
+            if (a == 0) continue;
+            const float under = static_cast<float>(d[3]) / 255.0f * (1.0f - a);
+            const float out = a + under;
+            for (int c = 0; c < 3; ++c)
+                d[c] = static_cast<std::uint8_t>(std::lround(
+                    (static_cast<float>(s[c]) * a + static_cast<float>(d[c]) * under) / out));
+            d[3] = static_cast<std::uint8_t>(std::lround(out * 255.0f));
+        }
+    }
+}
 
 } // namespace
 
@@ -50,6 +84,7 @@ void TTextField::_init() {
     _mp_update = _mp_upd_multiline;
     _is_multiline = 1;
     _width = _height = _text_x = 0;
+    _one_picture = 0;
 }
 
 void TTextField::free() {
@@ -60,6 +95,8 @@ void TTextField::free() {
 
 void TTextField::_pool_clear() {
     DisplayObjectContainer::_pool_clear();
+    PoolOfTImage::instance().push(std::exchange(_picture, nullptr));
+    _placed.clear();
     _text.clear();
     _font = nullptr;
     _width = _height = _text_x = 0;
@@ -107,6 +144,11 @@ void TTextField::set_align(std::int32_t code) {
     _x = middle - static_cast<float>(_text_x) - static_cast<float>(_width) * 0.5f;
 }
 
+void TTextField::drawAsOnePicture(std::int32_t on) {
+    _one_picture = on ? 1 : 0;
+    relayout();
+}
+
 void TTextField::spasing(std::int32_t i) {
     _custom_spasing = 1;
     _spasing = i;
@@ -126,6 +168,38 @@ void TTextField::relayout() {
 
 void TTextField::clearGlyphs() {
     freeChildren();
+    PoolOfTImage::instance().push(std::exchange(_picture, nullptr));
+    _placed.clear();
+}
+
+void TTextField::showPicture() {
+    if (!_one_picture || _placed.empty()) return;
+    // The picture covers every glyph's rectangle.
+    std::int32_t left = std::numeric_limits<std::int32_t>::max(), top = left;
+    std::int32_t right = std::numeric_limits<std::int32_t>::min(), bottom = right;
+    for (const PlacedGlyph& glyph : _placed) {
+        left = std::min(left, glyph.x);
+        top = std::min(top, glyph.y);
+        right = std::max(right, glyph.x + glyph.rect->_w);
+        bottom = std::max(bottom, glyph.y + glyph.rect->_h);
+    }
+    // Glyphs are composited in the order they would be drawn, so where
+    // neighbours overlap the later one lies on top, as on the screen.
+    platform::Pixmap canvas(right - left, bottom - top, platform::PixelFormat::Rgba8888);
+    const platform::Pixmap& sheet = _font->_img->sheet();
+    for (const PlacedGlyph& glyph : _placed)
+        composeOver(canvas, sheet, glyph.rect->_x, glyph.rect->_y, glyph.rect->_w, glyph.rect->_h,
+                    glyph.x - left, glyph.y - top);
+    _placed.clear();
+    _picture = PoolOfTImage::instance().pop(std::move(canvas),
+                                            _font->_img->flags() & ~platform::IMAGE_MIDHANDLE);
+    if (!_picture) return;
+    _picture->setHandle(0, 0);
+    TSprite* sprite = TSprite::create(_picture);
+    sprite->pos(static_cast<float>(left), static_cast<float>(top));
+    sprite->setColor(_r, _g, _b);
+    sprite->DisplayObject::blend(_blend);
+    addChild(sprite);
 }
 
 void TTextField::_upd_singleline() {
@@ -147,6 +221,7 @@ void TTextField::_upd_singleline() {
         break;
     }
     _makeWord(_text, _text_x, 0);
+    showPicture();
 }
 
 void TTextField::_upd_multiline() {
@@ -163,6 +238,7 @@ void TTextField::_upd_multiline() {
     }
     _width = layout.width;
     _height = static_cast<std::int32_t>(static_cast<float>(layout.lines.size()) * _font->_dy);
+    showPicture();
 }
 
 std::int32_t TTextField::_makeWord(std::string_view word, std::int32_t x, std::int32_t y) {
@@ -172,11 +248,15 @@ std::int32_t TTextField::_makeWord(std::string_view word, std::int32_t x, std::i
         const IntRect* rect = _font->RectOfChar(static_cast<std::int32_t>(code));
         if (rect) {
             if (rect->_w <= 0) continue;
-            TGlyph* glyph = TGlyph::create(*_font, *rect, _glyph_align, static_cast<float>(x),
-                                           static_cast<float>(y));
-            glyph->setColor(_r, _g, _b);
-            glyph->DisplayObject::blend(_blend);
-            addChild(glyph);
+            if (_one_picture) {
+                _placed.push_back({rect, x, y});
+            } else {
+                TGlyph* glyph = TGlyph::create(*_font, *rect, _glyph_align, static_cast<float>(x),
+                                               static_cast<float>(y));
+                glyph->setColor(_r, _g, _b);
+                glyph->DisplayObject::blend(_blend);
+                addChild(glyph);
+            }
             x = static_cast<std::int32_t>(static_cast<float>(x) + static_cast<float>(rect->_w) +
                                           _font->_dx);
         } else if (code == U' ') {
@@ -198,6 +278,7 @@ TTextField* TTextField::duplicate() {
     copy->_custom_spasing = _custom_spasing;
     copy->_spasing = _spasing;
     copy->_is_multiline = _is_multiline;
+    copy->_one_picture = _one_picture;
     copy->_mp_update = _mp_update;
     copy->pos(_x, _y);
     copy->rotateEntity(_rotation);

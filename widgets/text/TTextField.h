@@ -7,8 +7,13 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class BitmapFont;
+class IntRect;
+namespace platform {
+class Image;
+}
 
 // A live text: every glyph is a sprite of its own (TGlyph), cut from the
 // font's sheet, so the text is re-laid out cheaply whenever it changes and
@@ -23,6 +28,10 @@ class BitmapFont;
 //
 // Text alignment codes (`_text_align`): 0 centre, 1 left, 2 right,
 // 3 justified. Text is UTF-8; characters the font lacks are skipped.
+//
+// A text that only stands on the screen can be drawn as one picture instead
+// (drawAsOnePicture): the glyphs are copied into a single image at layout
+// time, so a page of text is one draw a frame, not hundreds.
 class TTextField : public DisplayObjectContainer, public TextFieldBox {
 public:
     // A field from the pool in `font`, one-line unless `multiline`, showing
@@ -63,6 +72,10 @@ public:
     // Size of the last layout.
     std::int32_t width() override { return _width; }
     std::int32_t height() override { return _height; }
+    // Non-zero: the text is laid out the same way but shown as one picture
+    // of all its glyphs (the glyphs cannot be moved one by one then).
+    void drawAsOnePicture(std::int32_t on);
+    std::int32_t isOnePicture() const { return _one_picture; }
     // A new field with every setting, the display state and the text.
     TTextField* duplicate();
 
@@ -108,9 +121,23 @@ public:
     std::int32_t _text_x = 0;
 
 private:
+    // Where a glyph of the laid-out text goes (top-left corner).
+    struct PlacedGlyph {
+        const IntRect* rect;
+        std::int32_t x, y;
+    };
+
     // Runs the current layout when there is a font.
     void relayout();
     void clearGlyphs();
+    // Shows the glyphs gathered by the layout as one picture.
+    void showPicture();
+
+    std::int32_t _one_picture = 0;
+    // The glyphs of the current layout while it gathers them for a picture.
+    std::vector<PlacedGlyph> _placed;
+    // The picture shown (from PoolOfTImage), or nothing.
+    platform::Image* _picture = nullptr;
 };
 
 using PoolOfTTextField = Pool<TTextField>;

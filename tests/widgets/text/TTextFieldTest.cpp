@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -196,6 +198,73 @@ TEST_F(TTextFieldTest, GlyphsDrawAtThePenWhateverTheirPivot) {
     EXPECT_EQ(field->hitTestPoint(30, 15.5f, 1), 0);
     EXPECT_EQ(field->getChildAt(1)->hitTestPoint(36, 6, 1), 1);
     EXPECT_EQ(field->getChildAt(1)->hitTestPoint(34.5f, 6, 1), 0);
+}
+
+// Two see-through glyphs that overlap their neighbours by 2 px, as the
+// game's shadowed fonts do: "a" 6 px, red and half transparent with a
+// fainter last column, "b" 6 px, green and more transparent.
+class SeeThroughFont : public BitmapFont {
+public:
+    SeeThroughFont() {
+        platform::Pixmap sheet(12, 8);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 6; ++x) {
+                sheet.writePixel(x, y, x == 5 ? 0x5AC82828u : 0xA0C82828u);
+                sheet.writePixel(6 + x, y, 0x7828C85Au);
+            }
+        setGlyphs({{'a', 0, 0, 6, 8}, {'b', 6, 0, 6, 8}});
+        setSheet(std::move(sheet), 0);
+        _dy = 10;
+        _space_w = 4;
+        _dx = -2;
+    }
+};
+
+TEST_F(TTextFieldTest, OnePictureShowsWhatTheGlyphsShow) {
+    struct Case {
+        const char* text;
+        std::int32_t multiline, box_width, align;
+    };
+    const Case cases[] = {
+        {"ab ba", 0, -1, 1},
+        {"ab ba", 0, -1, 0},
+        {"ab ba abab b", 1, 24, 0},
+        {"ab ba abab b", 1, 24, 2},
+    };
+    SeeThroughFont see_through;
+    sprite(stage, block(64, 48, 0xFF1E3C78));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text + std::string(" align ") + std::to_string(c.align));
+        platform::Pixmap shown[2];
+        std::int32_t children[2];
+        for (std::int32_t picture : {0, 1}) {
+            TTextField* field = TTextField::create(&see_through, "", c.multiline);
+            field->drawAsOnePicture(picture);
+            field->setFixedWidth(c.box_width);
+            field->_text_align = c.align;
+            field->text(c.text);
+            field->setColor(255, 200, 120);
+            field->pos(30, 4);
+            stage->addChild(field);
+            shown[picture] = draw();
+            children[picture] = field->numChildren();
+            field->free();
+        }
+        EXPECT_EQ(children[1], 1);
+        EXPECT_GE(children[0], 4);
+        // Where glyphs overlap the two ways round differently, by a level at
+        // most, and nowhere else. (Faded, the picture fades as a whole, so
+        // overlaps differ more while it fades.)
+        int worst = 0;
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const std::uint32_t a = shown[0].readPixel(x, y), b = shown[1].readPixel(x, y);
+                for (int shift : {0, 8, 16})
+                    worst = std::max(worst, std::abs(static_cast<int>((a >> shift) & 0xFF) -
+                                                     static_cast<int>((b >> shift) & 0xFF)));
+            }
+        EXPECT_LE(worst, 1);
+    }
 }
 
 } // namespace
