@@ -123,6 +123,8 @@ std::optional<PuzzleRequest> parsePuzzleCode(std::string_view text, std::string&
     r.seed = 0;
     for (char c : seed) {
         const std::size_t digit = SEED_ALPHABET.find(c);
+        if (digit == std::string_view::npos && !std::isalnum(static_cast<unsigned char>(c)))
+            return fail(error, "the last part holds only 0-9 and A-Z");
         if (digit == std::string_view::npos)
             return fail(error, std::string("the last part cannot hold \"") + c + "\"");
         r.seed = (r.seed << 5) | static_cast<std::uint32_t>(digit);
