@@ -369,11 +369,23 @@ bool loadInputScript(const std::string& path, std::string* error) {
         if (error) *error = "can't read input script \"" + path + "\"";
         return false;
     }
+    return setInputScript(std::string(bytes->begin(), bytes->end()), error);
+}
+
+bool setInputScript(const std::string& text, std::string* error) {
     std::vector<ScriptedEvent> events;
-    if (!parseInputScript(std::string(bytes->begin(), bytes->end()), events, error)) return false;
+    if (!parseInputScript(text, events, error)) return false;
     input().script = std::move(events);
     input().script_next = 0;
     return true;
+}
+
+std::int64_t scriptedEventsFed() {
+    return static_cast<std::int64_t>(input().script_next);
+}
+
+std::int64_t scriptedEventsTotal() {
+    return static_cast<std::int64_t>(input().script.size());
 }
 
 std::int64_t pumpedFrames() {

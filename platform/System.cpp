@@ -1,5 +1,7 @@
 #include "platform/System.h"
 
+#include "platform/Input.h"
+
 #include <SDL.h>
 
 #include <cerrno>
@@ -38,7 +40,17 @@ std::string raiseMarker(const std::string& folder) {
 
 } // namespace
 
+namespace {
+bool g_frame_clock = false;
+}
+
+void useFrameClock(bool on) {
+    g_frame_clock = on;
+}
+
 std::int32_t millis() {
+    if (g_frame_clock)
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(pumpedFrames() * 1000 / 60));
     using namespace std::chrono;
     auto ms = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(ms));

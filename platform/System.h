@@ -9,6 +9,9 @@ namespace platform {
 
 // Milliseconds of a monotonic clock (wraps like a 32-bit counter).
 std::int32_t millis();
+// From now on millis() counts pumped frames at 60 a second instead of real
+// time, so a scripted run behaves the same however fast the machine is.
+void useFrameClock(bool on);
 void sleepMs(std::int32_t ms);
 
 // Uniform random numbers from one process-wide generator.

@@ -59,6 +59,13 @@ public:
     static inline std::int64_t frame_limit = 0;
     static inline std::string screenshot_path;
     static inline std::int64_t frames_run = 0;
+    // Runs the main loop as fast as the machine allows: no wait between
+    // frames, and only every `show_every`-th frame drawn to the screen (the
+    // others are built and dropped). Calls `frame_done` after each frame when
+    // it is set.
+    static inline bool unpaced = false;
+    static inline std::int64_t show_every = 1;
+    static inline void (*frame_done)() = nullptr;
 
 private:
     static inline std::unique_ptr<APP> _token;
