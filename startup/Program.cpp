@@ -89,9 +89,10 @@ int startGame(const std::vector<std::string>& demo, std::int32_t level, bool scr
 bool startMonkey(const CommandLine& cl) {
     constexpr std::int64_t kFrameLimitMs = 2000;
     constexpr std::int64_t kFramesAfterLastEvent = 60;
-    // Drawing costs most of a frame without a graphics card; the game's own
-    // work runs every frame.
-    constexpr std::int64_t kShowEvery = 8;
+    // Putting a frame on the screen costs most of its time without a graphics
+    // card: one a second of game time is shown, while the game's own work,
+    // drawing included, runs every frame.
+    constexpr std::int64_t kShowEvery = 60;
     std::string text;
     if (cl.input_script.empty()) {
         text = monkey::script(static_cast<std::uint64_t>(cl.monkey), cl.monkey_events);
