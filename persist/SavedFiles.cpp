@@ -2,9 +2,11 @@
 
 #include "framework/serialize/SerialText.h"
 #include "platform/Files.h"
+#include "platform/Stream.h"
 
 #include <algorithm>
 #include <string_view>
+#include <sys/stat.h>
 
 namespace saved_files {
 
@@ -24,7 +26,39 @@ bool hasControlCharacter(std::string_view line) {
     });
 }
 
+bool valueHasForm(const SettingKey& key, std::string_view value) {
+    if (key.type == "int") return serial_text::parseInt32(value).has_value();
+    if (key.type == "float")
+        return serial_text::isFloatText(value) && serial_text::parseFloat(value).has_value();
+    if (key.type == "string[]") return serial_text::split(value, ',').size() == key.entries;
+    return true;
+}
+
+// Whether a line is "key = value" with a known key and a value of its form.
+bool lineIsSetting(std::string_view line, const std::vector<SettingKey>& keys) {
+    const std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos || hasControlCharacter(line)) return false;
+    const std::string name = serial_text::trimmed(line.substr(0, equals));
+    const auto key =
+        std::find_if(keys.begin(), keys.end(), [&](const SettingKey& k) { return k.name == name; });
+    return key != keys.end() && valueHasForm(*key, serial_text::trimmed(line.substr(equals + 1)));
+}
+
 } // namespace
+
+std::vector<SettingKey> settingKeys(const std::vector<SerialField>& fields,
+                                    const std::string& group) {
+    std::vector<SettingKey> keys;
+    for (const SerialField& field : fields) {
+        const std::string* in = field.metaValue("serialize");
+        if (!in || *in != group) continue;
+        SettingKey key{field.name, field.type, 0};
+        if (const auto* array = std::get_if<std::vector<std::string>*>(&field.storage))
+            key.entries = (*array)->size();
+        keys.push_back(std::move(key));
+    }
+    return keys;
+}
 
 std::optional<std::string> profileProblem(std::span<const std::uint8_t> bytes,
                                           std::int32_t flag_count, std::int32_t level_count,
@@ -48,22 +82,23 @@ std::optional<std::string> profileProblem(std::span<const std::uint8_t> bytes,
 }
 
 SettingsScan scanSettings(std::span<const std::uint8_t> bytes,
-                          const std::vector<std::string>& keys) {
+                          const std::vector<SettingKey>& keys) {
     SettingsScan scan;
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    for (const std::string_view raw : serial_text::split(text, '\n')) {
+    const std::vector<std::string_view> pieces = serial_text::split(text, '\n');
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        // After the last LF only a cut-off line can follow.
+        const bool ended = i + 1 < pieces.size();
         // CR bytes end lines as well (the filler of a shortened file is LF CR).
-        for (const std::string_view line : serial_text::split(raw, '\r')) {
+        for (const std::string_view line : serial_text::split(pieces[i], '\r')) {
             if (serial_text::trimmed(line).empty()) continue;
-            const std::size_t equals = line.find('=');
-            const bool known =
-                equals != std::string_view::npos && !hasControlCharacter(line) &&
-                std::find(keys.begin(), keys.end(), serial_text::trimmed(line.substr(0, equals))) !=
-                    keys.end();
-            if (known)
+            if (ended && lineIsSetting(line, keys)) {
                 ++scan.recognised;
-            else
+                scan.usable += line;
+                scan.usable += '\n';
+            } else {
                 ++scan.unreadable;
+            }
         }
     }
     return scan;
@@ -78,10 +113,44 @@ std::optional<std::string> moveAside(const std::string& path) {
             aside += '.';
             aside += std::to_string(n);
         }
-        if (platform::fileExists(aside)) continue;
+        if (platform::pathTaken(aside)) continue;
         if (platform::renameFile(path, aside)) return aside;
     }
     return std::nullopt;
+}
+
+namespace {
+
+bool endsWith(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+// "<file>.tmp.XXXXXX" as saves write them, and "<file>.tmp" as older
+// versions of the game did, for the settings and profile files.
+bool isLeftoverSaveName(std::string_view name) {
+    const std::string_view mark = platform::Stream::kTempMark;
+    std::size_t at = name.rfind(mark);
+    if (at == std::string_view::npos || at + mark.size() + 6 != name.size()) {
+        if (!endsWith(name, ".tmp")) return false;
+        at = name.size() - 4;
+    }
+    const std::string_view saved = name.substr(0, at);
+    return endsWith(saved, ".hcd") || endsWith(saved, ".hgp");
+}
+
+} // namespace
+
+std::vector<std::string> removeLeftoverSaves(const std::string& folder) {
+    std::vector<std::string> removed;
+    for (const std::string& name : platform::listFolder(folder)) {
+        if (!isLeftoverSaveName(name)) continue;
+        const std::string path = folder + name;
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0) continue;
+        if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) continue;
+        if (platform::deleteFile(path)) removed.push_back(name);
+    }
+    return removed;
 }
 
 } // namespace saved_files

@@ -73,6 +73,9 @@ TOptions* TOptions::Create() {
     options->_eh_init = APP::start->queue_<&TOptions::onInit>(options, nullptr, 1);
     options->keep(APP::exit->bind<&TOptions::onEnd>(options));
     options->data_path = APP::userDataPath(developer, game_title);
+    for (const std::string& name : saved_files::removeLeftoverSaves(options->data_path))
+        platform::printLine("Removed \"" + options->data_path + name +
+                            "\", left behind by a save that was cut short.");
     options->common = Serializer::create(options->commonPath(), Serializer::MODE_KEY_VALUE)
                           ->bindByMeta(*options, "common");
     options->profile =
@@ -103,26 +106,18 @@ FHandler* TOptions::keep(FHandler* handler) {
 
 void TOptions::_load_common() {
     const std::string path = commonPath();
-    std::optional<std::vector<std::uint8_t>> bytes;
-    if (platform::fileExists(path)) {
-        bytes = platform::readFileBytes(path);
-        if (!bytes) bytes.emplace(); // unreadable: judged below as holding nothing usable
-    }
-    if (!bytes) {
+    platform::FileRead file = platform::readRegularFile(path, platform::kMaxOwnFileBytes, false);
+    if (file.missing) {
         common->load_from(std::string()); // no file: every setting at its default
     } else {
-        std::vector<std::string> keys;
-        for (const SerialField& field : fieldTable())
-            if (const std::string* group = field.metaValue("serialize");
-                group && *group == "common")
-                keys.push_back(field.name);
-        const saved_files::SettingsScan scan = saved_files::scanSettings(*bytes, keys);
-        const bool unreadable_file = bytes->empty() && platform::fileSize(path) > 0;
-        if (scan.unreadable > 0 || unreadable_file) {
+        const saved_files::SettingsScan scan =
+            file.bytes ? saved_files::scanSettings(*file.bytes,
+                                                   saved_files::settingKeys(fieldTable(), "common"))
+                       : saved_files::SettingsScan{};
+        if (scan.unreadable > 0 || !file.bytes) {
             std::string line = "Settings file \"" + path + "\" ";
-            line += unreadable_file
-                        ? std::string("cannot be read")
-                        : "has " + std::to_string(scan.unreadable) + " unreadable line(s)";
+            line += file.bytes ? "has " + std::to_string(scan.unreadable) + " unreadable line(s)"
+                               : "cannot be read (" + file.problem + ")";
             if (const auto aside = saved_files::moveAside(path)) {
                 line += "; it was moved aside as \"" + *aside + "\"";
             } else {
@@ -133,12 +128,10 @@ void TOptions::_load_common() {
                                         : "; the defaults are used.";
             platform::printLine(line);
         }
-        if (scan.recognised > 0) {
-            auto stream = platform::Stream::fromBytes(std::move(*bytes));
-            common->load_from(stream.get());
-        } else {
-            common->load_from(std::string());
-        }
+        // Only whole lines of known settings are taken.
+        auto stream = platform::Stream::fromBytes(
+            std::vector<std::uint8_t>(scan.usable.begin(), scan.usable.end()));
+        common->load_from(stream.get());
     }
     keepVolumesInRange();
     dropUnsafePlayerNames();
@@ -190,18 +183,24 @@ void TOptions::_load_profile() {
                             ".");
         return;
     }
-    loaded_player = player;
     const std::string path = profilePath(player);
-    if (!platform::fileExists(path)) {
+    if (path == _profile_left_alone) {
+        // Already reported: the file stays as it is and is not written.
+        profile->load_from(std::string());
+        loaded_player.clear();
+        return;
+    }
+    loaded_player = player;
+    platform::FileRead file = platform::readRegularFile(path, platform::kMaxOwnFileBytes, false);
+    if (file.missing) {
         profile->load_from(std::string()); // a new player starts with the defaults
         return;
     }
-    auto bytes = platform::readFileBytes(path);
     std::optional<std::string> problem =
-        bytes ? saved_files::profileProblem(*bytes, kProfileFlags, NUM_LEVELS, MAX_STARS)
-              : std::optional<std::string>("it cannot be read");
+        file.bytes ? saved_files::profileProblem(*file.bytes, kProfileFlags, NUM_LEVELS, MAX_STARS)
+                   : std::optional<std::string>(file.problem);
     if (!problem) {
-        auto stream = platform::Stream::fromBytes(std::move(*bytes));
+        auto stream = platform::Stream::fromBytes(std::move(*file.bytes));
         profile->load_from(stream.get());
         return;
     }
@@ -214,6 +213,7 @@ void TOptions::_load_profile() {
     } else {
         line += "; it could not be moved aside and is not written during this run.";
         loaded_player.clear();
+        _profile_left_alone = path;
     }
     platform::printLine(line);
 }

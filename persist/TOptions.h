@@ -174,4 +174,7 @@ private:
     // False when a damaged settings file could not be moved aside: it is then
     // not overwritten during this run.
     bool _common_writable = true;
+    // A damaged profile that could not be moved aside: never written, and
+    // reported once even when the profile is loaded again.
+    std::string _profile_left_alone;
 };

@@ -3,11 +3,14 @@
 #include "platform/Embedded.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -92,16 +95,108 @@ std::vector<std::string> listFolder(const std::string& path) {
     return names;
 }
 
+bool pathTaken(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+namespace {
+
+std::string kindProblem(mode_t mode) {
+    if (S_ISDIR(mode)) return "it is a folder";
+    if (S_ISFIFO(mode)) return "it is a pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device";
+    if (S_ISSOCK(mode)) return "it is a socket";
+    return "it is not a regular file";
+}
+
+std::string tooLarge(std::int64_t max_bytes) {
+    return "it is larger than the " + std::to_string(max_bytes) + " bytes such a file may hold";
+}
+
+// Closes the descriptor when the read is over, however it ends.
+class OpenFile {
+public:
+    explicit OpenFile(int fd) : _fd(fd) {}
+    ~OpenFile() {
+        if (_fd >= 0) ::close(_fd);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    int fd() const { return _fd; }
+
+private:
+    int _fd;
+};
+
+} // namespace
+
+FileRead readRegularFile(const std::string& path, std::int64_t max_bytes, bool follow_links) {
+    FileRead result;
+    // Non-blocking: opening a pipe must not wait for a writer.
+    int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+    if (!follow_links) flags |= O_NOFOLLOW;
+    OpenFile file(::open(path.c_str(), flags));
+    if (file.fd() < 0) {
+        const int error = errno;
+        struct stat info {};
+        if (error == ENOENT && ::lstat(path.c_str(), &info) != 0) {
+            result.missing = true;
+        } else if (error == ELOOP && !follow_links) {
+            result.problem = "it is a link, and links are not followed";
+        } else {
+            result.problem = std::strerror(error);
+        }
+        return result;
+    }
+    struct stat info {};
+    if (::fstat(file.fd(), &info) != 0) {
+        result.problem = std::strerror(errno);
+        return result;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        result.problem = kindProblem(info.st_mode);
+        return result;
+    }
+    if (info.st_size > max_bytes) {
+        result.problem = tooLarge(max_bytes);
+        return result;
+    }
+    // The size may change while the file is read: read until the end, but
+    // never past the limit.
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.st_size));
+    std::size_t done = 0;
+    for (;;) {
+        if (done == bytes.size()) {
+            if (static_cast<std::int64_t>(bytes.size()) >= max_bytes + 1) break;
+            bytes.resize(std::min<std::size_t>(bytes.size() + 65536,
+                                               static_cast<std::size_t>(max_bytes) + 1));
+        }
+        const ssize_t n = ::read(file.fd(), bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            result.problem = std::strerror(errno);
+            return result;
+        }
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    if (static_cast<std::int64_t>(done) > max_bytes) {
+        result.problem = tooLarge(max_bytes);
+        return result;
+    }
+    bytes.resize(done);
+    result.bytes = std::move(bytes);
+    return result;
+}
+
 std::optional<std::vector<std::uint8_t>> readFileBytes(const std::string& path) {
     if (isIncbinPath(path)) {
         auto bytes = findEmbedded(path);
         if (!bytes.data()) return std::nullopt;
         return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in),
-                                     std::istreambuf_iterator<char>());
+    return readRegularFile(path, kMaxReadBytes, true).bytes;
 }
 
 } // namespace platform

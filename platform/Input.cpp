@@ -6,8 +6,12 @@
 #include "platform/InputScript.h"
 #include "platform/SdlState.h"
 #include "platform/System.h"
+#include "platform/Utf8Text.h"
 
+#include <algorithm>
+#include <climits>
 #include <deque>
+#include <string_view>
 
 namespace platform {
 
@@ -112,24 +116,16 @@ void injectScript() {
         case ScriptedEvent::Kind::KeyUp:
             pushKey(SDL_KEYUP, ev.value);
             break;
-        case ScriptedEvent::Kind::Text: {
+        case ScriptedEvent::Kind::Text:
             // SDL carries typed text in pieces of up to 31 bytes.
-            std::size_t pos = 0;
-            while (pos < ev.text.size()) {
-                std::size_t n = std::min<std::size_t>(ev.text.size() - pos, 28);
-                // Never split a UTF-8 sequence.
-                while (n > 0 && pos + n < ev.text.size() &&
-                       (static_cast<unsigned char>(ev.text[pos + n]) & 0xC0) == 0x80)
-                    --n;
+            for (const std::string& piece : utf8Pieces(ev.text, 28)) {
                 SDL_Event t{};
                 t.type = SDL_TEXTINPUT;
                 t.text.windowID = windowId();
-                ev.text.copy(t.text.text, n, pos);
+                piece.copy(t.text.text, piece.size());
                 SDL_PushEvent(&t);
-                pos += n;
             }
             break;
-        }
         case ScriptedEvent::Kind::Quit:
             e.type = SDL_QUIT;
             SDL_PushEvent(&e);
@@ -148,28 +144,15 @@ void emit(SystemEventType type, std::int32_t key = 0, std::int32_t character = 0
     s.queue.push_back(ev);
 }
 
-// Decodes UTF-8 typed text into one Char event per code point.
-void emitText(const char* text) {
-    const auto* p = reinterpret_cast<const unsigned char*>(text);
-    while (*p) {
-        std::int32_t cp = *p;
-        int extra = cp >= 0xF0 ? 3 : cp >= 0xE0 ? 2 : cp >= 0xC0 ? 1 : 0;
-        if (cp >= 0x80 && cp < 0xC0) { // stray continuation byte
-            ++p;
-            continue;
-        }
-        cp &= extra == 3 ? 0x07 : extra == 2 ? 0x0F : extra == 1 ? 0x1F : 0x7F;
-        ++p;
-        bool ok = true;
-        for (int i = 0; i < extra; ++i) {
-            if ((*p & 0xC0) != 0x80) {
-                ok = false;
-                break;
-            }
-            cp = (cp << 6) | (*p & 0x3F);
-            ++p;
-        }
-        if (ok) emit(SystemEventType::Char, 0, cp);
+// Decodes UTF-8 typed text into one Char event per code point; a byte that
+// starts no valid sequence is dropped.
+void emitText(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = utf8SequenceLength(text, at);
+        if (length > 0)
+            emit(SystemEventType::Char, 0,
+                 static_cast<std::int32_t>(utf8CodePoint(text, at, length)));
+        at += length > 0 ? length : 1;
     }
 }
 
@@ -253,7 +236,9 @@ void handle(const SDL_Event& e) {
         break;
     }
     case SDL_MOUSEWHEEL:
-        s.wheel += e.wheel.y;
+        // Held within int, however many turns one frame brings.
+        s.wheel = static_cast<int>(std::clamp<std::int64_t>(
+            static_cast<std::int64_t>(s.wheel) + e.wheel.y, INT_MIN, INT_MAX));
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
@@ -364,12 +349,14 @@ void movePointer(int x, int y) {
 }
 
 bool loadInputScript(const std::string& path, std::string* error) {
-    auto bytes = readFileBytes(path);
-    if (!bytes) {
-        if (error) *error = "can't read input script \"" + path + "\"";
+    const FileRead file = readRegularFile(path, kMaxReadBytes, true);
+    if (!file.bytes) {
+        if (error)
+            *error = "can't read input script \"" + path +
+                     "\": " + (file.missing ? std::string("no such file") : file.problem);
         return false;
     }
-    return setInputScript(std::string(bytes->begin(), bytes->end()), error);
+    return setInputScript(std::string(file.bytes->begin(), file.bytes->end()), error);
 }
 
 bool setInputScript(const std::string& text, std::string* error) {

@@ -21,6 +21,16 @@ bool parseInt(const std::string& s, std::int64_t& out) {
     return ec == std::errc() && end == s.data() + s.size();
 }
 
+// The largest numbers a script line may give: frames (more than six months
+// at 60 frames a second), wheel steps in one line, pointer coordinates.
+constexpr std::int64_t kMaxFrame = 1'000'000'000;
+constexpr std::int64_t kMaxWheelSteps = 1000;
+constexpr std::int64_t kMaxCoordinate = 100'000;
+
+bool withinRange(std::int64_t value, std::int64_t limit) {
+    return value >= -limit && value <= limit;
+}
+
 int buttonFromName(const std::string& name) {
     std::string n = lower(name);
     if (n == "left" || n == "1") return 1;
@@ -39,12 +49,13 @@ std::int32_t keyCodeFromName(const std::string& name) {
         {"delete", 46},  {"insert", 45},   {"lctrl", 162},  {"rctrl", 163}, {"lalt", 164},
         {"ralt", 165},   {"lshift", 160},  {"rshift", 161}, {"tilde", 192}, {"minus", 189},
         {"equals", 187}, {"comma", 188},   {"period", 190}, {"slash", 191}};
+    std::string n = lower(name);
+    // A single digit is that digit's key; longer numbers are key codes.
+    if (n.size() == 1 && n[0] >= '0' && n[0] <= '9') return n[0];
     std::int64_t number = 0;
     if (parseInt(name, number)) return (number > 0 && number < 256) ? static_cast<int>(number) : 0;
-    std::string n = lower(name);
     if (auto it = names.find(n); it != names.end()) return it->second;
     if (n.size() == 1 && n[0] >= 'a' && n[0] <= 'z') return 'A' + (n[0] - 'a');
-    if (n.size() == 1 && n[0] >= '0' && n[0] <= '9') return n[0];
     if (n.size() >= 2 && n[0] == 'f' && parseInt(n.substr(1), number) && number >= 1 &&
         number <= 15)
         return static_cast<std::int32_t>(111 + number);
@@ -67,7 +78,8 @@ bool parseInputScript(const std::string& text, std::vector<ScriptedEvent>& out,
         std::string frame_word, command;
         if (!(words >> frame_word) || frame_word[0] == '#') continue;
         std::int64_t frame = 0;
-        if (!parseInt(frame_word, frame) || frame < 1) return bad("frame must be a number >= 1");
+        if (!parseInt(frame_word, frame) || frame < 1 || frame > kMaxFrame)
+            return bad("frame must be a number from 1 to " + std::to_string(kMaxFrame));
         if (!(words >> command)) return bad("missing command");
         command = lower(command);
         ScriptedEvent ev;
@@ -77,6 +89,9 @@ bool parseInputScript(const std::string& text, std::vector<ScriptedEvent>& out,
             std::int64_t x = 0, y = 0;
             if (!(words >> xs >> ys) || !parseInt(xs, x) || !parseInt(ys, y))
                 return bad("move needs X and Y");
+            if (!withinRange(x, kMaxCoordinate) || !withinRange(y, kMaxCoordinate))
+                return bad("move needs X and Y from " + std::to_string(-kMaxCoordinate) + " to " +
+                           std::to_string(kMaxCoordinate));
             ev.kind = ScriptedEvent::Kind::Move;
             ev.x = static_cast<float>(x), ev.y = static_cast<float>(y);
             out.push_back(ev);
@@ -95,7 +110,9 @@ bool parseInputScript(const std::string& text, std::vector<ScriptedEvent>& out,
         } else if (command == "wheel") {
             std::string steps;
             std::int64_t n = 0;
-            if (!(words >> steps) || !parseInt(steps, n)) return bad("wheel needs a number");
+            if (!(words >> steps) || !parseInt(steps, n) || !withinRange(n, kMaxWheelSteps))
+                return bad("wheel needs a number from " + std::to_string(-kMaxWheelSteps) + " to " +
+                           std::to_string(kMaxWheelSteps));
             ev.kind = ScriptedEvent::Kind::Wheel;
             ev.value = static_cast<std::int32_t>(n);
             out.push_back(ev);

@@ -6,13 +6,16 @@
 
 // Scripted input for tests and reviews: one event per line,
 //     <frame> <command> [arguments]
-// where frame counts pumped frames from 1. Commands:
-//     move X Y          pointer to (X, Y) in back-buffer pixels
+// where frame counts pumped frames from 1 (at most 1000000000). Commands:
+//     move X Y          pointer to (X, Y) in back-buffer pixels (within
+//                        +-100000)
 //     down BUTTON       press left | right | middle
 //     up BUTTON         release it
 //     click BUTTON      press now, release on the next frame
-//     wheel STEPS       turn the wheel (negative: towards the user)
-//     keydown KEY       KEY is a virtual-key number or a name
+//     wheel STEPS       turn the wheel (negative: towards the user; at most
+//                        1000 steps a line)
+//     keydown KEY       KEY is a name, a digit 0..9 (that digit's key) or a
+//                        virtual-key number of two or more digits
 //     keyup KEY         (Enter, Esc, Space, Tab, Backspace, Left, Up, Right,
 //     key KEY            Down, Home, End, PageUp, PageDown, Delete, Insert,
 //                        LCtrl, RCtrl, LAlt, RAlt, LShift, RShift, F1..F12,

@@ -114,10 +114,23 @@ void pngError(png_structp png, png_const_charp message) {
 
 void pngWarning(png_structp, png_const_charp) {}
 
-constexpr std::uint32_t kMaxImageSide = 16384;
+constexpr std::int64_t kMaxImageSide = 16384;
+// What any one picture may cost once decoded: 64 MB of RGBA. The game's own
+// largest sheet is under 2 million pixels, and a splash picture larger than
+// this is many times any screen.
+constexpr std::int64_t kMaxImagePixels = 4096 * 4096;
+// The working memory libjpeg may take for one picture (a progressive file
+// keeps every coefficient of the picture until its last scan).
+constexpr long kMaxJpegMemory = 16 * kMaxImagePixels;
 
-bool sizeSupported(std::int64_t width, std::int64_t height) {
-    return width > 0 && height > 0 && width <= kMaxImageSide && height <= kMaxImageSide;
+// Why a picture of this size is not decoded; nothing when it may be. Judged
+// from the header alone, before anything is allocated for the pixels.
+std::optional<std::string> sizeProblem(std::int64_t width, std::int64_t height) {
+    if (width <= 0 || height <= 0) return "unsupported image size";
+    if (width > kMaxImageSide || height > kMaxImageSide || width * height > kMaxImagePixels)
+        return "a picture of " + std::to_string(width) + " x " + std::to_string(height) +
+               " is too large (at most " + std::to_string(kMaxImagePixels) + " pixels)";
+    return std::nullopt;
 }
 
 // Each reader below takes the whole file, reads its header into `size` and,
@@ -149,8 +162,8 @@ bool readPng(std::span<const std::uint8_t> bytes, const std::string& source, std
     png_set_read_fn(png, &reader, pngRead);
     png_read_info(png, info);
     png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
-    if (!sizeSupported(w, h)) {
-        reader.error = "unsupported image size";
+    if (const auto problem = sizeProblem(w, h)) {
+        reader.error = *problem;
         png_error(png, "size");
     }
     size = {static_cast<int>(w), static_cast<int>(h)};
@@ -214,10 +227,11 @@ bool readJpeg(std::span<const std::uint8_t> bytes, const std::string& source, st
     }
     jpeg_create_decompress(&cinfo);
     jpeg_mem_src(&cinfo, bytes.data(), static_cast<unsigned long>(bytes.size()));
+    cinfo.mem->max_memory_to_use = kMaxJpegMemory;
     jpeg_read_header(&cinfo, TRUE);
-    if (!sizeSupported(cinfo.image_width, cinfo.image_height)) {
+    if (const auto problem = sizeProblem(cinfo.image_width, cinfo.image_height)) {
         jpeg_destroy_decompress(&cinfo);
-        fail(error, source, "unsupported image size");
+        fail(error, source, *problem);
         return false;
     }
     size = {static_cast<int>(cinfo.image_width), static_cast<int>(cinfo.image_height)};
@@ -271,8 +285,8 @@ bool readBmp(std::span<const std::uint8_t> bytes, const std::string& source, std
     const std::int64_t w = littleEndian(bytes, 18, old ? 2 : 4);
     const std::int64_t h = littleEndian(bytes, old ? 20 : 22, old ? 2 : 4);
     const std::int64_t height = h < 0 ? -h : h;
-    if (!sizeSupported(w, height)) {
-        fail(error, source, "unsupported image size");
+    if (const auto problem = sizeProblem(w, height)) {
+        fail(error, source, *problem);
         return false;
     }
     size = {static_cast<int>(w), static_cast<int>(height)};

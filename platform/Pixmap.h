@@ -29,10 +29,8 @@ public:
 
     std::uint8_t* data() { return _bytes.data(); }
     const std::uint8_t* data() const { return _bytes.data(); }
-    std::uint8_t* pixelAt(int x, int y) { return _bytes.data() + y * pitch() + x * bpp(); }
-    const std::uint8_t* pixelAt(int x, int y) const {
-        return _bytes.data() + y * pitch() + x * bpp();
-    }
+    std::uint8_t* pixelAt(int x, int y) { return _bytes.data() + offsetOf(x, y); }
+    const std::uint8_t* pixelAt(int x, int y) const { return _bytes.data() + offsetOf(x, y); }
 
     // 0xAARRGGBB of a pixel (alpha 255 for Rgb888); 0 outside the buffer.
     std::uint32_t readPixel(int x, int y) const;
@@ -47,6 +45,11 @@ public:
 
 private:
     int bpp() const { return bytesPerPixel(_format); }
+    // In size_t: the rows of a large picture reach past what an int holds.
+    std::size_t offsetOf(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(pitch()) +
+               static_cast<std::size_t>(x) * static_cast<std::size_t>(bpp());
+    }
 
     int _width = 0;
     int _height = 0;

@@ -1,15 +1,17 @@
 #include "platform/Stream.h"
 
 #include "platform/Embedded.h"
+#include "platform/Files.h"
 #include "platform/System.h"
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -17,13 +19,6 @@ namespace platform {
 namespace {
 
 std::int64_t g_crash_after = -1;
-
-bool readWholeFile(const std::string& path, std::vector<std::uint8_t>& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
 
 // Writes all bytes to a file descriptor, stopping early when a simulated
 // crash is armed.
@@ -50,16 +45,25 @@ std::unique_ptr<Stream> Stream::openRead(const std::string& path) {
         s->_bytes.assign(bytes.begin(), bytes.end());
         return s;
     }
-    if (!readWholeFile(path, s->_bytes)) return nullptr;
+    auto bytes = readFileBytes(path);
+    if (!bytes) return nullptr;
+    s->_bytes = std::move(*bytes);
     return s;
 }
 
 std::unique_ptr<Stream> Stream::openReadWrite(const std::string& path) {
     if (isIncbinPath(path) || path.empty()) return nullptr;
+    // What is replaced must have been read: a folder, pipe, link or
+    // unreadable file at the path is left alone.
+    FileRead old = readRegularFile(path, kMaxOwnFileBytes, false);
+    if (!old.bytes && !old.missing) {
+        printLine("Can't write \"" + path + "\": " + old.problem + "; it is left as it is.");
+        return nullptr;
+    }
     std::unique_ptr<Stream> s(new Stream);
     s->_path = path;
     s->_writable = true;
-    readWholeFile(path, s->_bytes); // a missing file starts empty
+    if (old.bytes) s->_bytes = std::move(*old.bytes); // a missing file starts empty
     return s;
 }
 
@@ -165,10 +169,31 @@ void Stream::simulateCrashAfter(std::int64_t bytes) {
     g_crash_after = bytes;
 }
 
+namespace {
+
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+}
+
+// Makes a finished rename survive a power cut.
+void syncFolder(const std::string& path) {
+    const int fd = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
+const char* const Stream::kTempMark = ".tmp.";
+
 bool Stream::commit() {
     if (!_writable) return false;
-    std::string tmp = _path + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A new file of a name nobody could have foreseen, created by this call
+    // alone (never an existing file or a link planted under that name).
+    std::string tmp = _path + kTempMark + "XXXXXX";
+    int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
     if (fd < 0) {
         printLine("Can't write \"" + _path + "\": " + std::strerror(errno));
         return false;
@@ -182,7 +207,10 @@ bool Stream::commit() {
     }
     ok = ok && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
+    // The rename replaces whatever name is at the path, never what a link
+    // there points to.
     if (ok) ok = std::rename(tmp.c_str(), _path.c_str()) == 0;
+    if (ok) syncFolder(_path);
     if (!ok) {
         printLine("Can't write \"" + _path + "\": " + std::strerror(errno));
         std::remove(tmp.c_str());

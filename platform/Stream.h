@@ -13,9 +13,10 @@ namespace platform {
 // Opened for reading, it holds the file's bytes ("incbin::" paths are
 // embedded files). Opened for reading and writing, it starts with the old
 // file's bytes (or none) and nothing reaches the disk until commit(), which
-// writes a temporary file in the same folder, syncs it and renames it over
-// the old one: a crash at any moment leaves the old file or the new one,
-// never a mix.
+// writes a fresh temporary file in the same folder, syncs it and renames it
+// over the old one: a crash at any moment leaves the old file or the new
+// one, never a mix. Saving never follows a link and never replaces
+// something it could not read (a folder, a pipe, an unreadable file).
 //
 // Reading past the end never reads outside the buffer: the missing bytes
 // read as 0 and failed() becomes true.
@@ -24,7 +25,9 @@ public:
     // nullptr when the file does not exist or cannot be read.
     static std::unique_ptr<Stream> openRead(const std::string& path);
     // Reading and writing without truncation; a missing file starts empty.
-    // nullptr for "incbin::" paths (embedded files are read-only).
+    // nullptr for "incbin::" paths (embedded files are read-only) and, with a
+    // line on standard output, when something at the path is not a readable
+    // regular file of at most kMaxOwnFileBytes.
     static std::unique_ptr<Stream> openReadWrite(const std::string& path);
     // A stream over bytes in memory (no file behind it).
     static std::unique_ptr<Stream> fromBytes(std::vector<std::uint8_t> bytes);
@@ -60,6 +63,9 @@ public:
     // Writes the buffer to its file atomically (see above). False, with a
     // line on standard output, when it cannot; the old file is then intact.
     bool commit();
+    // The temporary files of commit() are named <file> + kTempMark + six
+    // random characters; one left by a killed process is stale.
+    static const char* const kTempMark;
 
     // Test seam: when set, commit() stops after writing this many bytes of
     // the temporary file, as if the process died there.

@@ -182,6 +182,11 @@ std::int32_t LevelSerializer::read_bin(platform::Stream* stream) {
         platform::printLine("TStreamException");
         return 0;
     }
+    if (level < FIRST_LEVEL || level > LAST_LEVEL) {
+        platform::printLine("The saved level record names level " + std::to_string(level) +
+                            ", which no level has; it is dropped.");
+        return 0;
+    }
     _level_num = level;
     _stars = flagsArray(stars);
     _mistakes = flagsArray(mistakes);

@@ -53,6 +53,10 @@ class LevelSerializer : public BasicSerializer {
 public:
     static constexpr std::int32_t MAGIC = static_cast<std::int32_t>(0xBB11AADDu);
     static constexpr std::int32_t EMPTY_LEVEL = 1001;
+    // The level numbers a record may name: those of the level files
+    // (levels/0001 to levels/9999); a record naming any other is dropped.
+    static constexpr std::int32_t FIRST_LEVEL = 1;
+    static constexpr std::int32_t LAST_LEVEL = 9999;
     static constexpr std::int32_t STAR_COUNT = 3;
 
     // A record that lives for the whole run (its pool keeps it), so the

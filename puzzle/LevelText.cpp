@@ -37,6 +37,15 @@ std::vector<TextLine> splitLines(std::span<const std::uint8_t> bytes) {
     return lines;
 }
 
+// A text whose lines end with CR alone (no LF anywhere, but a CR before
+// more text) would read as one long line.
+bool endsLinesWithCrAlone(std::span<const std::uint8_t> bytes) {
+    if (std::find(bytes.begin(), bytes.end(), '\n') != bytes.end()) return false;
+    const auto cr = std::find(bytes.begin(), bytes.end(), '\r');
+    return cr != bytes.end() &&
+           std::any_of(cr + 1, bytes.end(), [](std::uint8_t b) { return b != '\r' && b != 0; });
+}
+
 bool isHeader(const std::string& line) {
     return !line.empty() && line[0] == '#';
 }
@@ -79,6 +88,10 @@ std::vector<std::int32_t> LevelText::layerKeys() const {
 std::optional<LevelText> decodeLevelText(std::string_view source,
                                          std::span<const std::uint8_t> bytes, std::string& error) {
     error.clear();
+    if (endsLinesWithCrAlone(bytes)) {
+        error = at(source, 1) + "the lines end with CR alone; level lines end with CR LF";
+        return std::nullopt;
+    }
     const std::vector<TextLine> lines = splitLines(bytes);
 
     LevelText level;

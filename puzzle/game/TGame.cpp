@@ -288,7 +288,10 @@ std::int32_t TGame::playNextLevel() {
 
 void TGame::setNextLevel(std::int32_t level) {
     _next_level = level;
-    if (LevelProgress* progress = levelProgress()) progress->selectLevel(level - 1);
+    // No level has a number below 1: those select nothing (and the index is
+    // never computed from them, as the smallest int has no predecessor).
+    if (LevelProgress* progress = levelProgress())
+        progress->selectLevel(level >= 1 ? level - 1 : -1);
 }
 
 std::int32_t TGame::replayLevel() {

@@ -470,10 +470,11 @@ LevelButton* DlgLevels::buttonOf(std::int32_t level) const {
     if (level >= 1 && level <= NUM_MONO_LEVELS &&
         level <= static_cast<std::int32_t>(btns_mono_level.size()))
         return btns_mono_level[static_cast<std::size_t>(level - 1)];
-    const std::int32_t index = level - FIRST_COLOR_LEVEL - 1;
-    if (index >= 0 && index < static_cast<std::int32_t>(btns_color_level.size()))
-        return btns_color_level[static_cast<std::size_t>(index)];
-    return nullptr;
+    // Compared before subtracting, so no level number can overflow.
+    if (level <= FIRST_COLOR_LEVEL ||
+        level - FIRST_COLOR_LEVEL > static_cast<std::int32_t>(btns_color_level.size()))
+        return nullptr;
+    return btns_color_level[static_cast<std::size_t>(level - FIRST_COLOR_LEVEL - 1)];
 }
 
 void DlgLevels::selectLevel(std::int32_t index) {

@@ -70,4 +70,32 @@ TEST(InputScript, EventsReachTheScreenAndADialogTakesThemOver) {
     EXPECT_EQ(count(out, "screen click space"), 2) << run.output;
 }
 
+// A text line of 40 stray continuation bytes used to stop the game for good
+// while it cut the text into pieces; each bad byte now types U+FFFD and the
+// rest of the line still arrives.
+TEST(InputScript, TextOfBadBytesEndsAndTypesTheRest) {
+    const std::string script = gameTempPath("input-script-bad-text.txt");
+    std::ofstream(script, std::ios::binary) << "3 text " << std::string(40, '\x80') << "ok\n"
+                                            << "8 quit\n";
+    GameRun run = runGame("--demo input --frames 60 --input-script '" + script + "'");
+    std::filesystem::remove(script);
+    ASSERT_EQ(run.code, 0) << run.output;
+    const std::vector<std::string> out = lines(run.output);
+    EXPECT_EQ(count(out, "frame 3 screen char 65533"), 40) << run.output;
+    EXPECT_EQ(count(out, "frame 3 screen char 111"), 1) << run.output;
+    EXPECT_EQ(count(out, "frame 3 screen char 107"), 1) << run.output;
+}
+
+// "key 1" presses the digit key 1, as a player does.
+TEST(InputScript, DigitKeysAreTheDigits) {
+    const std::string script = gameTempPath("input-script-digits.txt");
+    std::ofstream(script) << "3 key 1\n5 key 9\n8 quit\n";
+    GameRun run = runGame("--demo input --frames 60 --input-script '" + script + "'");
+    std::filesystem::remove(script);
+    ASSERT_EQ(run.code, 0) << run.output;
+    const std::vector<std::string> out = lines(run.output);
+    EXPECT_EQ(count(out, "frame 3 screen key dn 49"), 1) << run.output;
+    EXPECT_EQ(count(out, "frame 5 screen key dn 57"), 1) << run.output;
+}
+
 } // namespace

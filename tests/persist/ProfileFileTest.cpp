@@ -152,6 +152,25 @@ TEST_F(Profile, AnEarlierDamagedCopyIsNeverReplaced) {
     EXPECT_EQ(readText(profileFile("Ann") + ".bad.2"), "third");
 }
 
+// Every name for a copy is taken, so the damaged file stays where it is: it
+// is reported once, however often the profile is loaded, and never written.
+TEST_F(Profile, ADamagedFileThatCannotBeMovedIsReportedOnceAndLeftAlone) {
+    writeSettings({"Ann"});
+    writeText(profileFile("Ann"), "damaged");
+    writeText(profileFile("Ann") + ".bad", "");
+    for (int n = 1; n < 100; ++n)
+        writeText(profileFile("Ann") + ".bad." + std::to_string(n), "");
+    ::testing::internal::CaptureStdout();
+    TOptions* o = openStore();
+    o->_load_profile(); // as the game does once its level record is bound
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out.find("is damaged"), out.rfind("is damaged")) << out;
+    EXPECT_NE(out.find("is damaged"), std::string::npos) << out;
+    o->levels[0] = 3;
+    o->_save_profile();
+    EXPECT_EQ(readText(profileFile("Ann")), "damaged");
+}
+
 TEST_F(Profile, CrashWhileSavingLeavesTheOldFile) {
     writeSettings({"Ann"});
     TOptions* o = openStore();

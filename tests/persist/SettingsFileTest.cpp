@@ -127,6 +127,12 @@ TEST_F(Settings, DamagedFileIsMovedAsideAndReadableValuesKept) {
         {"foreign text", "[window]\nwidth=800\nheight=600\n", false},
         {"cut inside a line", good + "music_v", true},
         {"control bytes in a line", "players = Ann\x01, , , , , , , \r\n", false},
+        // Cut inside the players' value: "Al" must not become a player.
+        {"cut inside a value", good.substr(0, 26), false},
+        // One flipped bit turns a separator "," into "-": seven slots.
+        {"a flipped bit in the players", "player = Ann\r\nplayers = Ann- Bob, , , , , , \r\n",
+         false},
+        {"a value that is not a number", "player = Ann\r\nsound = O\r\n", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -181,7 +187,12 @@ TEST_F(Settings, CrashWhileSavingLeavesTheOldFile) {
     platform::Stream::simulateCrashAfter(-1);
     EXPECT_EQ(readText(file("common.hcd")), before);
 
+    // The next start clears away the cut-off temporary file.
+    ::testing::internal::CaptureStdout();
     o = reopenStore();
+    EXPECT_NE(::testing::internal::GetCapturedStdout().find("save that was cut short"),
+              std::string::npos);
+    EXPECT_EQ(allFiles(), (std::vector<std::string>{"data", "data/common.hcd"}));
     EXPECT_EQ(o->players[1], "");
     EXPECT_EQ(o->sound, 1);
 }

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <jpeglib.h>
+#include <string>
+#include <utility>
 #include <vector>
 
 using namespace platform;
@@ -180,5 +185,115 @@ TEST(Decode, AnUnreadableHeaderHasNoSize) {
         std::string error;
         EXPECT_FALSE(decodeImageSize(bytes, name, width, height, &error));
         EXPECT_FALSE(error.empty());
+    }
+}
+
+namespace {
+
+// A JPEG of a colour gradient made with libjpeg itself, baseline or
+// progressive (the layout whose scans all come before any row is shown).
+std::vector<std::uint8_t> encodeJpeg(int width, int height, bool progressive) {
+    jpeg_compress_struct cinfo;
+    jpeg_error_mgr jerr;
+    cinfo.err = jpeg_std_error(&jerr);
+    jpeg_create_compress(&cinfo);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &out, &size);
+    cinfo.image_width = static_cast<JDIMENSION>(width);
+    cinfo.image_height = static_cast<JDIMENSION>(height);
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, 90, TRUE);
+    if (progressive) jpeg_simple_progression(&cinfo);
+    jpeg_start_compress(&cinfo, TRUE);
+    std::vector<unsigned char> row(static_cast<std::size_t>(width) * 3);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        for (int x = 0; x < width; ++x) {
+            row[static_cast<std::size_t>(x) * 3] = static_cast<unsigned char>(x * 7);
+            row[static_cast<std::size_t>(x) * 3 + 1] =
+                static_cast<unsigned char>(cinfo.next_scanline * 5);
+            row[static_cast<std::size_t>(x) * 3 + 2] = static_cast<unsigned char>(x ^ 0x5A);
+        }
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&cinfo, rows, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    std::vector<std::uint8_t> bytes(out, out + size);
+    std::free(out);
+    return bytes;
+}
+
+// Puts a new width and height into the frame header (SOF0 or SOF2).
+void claimJpegSize(std::vector<std::uint8_t>& bytes, int width, int height) {
+    for (std::size_t i = 2; i + 9 < bytes.size(); ++i) {
+        if (bytes[i] != 0xFF || (bytes[i + 1] != 0xC0 && bytes[i + 1] != 0xC2)) continue;
+        bytes[i + 5] = static_cast<std::uint8_t>(height >> 8);
+        bytes[i + 6] = static_cast<std::uint8_t>(height);
+        bytes[i + 7] = static_cast<std::uint8_t>(width >> 8);
+        bytes[i + 8] = static_cast<std::uint8_t>(width);
+        return;
+    }
+}
+
+} // namespace
+
+// A JPEG cut anywhere after its header, baseline or progressive, is
+// reported and not shown with a padded lower part.
+TEST(Decode, CutJpegIsReportedWhereverItIsCut) {
+    for (const bool progressive : {false, true}) {
+        const std::vector<std::uint8_t> whole = encodeJpeg(64, 48, progressive);
+        ASSERT_FALSE(decodeImage(whole, "whole").empty());
+        for (const double part : {0.4, 0.6, 0.8, 0.95}) {
+            SCOPED_TRACE((progressive ? "progressive, cut at " : "baseline, cut at ") +
+                         std::to_string(part));
+            std::vector<std::uint8_t> cut = whole;
+            cut.resize(static_cast<std::size_t>(static_cast<double>(whole.size()) * part));
+            std::string error;
+            EXPECT_TRUE(decodeImage(cut, "cut", &error).empty());
+            EXPECT_FALSE(error.empty());
+            // The same, closed with an end marker as if nothing were missing.
+            cut.insert(cut.end(), {0xFF, 0xD9});
+            error.clear();
+            EXPECT_TRUE(decodeImage(cut, "cut and closed", &error).empty());
+            EXPECT_FALSE(error.empty());
+        }
+    }
+}
+
+// What a header claims is judged before anything is decoded: a picture
+// beyond what any one image may cost is refused with its size named.
+TEST(Decode, PicturesClaimingAHugeSizeAreRefusedBeforeDecoding) {
+    std::vector<std::uint8_t> progressive = encodeJpeg(16, 16, true);
+    claimJpegSize(progressive, 16000, 16000);
+    std::vector<std::uint8_t> baseline = encodeJpeg(16, 16, false);
+    claimJpegSize(baseline, 65500, 65500);
+    // 118 bytes whose header claims 30000 x 30000, and one at the side limit.
+    std::vector<std::uint8_t> wideBmp = bmp(4, 4, 0);
+    wideBmp.resize(118, 0);
+    for (int i = 0; i < 4; ++i) {
+        wideBmp[18 + i] = static_cast<std::uint8_t>(30000 >> (8 * i));
+        wideBmp[22 + i] = static_cast<std::uint8_t>(30000 >> (8 * i));
+    }
+    std::vector<std::uint8_t> squareBmp = wideBmp;
+    for (int i = 0; i < 4; ++i) {
+        squareBmp[18 + i] = static_cast<std::uint8_t>(16384 >> (8 * i));
+        squareBmp[22 + i] = static_cast<std::uint8_t>(16384 >> (8 * i));
+    }
+    const std::pair<const char*, std::vector<std::uint8_t>> cases[] = {
+        {"progressive jpeg of 16000 x 16000", progressive},
+        {"jpeg of 65500 x 65500", baseline},
+        {"bmp of 30000 x 30000", wideBmp},
+        {"bmp of 16384 x 16384", squareBmp},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        std::string error;
+        int width = 0, height = 0;
+        EXPECT_FALSE(decodeImageSize(bytes, name, width, height, &error));
+        EXPECT_NE(error.find("too large"), std::string::npos) << error;
+        EXPECT_TRUE(decodeImage(bytes, name, &error).empty());
     }
 }

@@ -52,7 +52,10 @@ TEST(InputScript, ParsesCommandsAndNamesTheBadLine) {
     EXPECT_EQ(events[5].text, "Привет, world");
 
     for (const char* bad :
-         {"x move 1 2", "0 move 1 2", "1 jump", "1 move 1", "1 down thumb", "1 key NoSuchKey"}) {
+         {"x move 1 2", "0 move 1 2", "1 jump", "1 move 1", "1 down thumb", "1 key NoSuchKey",
+          // Numbers that would overflow once the game adds to them.
+          "9223372036854775807 click left", "1 wheel 2147483647", "1 wheel -2147483648",
+          "1 move 99999999999 1"}) {
         events.clear();
         EXPECT_FALSE(parseInputScript(std::string("1 quit\n") + bad, events, &error)) << bad;
         EXPECT_NE(error.find("line 2"), std::string::npos) << error;
@@ -64,6 +67,10 @@ TEST(InputScript, KeyNames) {
     EXPECT_EQ(keyCodeFromName("F12"), 123);
     EXPECT_EQ(keyCodeFromName("lalt"), 164);
     EXPECT_EQ(keyCodeFromName("27"), 27);
+    // One digit is the digit's own key, not virtual key 1..9.
+    EXPECT_EQ(keyCodeFromName("1"), '1');
+    EXPECT_EQ(keyCodeFromName("9"), '9');
+    EXPECT_EQ(keyCodeFromName("0"), '0');
     EXPECT_EQ(keyCodeFromName("300"), 0);
     EXPECT_EQ(keyCodeFromName("F16"), 0);
 }

@@ -175,6 +175,7 @@ TEST(LevelText, UnplayableTextsAreRejectedNamingTheLine) {
         {tall, "test line 17: more than 15 rows"},
         {"", "test line 1: the level ends without a single picture cell"},
         {"#n:Nothing\n   \n\n  ", "test line 4: the level ends without a single picture cell"},
+        {"#n:Old\r* *\r***\r", "test line 1: the lines end with CR alone"},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -260,9 +261,9 @@ TEST(LevelRecord, ImpossibleCountsAndForeignDataGiveAnEmptyRecord) {
     struct Case {
         const char* what;
         std::vector<std::uint8_t> bytes;
-        const char* output;
+        std::string output;
     };
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {"nothing left", {}, ""},
         {"wrong magic", Bytes().i32(0x12345678).i32(12), ""},
         {"negative star count", head().i32(-1), "TStreamException\n"},
@@ -272,6 +273,14 @@ TEST(LevelRecord, ImpossibleCountsAndForeignDataGiveAnEmptyRecord) {
         {"negative cell count", head().i32(0).i32(0).i32(0).u8(1).i32(-5).u8(0),
          "TStreamException\n"},
     };
+    // Whole records naming no level: the game would compute with the number.
+    for (const std::int32_t level : {INT32_MIN, INT32_MIN + 1, -1, 0, 10000, INT32_MAX}) {
+        cases.push_back(
+            {"a record of no level",
+             Bytes().i32(LevelSerializer::MAGIC).i32(level).i32(0).i32(0).i32(0).u8(0).u8(0),
+             "The saved level record names level " + std::to_string(level) +
+                 ", which no level has; it is dropped.\n"});
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         LevelSerializer* record = LevelSerializer::create(nullptr);

@@ -80,6 +80,12 @@ TEST(Program, ScriptedQuitEndsTheRunAndBadScriptsAreRefused) {
     EXPECT_EQ(bad.code, 2);
     EXPECT_NE(bad.output.find("line 1"), std::string::npos) << bad.output;
     std::filesystem::remove(script);
+    // A folder where the script should be is reported, not an abort.
+    std::filesystem::create_directories(script);
+    Result folder = run("--frames 10 --input-script '" + script + "'");
+    EXPECT_EQ(folder.code, 2);
+    EXPECT_NE(folder.output.find("it is a folder"), std::string::npos) << folder.output;
+    std::filesystem::remove(script);
 }
 
 // The lock guards one data folder: a start on a folder in use is refused
