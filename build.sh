@@ -54,7 +54,7 @@ run_fuzzers() {
         local work=build-fuzz/corpus/$t findings=build-fuzz/findings/$t
         mkdir -p "$work" "$findings" "fuzz/regressions/$t"
         local log=$findings/log.txt
-        if ./build-fuzz/fuzz-"$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2560 \
+        if ./build-fuzz/fuzz/fuzz-"$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2560 \
             -max_len=65536 -artifact_prefix="$findings/" -print_final_stats=1 \
             "$work" "fuzz/corpus/$t" "fuzz/regressions/$t" >"$log" 2>&1; then
             printf '%-13s %12s executions in %s s\n' "$t" \

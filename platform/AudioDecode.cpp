@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace platform {
 
@@ -100,8 +101,31 @@ bool convertToMix(std::vector<std::uint8_t> data, SDL_AudioFormat format, int ch
     return true;
 }
 
+// SDL reserves the whole size a WAV chunk claims before it reads the chunk:
+// a header claiming gigabytes would cost gigabytes. Each chunk is checked
+// against the bytes that really follow it first; the problem, or "".
+std::string wavChunkProblem(std::span<const std::uint8_t> bytes) {
+    std::size_t at = 12; // past "RIFF", the size and "WAVE"
+    while (at + 8 <= bytes.size()) {
+        std::uint32_t size = 0;
+        for (std::size_t i = 0; i < 4; ++i)
+            size |= static_cast<std::uint32_t>(bytes[at + 4 + i]) << (8 * i);
+        const std::size_t left = bytes.size() - at - 8;
+        if (size > left)
+            return "its \"" + std::string(reinterpret_cast<const char*>(&bytes[at]), 4) +
+                   "\" chunk claims " + std::to_string(size) + " bytes, the file has " +
+                   std::to_string(left) + " left";
+        at += 8 + size + (size & 1); // chunks are padded to an even size
+    }
+    return "";
+}
+
 std::shared_ptr<const SoundClip> decodeWav(std::span<const std::uint8_t> bytes,
                                            const std::string& name, std::string* error) {
+    if (const std::string problem = wavChunkProblem(bytes); !problem.empty()) {
+        setError(error, name + ": not a readable WAV file (" + problem + ")");
+        return nullptr;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_AudioSpec wav_format{};
     Uint8* buffer = nullptr;

@@ -30,3 +30,11 @@ void silenceReports() {
 }
 
 } // namespace fuzz_targets
+
+// Leaks inside Debian's libraries that the game cannot free, for the leak
+// checker of sanitizer builds. libvorbisfile 1.3.7 keeps 8 bytes (a list of
+// stream serial numbers) when ov_open_callbacks gives up on some damaged
+// streams (fuzz/regressions/music/vorbisfile-open-leak).
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libvorbisfile.so\n";
+}

@@ -36,13 +36,9 @@ inline std::map<std::string, std::vector<std::uint8_t>> snapshot(const std::stri
 }
 
 // The keys of the settings file.
-inline std::vector<std::string> settingsKeys() {
-    std::vector<std::string> keys;
+inline std::vector<saved_files::SettingKey> settingsKeys() {
     TOptions options;
-    for (const SerialField& field : options.fieldTable())
-        if (const std::string* group = field.metaValue("serialize"); group && *group == "common")
-            keys.push_back(field.name);
-    return keys;
+    return saved_files::settingKeys(options.fieldTable(), "common");
 }
 
 // Why a file the game wrote is not whole, or "" when it is.
