@@ -71,6 +71,14 @@ const char* vorbisError(int code) {
     }
 }
 
+// The first `count` 16-bit samples of `bytes`; none when a conversion left
+// nothing (memcpy must not be given the null data of an empty vector).
+void takeSamples(const std::vector<std::uint8_t>& bytes, std::size_t count,
+                 std::vector<std::int16_t>& out) {
+    out.resize(count);
+    if (count > 0) std::memcpy(out.data(), bytes.data(), count * 2);
+}
+
 // Converts PCM of any SDL format to the mixer format.
 bool convertToMix(std::vector<std::uint8_t> data, SDL_AudioFormat format, int channels, int rate,
                   std::vector<std::int16_t>& out, std::string* error, const std::string& name) {
@@ -85,8 +93,7 @@ bool convertToMix(std::vector<std::uint8_t> data, SDL_AudioFormat format, int ch
     const std::size_t frame = static_cast<std::size_t>(SDL_AUDIO_BITSIZE(format) / 8 * channels);
     data.resize(data.size() / frame * frame);
     if (built == 0) {
-        out.resize(data.size() / 2);
-        std::memcpy(out.data(), data.data(), out.size() * 2);
+        takeSamples(data, data.size() / 2, out);
         return true;
     }
     cvt.len = static_cast<int>(data.size());
@@ -96,8 +103,7 @@ bool convertToMix(std::vector<std::uint8_t> data, SDL_AudioFormat format, int ch
         setError(error, name + ": cannot convert the samples (" + SDL_GetError() + ")");
         return false;
     }
-    out.resize(static_cast<std::size_t>(cvt.len_cvt) / 4 * 2);
-    std::memcpy(out.data(), data.data(), out.size() * 2);
+    takeSamples(data, static_cast<std::size_t>(cvt.len_cvt) / 4 * 2, out);
     return true;
 }
 

@@ -44,9 +44,11 @@ inline std::vector<saved_files::SettingKey> settingsKeys() {
 // Why a file the game wrote is not whole, or "" when it is.
 inline std::string problemOf(const std::string& name, const std::vector<std::uint8_t>& bytes) {
     if (name == TOptions::common_data) {
+        // Judged as the game judges it at its next start (a rewritten file
+        // may end in filler line ends).
         const auto scan = saved_files::scanSettings(bytes, settingsKeys());
-        if (bytes.empty() || bytes.back() != '\n') return "the settings end mid-line";
-        if (scan.unreadable > 0) return "the settings hold unreadable lines";
+        if (scan.unreadable > 0) return "the settings hold unreadable or cut lines";
+        if (scan.recognised == 0) return "the settings hold nothing";
         return "";
     }
     if (name.ends_with(TOptions::profile_ext)) {
