@@ -8,8 +8,16 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
+
+namespace fuzz_targets {
+// Test names and messages show a target by its name.
+inline void PrintTo(const Target& target, std::ostream* out) {
+    *out << target.name;
+}
+} // namespace fuzz_targets
 
 namespace {
 
