@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace platform {
 
@@ -70,6 +71,14 @@ const char* vorbisError(int code) {
     }
 }
 
+// The first `count` 16-bit samples of `bytes`; none when a conversion left
+// nothing (memcpy must not be given the null data of an empty vector).
+void takeSamples(const std::vector<std::uint8_t>& bytes, std::size_t count,
+                 std::vector<std::int16_t>& out) {
+    out.resize(count);
+    if (count > 0) std::memcpy(out.data(), bytes.data(), count * 2);
+}
+
 // Converts PCM of any SDL format to the mixer format.
 bool convertToMix(std::vector<std::uint8_t> data, SDL_AudioFormat format, int channels, int rate,
                   std::vector<std::int16_t>& out, std::string* error, const std::string& name) {
@@ -84,8 +93,7 @@ bool convertToMix(std::vector<std::uint8_t> data, SDL_AudioFormat format, int ch
     const std::size_t frame = static_cast<std::size_t>(SDL_AUDIO_BITSIZE(format) / 8 * channels);
     data.resize(data.size() / frame * frame);
     if (built == 0) {
-        out.resize(data.size() / 2);
-        std::memcpy(out.data(), data.data(), out.size() * 2);
+        takeSamples(data, data.size() / 2, out);
         return true;
     }
     cvt.len = static_cast<int>(data.size());
@@ -95,13 +103,35 @@ bool convertToMix(std::vector<std::uint8_t> data, SDL_AudioFormat format, int ch
         setError(error, name + ": cannot convert the samples (" + SDL_GetError() + ")");
         return false;
     }
-    out.resize(static_cast<std::size_t>(cvt.len_cvt) / 4 * 2);
-    std::memcpy(out.data(), data.data(), out.size() * 2);
+    takeSamples(data, static_cast<std::size_t>(cvt.len_cvt) / 4 * 2, out);
     return true;
+}
+
+// SDL reserves the whole size a WAV chunk claims before it reads the chunk:
+// a header claiming gigabytes would cost gigabytes. Each chunk is checked
+// against the bytes that really follow it first; the problem, or "".
+std::string wavChunkProblem(std::span<const std::uint8_t> bytes) {
+    std::size_t at = 12; // past "RIFF", the size and "WAVE"
+    while (at + 8 <= bytes.size()) {
+        std::uint32_t size = 0;
+        for (std::size_t i = 0; i < 4; ++i)
+            size |= static_cast<std::uint32_t>(bytes[at + 4 + i]) << (8 * i);
+        const std::size_t left = bytes.size() - at - 8;
+        if (size > left)
+            return "its \"" + std::string(reinterpret_cast<const char*>(&bytes[at]), 4) +
+                   "\" chunk claims " + std::to_string(size) + " bytes, the file has " +
+                   std::to_string(left) + " left";
+        at += 8 + size + (size & 1); // chunks are padded to an even size
+    }
+    return "";
 }
 
 std::shared_ptr<const SoundClip> decodeWav(std::span<const std::uint8_t> bytes,
                                            const std::string& name, std::string* error) {
+    if (const std::string problem = wavChunkProblem(bytes); !problem.empty()) {
+        setError(error, name + ": not a readable WAV file (" + problem + ")");
+        return nullptr;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_AudioSpec wav_format{};
     Uint8* buffer = nullptr;

@@ -356,12 +356,23 @@ bool loadInputScript(const std::string& path, std::string* error) {
                      "\": " + (file.missing ? std::string("no such file") : file.problem);
         return false;
     }
+    return setInputScript(std::string(file.bytes->begin(), file.bytes->end()), error);
+}
+
+bool setInputScript(const std::string& text, std::string* error) {
     std::vector<ScriptedEvent> events;
-    if (!parseInputScript(std::string(file.bytes->begin(), file.bytes->end()), events, error))
-        return false;
+    if (!parseInputScript(text, events, error)) return false;
     input().script = std::move(events);
     input().script_next = 0;
     return true;
+}
+
+std::int64_t scriptedEventsFed() {
+    return static_cast<std::int64_t>(input().script_next);
+}
+
+std::int64_t scriptedEventsTotal() {
+    return static_cast<std::int64_t>(input().script.size());
 }
 
 std::int64_t pumpedFrames() {

@@ -60,6 +60,11 @@ std::string keyNameFromVirtualKey(std::int32_t virtualKey);
 
 // Scripted input: a text file of frame-stamped events (see InputScript.h).
 bool loadInputScript(const std::string& path, std::string* error = nullptr);
+// The same for the text of a script.
+bool setInputScript(const std::string& text, std::string* error = nullptr);
+// How many of the script's events have been fed in so far, and how many it has.
+std::int64_t scriptedEventsFed();
+std::int64_t scriptedEventsTotal();
 // Frames pumped so far (the script's clock).
 std::int64_t pumpedFrames();
 

@@ -1,5 +1,7 @@
 #include "platform/System.h"
 
+#include "platform/Input.h"
+
 #include <SDL.h>
 
 #include <cerrno>

@@ -45,6 +45,15 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
             if (cl.error.empty() && (!toInt(v, n) || n < 1 || n > 9999))
                 cl.error = "--level needs a level number from 1 to 9999";
             cl.level = static_cast<std::int32_t>(n);
+        } else if (arg == "--monkey") {
+            std::string v = value(i, arg);
+            if (cl.error.empty() && (!toInt(v, cl.monkey) || cl.monkey < 0))
+                cl.error = "--monkey needs a seed, a whole number of at least 0";
+        } else if (arg == "--monkey-events") {
+            std::string v = value(i, arg);
+            if (cl.error.empty() && (!toInt(v, cl.monkey_events) || cl.monkey_events < 1 ||
+                                     cl.monkey_events > 100000000))
+                cl.error = "--monkey-events needs a whole number from 1 to 100000000";
         } else if (arg == "--demo") {
             std::string name = value(i, arg);
             if (cl.error.empty()) cl.demo.push_back(name);
@@ -72,6 +81,13 @@ std::string usageText() {
            "  --level N            start straight into level N (1-60 monochrome,\n"
            "                       1001-1100 colour, or a levels/NNNN file of your own\n"
            "                       in the working folder or the data folder)\n"
+           "  --monkey SEED        play at random from SEED: moves, clicks, drags, the\n"
+           "                       wheel, the game's keys and typed text through the\n"
+           "                       normal input path, then quit; a frame over 2 s ends\n"
+           "                       the run with status 4. With --input-script FILE,\n"
+           "                       replays FILE the same way instead (a failing run\n"
+           "                       made smaller)\n"
+           "  --monkey-events N    events in a --monkey run (default 5000)\n"
            "  --headless           run without a display (also THICKET_HEADLESS=1)\n"
            "  --demo NAME          a visual check instead of the game: \"display\" (nested\n"
            "                       transforms, animation, a dialog), \"input\" (prints the\n"
@@ -85,5 +101,5 @@ std::string usageText() {
            "uses asks that game's window to come to the front and ends.\n"
            "\n"
            "Exit status: 0 normal end, 1 no display or window, 2 wrong command line,\n"
-           "3 another game already uses the data folder.\n";
+           "3 another game already uses the data folder, 4 a --monkey run hung.\n";
 }

@@ -15,7 +15,9 @@ struct CommandLine {
     std::string input_script;      // frame-stamped input fed through the real input path
     std::vector<std::string> demo; // a visual check: its name and arguments
     std::int32_t level = 0;        // start straight into this level
-    std::string error;             // set when the command line is wrong
+    std::int64_t monkey = -1;      // the seed of a random-input run (-1: none)
+    std::int64_t monkey_events = 5000;
+    std::string error; // set when the command line is wrong
 };
 
 CommandLine parseCommandLine(int argc, const char* const* argv);

@@ -10,11 +10,8 @@ struct DemoEntry {
 };
 
 constexpr DemoEntry kDemos[] = {
-    {"display", &startDisplayDemo},
-    {"input", &startInputDemo},
-    {"widgets", &startWidgetsDemo},
-    {"text", &startTextDemo},
-    {"board", &startBoardDemo},
+    {"display", &startDisplayDemo}, {"input", &startInputDemo}, {"widgets", &startWidgetsDemo},
+    {"text", &startTextDemo},       {"board", &startBoardDemo},
 };
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "startup/CommandLine.h"
 #include "startup/Demo.h"
 #include "startup/DirectLevel.h"
+#include "startup/Monkey.h"
 #include "startup/Preloader.h"
 
 #include <cstdio>
@@ -85,6 +86,36 @@ int startGame(const std::vector<std::string>& demo, std::int32_t level, bool scr
     return 0;
 }
 
+// A random-input run: its script (made up from the seed unless one is given
+// to replay), a frame limit a little past the script's end, no waiting
+// between frames and the hang watchdog.
+bool startMonkey(const CommandLine& cl) {
+    constexpr std::int64_t kFrameLimitMs = 2000;
+    constexpr std::int64_t kFramesAfterLastEvent = 60;
+    // Putting a frame on the screen costs most of its time without a graphics
+    // card: one a second of game time is shown, while the game's own work,
+    // drawing included, runs every frame.
+    constexpr std::int64_t kShowEvery = 60;
+    std::string text;
+    if (cl.input_script.empty()) {
+        text = monkey::script(static_cast<std::uint64_t>(cl.monkey), cl.monkey_events);
+        std::string error;
+        if (!platform::setInputScript(text, &error)) {
+            platform::printLine(error);
+            return false;
+        }
+    } else if (auto bytes = platform::readFileBytes(cl.input_script)) {
+        text.assign(bytes->begin(), bytes->end());
+    }
+    if (APP::frame_limit == 0) APP::frame_limit = monkey::lastFrame(text) + kFramesAfterLastEvent;
+    platform::setMessageBoxesEnabled(false);
+    APP::unpaced = true;
+    APP::show_every = kShowEvery;
+    APP::frame_done = monkey::frameDone;
+    monkey::startRun(kFrameLimitMs);
+    return true;
+}
+
 } // namespace
 
 int runProgram(int argc, char** argv) {
@@ -118,7 +149,14 @@ int runProgram(int argc, char** argv) {
     }
     APP::frame_limit = cl.frames > 0 ? cl.frames : 0;
     APP::screenshot_path = cl.screenshot;
-    int rc = startGame(cl.demo, cl.level, !cl.input_script.empty(), cl.frames > 0);
+    const bool monkey = cl.monkey >= 0;
+    if (monkey && !startMonkey(cl)) return 2;
+    int rc = startGame(cl.demo, cl.level, monkey || !cl.input_script.empty(), cl.frames > 0);
+    if (monkey)
+        platform::printLine("monkey: seed " + std::to_string(cl.monkey) + ", " +
+                            std::to_string(platform::scriptedEventsFed()) + " of " +
+                            std::to_string(platform::scriptedEventsTotal()) + " events fed in " +
+                            std::to_string(APP::frames_run) + " frames");
     platform::shutdownVideo();
     return rc;
 }

@@ -109,8 +109,11 @@ void APP::frame(bool main_loop) {
     }
     // Nobody touched the game for this long: its screen is idle.
     constexpr std::int64_t IDLE_AFTER_MS = 2000;
-    if (last || show_every_frame ||
-        framePacer().mayShow(platform::millisSinceInput() > IDLE_AFTER_MS)) {
+    const bool show = unpaced
+                          ? frames_run % show_every == 0
+                          : show_every_frame ||
+                                framePacer().mayShow(platform::millisSinceInput() > IDLE_AFTER_MS);
+    if (last || show) {
         const auto start = FramePacer::Clock::now();
         platform::flip();
         framePacer().shown(FramePacer::Clock::now() - start);
@@ -125,7 +128,8 @@ void APP::frame(bool main_loop) {
     update->raise(&_delta->update());
     root->update->raise(_delta.get());
     if (last) quit = 1;
-    if (main_loop) framePacer().wait();
+    if (frame_done) frame_done();
+    if (main_loop && !unpaced) framePacer().wait();
 }
 
 void APP::run() {

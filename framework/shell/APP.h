@@ -62,6 +62,13 @@ public:
     // Show every frame even while the screen is idle (measuring the whole
     // cost of a shown frame).
     static inline bool show_every_frame = false;
+    // Runs the main loop as fast as the machine allows: no wait between
+    // frames, and only every `show_every`-th frame drawn to the screen (the
+    // others are built and dropped). Calls `frame_done` after each frame when
+    // it is set.
+    static inline bool unpaced = false;
+    static inline std::int64_t show_every = 1;
+    static inline void (*frame_done)() = nullptr;
 
 private:
     static inline std::unique_ptr<APP> _token;

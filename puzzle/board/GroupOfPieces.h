@@ -22,7 +22,7 @@ public:
     // the cross colour.
     void cross();
     // Takes the cross away: full alpha and the number colour again.
-    void reset();
+    void reset() override;
     std::int32_t isCrossed() const { return _cross ? 1 : 0; }
     // Size of the number's text.
     float textWidth() const;

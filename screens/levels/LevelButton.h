@@ -54,7 +54,7 @@ public:
     ButtonHint* hint() const { return _hint; }
 
     void open();
-    void reset();
+    void reset() override;
     // Stars (at most 3) shown earned; unless silent, the rank-changed event
     // is raised with the button.
     void _update_rank(std::int32_t stars, std::int32_t silent);

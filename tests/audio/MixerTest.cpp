@@ -1,6 +1,7 @@
 #include "AudioFixture.h"
 #include "platform/Embedded.h"
 
+#include <array>
 #include <thread>
 
 using namespace audio_test;
@@ -52,6 +53,22 @@ TEST(AudioDecode, DamagedFilesGiveAReasonNotACrash) {
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(platform::loadSound("incbin::assets/sfx/no-such.wav", &error), nullptr);
     EXPECT_FALSE(error.empty());
+}
+
+// A chunk size is judged against the bytes that follow it before anything is
+// reserved for it: a 500-byte file claiming 4 GB of samples costs nothing.
+TEST(AudioDecode, WavChunkClaimingMoreThanTheFileHoldsIsRefusedUpFront) {
+    std::vector<std::uint8_t> wav = wavBytes(22050, 1, 16, std::vector<std::uint8_t>(400, 0));
+    const std::size_t data_size_at = 40; // after RIFF, fmt (16 bytes) and "data"
+    ASSERT_EQ(std::string(wav.begin() + 36, wav.begin() + 40), "data");
+    for (std::size_t i = 0; i < 4; ++i)
+        wav[data_size_at + i] = std::array<std::uint8_t, 4>{0xBA, 0xF2, 0xA2, 0xFB}[i];
+    std::string error;
+    EXPECT_EQ(platform::decodeSound(wav, "big.wav", &error), nullptr);
+    EXPECT_NE(error.find("big.wav: not a readable WAV file (its \"data\" chunk claims 4221760186 "
+                         "bytes, the file has 400 left)"),
+              std::string::npos)
+        << error;
 }
 
 TEST(AudioDecode, WavIsConvertedToTheMixerFormat) {
