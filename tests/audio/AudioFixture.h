@@ -24,9 +24,8 @@ inline std::shared_ptr<platform::SoundClip> constantClip(std::int64_t frames, st
 
 // A registry-style sound of `ms` milliseconds.
 inline std::unique_ptr<SoundEffect> effect(std::int32_t ms, std::int16_t value = 1000) {
-    auto sound = std::make_unique<SoundEffect>();
-    sound->clip = constantClip(static_cast<std::int64_t>(ms) * platform::kMixRate / 1000, value);
-    return sound;
+    return std::make_unique<SoundEffect>(
+        constantClip(static_cast<std::int64_t>(ms) * platform::kMixRate / 1000, value));
 }
 
 // A WAV file in memory: PCM with the given layout.

@@ -169,3 +169,33 @@ TEST(AudioSilent, ChannelsEndOnTheWallClockWithoutADevice) {
     EXPECT_TRUE(ended) << "a 200 ms sound ends within 2 s";
     if (was_open) platform::openAudio();
 }
+
+// A registry sound keeps its file and decodes it only to play: plays at once
+// share the samples, which go when the last play ends, and a later play
+// decodes them again.
+TEST_F(ManualMixer, AnEffectHoldsItsSamplesOnlyWhilePlaying) {
+    std::unique_ptr<TSound> loaded = loadSoundEffect("incbin::assets/sfx/click-04-b.wav");
+    ASSERT_NE(loaded, nullptr);
+    std::weak_ptr<const platform::SoundClip> samples = clipOf(loaded.get());
+    EXPECT_TRUE(samples.expired()) << "nothing decoded while nothing plays";
+
+    const platform::AudioChannel first = platform::playSound(clipOf(loaded.get()), 1.0f);
+    samples = clipOf(loaded.get());
+    const std::int64_t frames = samples.lock()->frames();
+    ASSERT_GT(frames, 0);
+    const platform::AudioChannel second = platform::playSound(clipOf(loaded.get()), 1.0f);
+    EXPECT_EQ(samples.use_count(), 2) << "both plays share one decoding";
+    mix(static_cast<std::int32_t>(frames * 1000 / platform::kMixRate) + 60);
+    EXPECT_FALSE(platform::channelPlaying(first));
+    EXPECT_FALSE(platform::channelPlaying(second));
+    EXPECT_TRUE(samples.expired()) << "the samples go with the last play";
+
+    std::shared_ptr<const platform::SoundClip> again = clipOf(loaded.get());
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->frames(), frames);
+}
+
+TEST(AudioDecode, AnEffectThatDoesNotDecodeIsSkipped) {
+    EXPECT_EQ(loadSoundEffect("incbin::assets/sfx/no-such.wav"), nullptr);
+    EXPECT_EQ(loadSoundEffect("/no/such/effect.wav"), nullptr);
+}

@@ -18,8 +18,7 @@ std::string offered(std::initializer_list<ButtonHint*> hints) {
     for (ButtonHint* hint : hints) {
         if (!hint || !hint->offered()) continue;
         if (found != "none") return "several";
-        found = (hint->_fld1 ? hint->_fld1->getText() : "") + "|" +
-                (hint->_fld2 ? hint->_fld2->getText() : "");
+        found = hint->text1() + "|" + hint->text2();
     }
     return found;
 }

@@ -347,10 +347,10 @@ TEST_F(LevelSelection, OverALostLevelCancelReturnsToTheResultAndMenuLeavesTheGam
 
 // The balloon's two lines as "caption|detail" ("|" when no balloon fits them).
 std::string hintLines(const LevelButton* b) {
-    const ButtonHint* hint = b->hint();
+    ButtonHint* hint = b->hint();
     if (!hint) return "no hint";
-    return (hint->_fld1 ? hint->_fld1->getText() : "") + "|" +
-           (hint->_fld2 ? hint->_fld2->getText() : "");
+    if (!hint->balloon()) return "|";
+    return hint->text1() + "|" + hint->text2();
 }
 
 TEST_F(LevelSelection, HintsNameTheLevelItsSizeAndBestStars) {

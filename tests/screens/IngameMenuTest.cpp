@@ -317,7 +317,10 @@ TEST_F(IngameMenu, NothingOfTheMenuOutlivesItOrTheGame) {
     };
     // A second menu, freed open and half-way through its show, gives back
     // everything it took, handlers included. Pooled objects keep their own
-    // handlers for their next use, so the first round fills the pools.
+    // handlers for their next use, so the first rounds fill the pools: two
+    // of them, as each round flips the music switch, and a hint balloon
+    // under the pointer is laid out (its letters taken from their pool) only
+    // when it shows, the switch's on and off hints each with their own text.
     const auto round = [this] {
         DlgIngameMenu* second = DlgIngameMenu::create(game);
         second->show.raise();
@@ -326,7 +329,9 @@ TEST_F(IngameMenu, NothingOfTheMenuOutlivesItOrTheGame) {
         second->free();
     };
     round();
+    round();
     const std::vector<std::size_t> before = inUse();
+    round();
     round();
     EXPECT_EQ(inUse(), before);
 

@@ -10,6 +10,7 @@
 #include "widgets/gui/TGui.h"
 #include "widgets/hints/ButtonHint.h"
 #include "widgets/hints/ButtonHintRelative.h"
+#include "widgets/text/TGlyph.h"
 #include "widgets/text/TTextField.h"
 
 #include <array>
@@ -204,7 +205,8 @@ protected:
     }
 
     static platform::Image* backOf(ButtonHint* hint) {
-        return hint->_back ? hint->_back->getChildAt(0)->_img : nullptr;
+        TSprite* balloon = hint->balloon();
+        return balloon ? balloon->getChildAt(0)->_img : nullptr;
     }
 };
 
@@ -232,7 +234,7 @@ TEST_F(FactoryHints, ButtonHintsPickTheirBalloonFromTheirSet) {
     EXPECT_EQ(backOf(gui->btn_hint_right(b, screen, "Music")), res.image("popup-hint-226x76-mr"));
     const std::string too_long(60, 'W');
     ButtonHint* none = gui->btn_hint_left(b, screen, too_long);
-    EXPECT_EQ(none->_back, nullptr);
+    EXPECT_EQ(none->balloon(), nullptr);
     // A hint without a balloon still follows the button quietly.
     step();
     moveTo(0, 0);
@@ -244,10 +246,36 @@ TEST_F(FactoryHints, ABalloonBelowAButtonHangsFromItsBottomEdge) {
     TGui* gui = TGui::create();
     ImageButton* b = makeButton();
     ButtonHint* hint = gui->btn_hint_btm(b, screen, "Music");
+    ASSERT_NE(hint->balloon(), nullptr);
     // The 246 x 76 balloon's tail touches y = 20; its body's centre is half
     // the picture plus half the tail lower.
     EXPECT_EQ(hint->_x, 0);
     EXPECT_EQ(hint->_y, 20 + 38 + 7);
+}
+
+// Most hints are never seen: their text is laid out, a sprite per letter,
+// only when the balloon first shows.
+TEST_F(FactoryHints, ABalloonIsMadeWhenItFirstShows) {
+    TGui* gui = TGui::create();
+    ImageButton* b = makeButton();
+    PoolOfTGlyph& glyphs = PoolOfTGlyph::instance();
+    auto letters = [&glyphs] {
+        return static_cast<std::int64_t>(glyphs.created()) - glyphs.count();
+    };
+    const std::int64_t in_use = letters();
+    ButtonHint* hint = gui->btn_hint_btm(b, screen, "Music", "Mute music");
+    EXPECT_EQ(letters(), in_use);
+    EXPECT_EQ(hint->text1(), "Music");
+    step();
+    moveTo(0, 0);
+    advance(1300);
+    ASSERT_TRUE(hint->isShown());
+    EXPECT_EQ(backOf(hint), TRes::instance().image("popup-hint-246x96-tc"));
+    EXPECT_GT(letters(), in_use);
+    EXPECT_EQ(hint->_fld2->getText(), "Mute music");
+    // Gone with its button, the balloon's letters go back to their pool.
+    b->free();
+    EXPECT_EQ(letters(), in_use);
 }
 
 } // namespace

@@ -246,15 +246,17 @@ hint_balloon::Labels TGui::make_hint_labels(const std::string& caption, const st
 
 ButtonHint* TGui::hintAt(Button* button, DisplayObjectContainer* layer, const std::string& caption,
                          const std::string& text2, const std::vector<platform::Image*>& backs,
-                         hint_balloon::Side side, float tip_x, float tip_y, bool vertical) {
-    hint_balloon::Labels labels = make_hint_labels(caption, text2);
-    platform::Image* back = vertical ? select_vert_hint_back(backs, labels.w, labels.h)
-                                     : select_hor_hint_back(backs, labels.w, labels.h);
-    float x = tip_x, y = tip_y;
-    TSprite* balloon = hint_balloon::build(side, back, labels, tip_x, tip_y, x, y);
-    ButtonHint* hint = ButtonHint::create(button, balloon, labels.fld1, labels.fld2, layer, x, y);
-    hint_balloon::slideFor(side, hint->_dx, hint->_dy);
-    return hint;
+                         hint_balloon::Side side, float tip_x, float tip_y) {
+    hint_balloon::Recipe recipe;
+    recipe.text1 = caption;
+    recipe.text2 = text2;
+    recipe.fnt1 = _fnt_hint;
+    recipe.fnt2 = _fnt_hint_text;
+    recipe.backs = backs;
+    recipe.side = side;
+    recipe.tip_x = tip_x;
+    recipe.tip_y = tip_y;
+    return ButtonHint::later(button, std::move(recipe), layer);
 }
 
 ButtonHint* TGui::btn_hint_btm(Button* button, DisplayObjectContainer* layer,
@@ -262,7 +264,7 @@ ButtonHint* TGui::btn_hint_btm(Button* button, DisplayObjectContainer* layer,
                                float oy) {
     const Rectangle box = boxInLayer(button, layer);
     return hintAt(button, layer, caption, text2, _tophor_hints_backs, hint_balloon::Side::Below,
-                  box.x + box.width * 0.5f + ox, box.y + box.height + oy, false);
+                  box.x + box.width * 0.5f + ox, box.y + box.height + oy);
 }
 
 ButtonHint* TGui::btn_hint_top(Button* button, DisplayObjectContainer* layer,
@@ -270,7 +272,7 @@ ButtonHint* TGui::btn_hint_top(Button* button, DisplayObjectContainer* layer,
                                float oy) {
     const Rectangle box = boxInLayer(button, layer);
     return hintAt(button, layer, caption, text2, _btmhor_hints_backs, hint_balloon::Side::Above,
-                  box.x + box.width * 0.5f + ox, box.y + oy, false);
+                  box.x + box.width * 0.5f + ox, box.y + oy);
 }
 
 ButtonHint* TGui::btn_hint_left(Button* button, DisplayObjectContainer* layer,
@@ -278,7 +280,7 @@ ButtonHint* TGui::btn_hint_left(Button* button, DisplayObjectContainer* layer,
                                 float oy) {
     const Rectangle box = boxInLayer(button, layer);
     return hintAt(button, layer, caption, text2, _hints_backs_left, hint_balloon::Side::Left,
-                  box.x + ox, box.y + box.height * 0.5f + oy, true);
+                  box.x + ox, box.y + box.height * 0.5f + oy);
 }
 
 ButtonHint* TGui::btn_hint_topleft(Button* button, DisplayObjectContainer* layer,
@@ -286,7 +288,7 @@ ButtonHint* TGui::btn_hint_topleft(Button* button, DisplayObjectContainer* layer
                                    float oy) {
     const Rectangle box = boxInLayer(button, layer);
     return hintAt(button, layer, caption, text2, _hints_backs_topleft,
-                  hint_balloon::Side::AboveLeft, box.x + box.width * 0.25f + ox, box.y + oy, false);
+                  hint_balloon::Side::AboveLeft, box.x + box.width * 0.25f + ox, box.y + oy);
 }
 
 ButtonHint* TGui::btn_hint_right(Button* button, DisplayObjectContainer* layer,
@@ -294,7 +296,7 @@ ButtonHint* TGui::btn_hint_right(Button* button, DisplayObjectContainer* layer,
                                  float oy) {
     const Rectangle box = boxInLayer(button, layer);
     return hintAt(button, layer, caption, text2, _hints_backs_right, hint_balloon::Side::Right,
-                  box.x + box.width + ox, box.y + box.height * 0.5f + oy, true);
+                  box.x + box.width + ox, box.y + box.height * 0.5f + oy);
 }
 
 // ---- sparkles

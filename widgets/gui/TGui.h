@@ -149,7 +149,7 @@ private:
     // point (tip_x, tip_y) of the layer.
     ButtonHint* hintAt(Button* button, DisplayObjectContainer* layer, const std::string& caption,
                        const std::string& text2, const std::vector<platform::Image*>& backs,
-                       hint_balloon::Side side, float tip_x, float tip_y, bool vertical);
+                       hint_balloon::Side side, float tip_x, float tip_y);
 
     static inline TGui* _instance = nullptr;
 };

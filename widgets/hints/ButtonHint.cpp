@@ -12,17 +12,57 @@
 ButtonHint* ButtonHint::create(Button* button, TSprite* back, TTextField* fld1, TTextField* fld2,
                                DisplayObjectContainer* layer, float x, float y) {
     ButtonHint* hint = PoolOfButtonHint::instance().pop();
-    hint->_free.init();
-    hint->wireHint(button, back, layer, x, y);
-    hint->_fld1 = fld1;
-    hint->_fld2 = fld2;
-    hint->_hide_when_click = 1;
-    hint->_switch = nullptr;
-    hint->_bind_on = 1;
-    hint->_held = 0;
-    hint->_eh_click = button->click->bind<&ButtonHint::onClick>(hint);
-    hint->loadOwnArt();
+    hint->setUp(button, back, fld1, fld2, layer, x, y);
     return hint;
+}
+
+ButtonHint* ButtonHint::later(Button* button, hint_balloon::Recipe recipe,
+                              DisplayObjectContainer* layer) {
+    ButtonHint* hint = PoolOfButtonHint::instance().pop();
+    hint->setUp(button, nullptr, nullptr, nullptr, layer, recipe.tip_x, recipe.tip_y);
+    hint_balloon::slideFor(recipe.side, hint->_dx, hint->_dy);
+    hint->_recipe = std::make_unique<hint_balloon::Recipe>(std::move(recipe));
+    return hint;
+}
+
+void ButtonHint::setUp(Button* button, TSprite* back, TTextField* fld1, TTextField* fld2,
+                       DisplayObjectContainer* layer, float x, float y) {
+    _free.init();
+    wireHint(button, back, layer, x, y);
+    _fld1 = fld1;
+    _fld2 = fld2;
+    _hide_when_click = 1;
+    _switch = nullptr;
+    _bind_on = 1;
+    _held = 0;
+    _eh_click = button->click->bind<&ButtonHint::onClick>(this);
+    loadOwnArt();
+}
+
+void ButtonHint::makeSprite() {
+    if (!_recipe) return;
+    const std::unique_ptr<hint_balloon::Recipe> recipe = std::move(_recipe);
+    hint_balloon::Labels labels;
+    float x = 0, y = 0;
+    TSprite* made = hint_balloon::make(*recipe, labels, x, y);
+    _fld1 = labels.fld1;
+    _fld2 = labels.fld2;
+    if (made) wireSprite(made, x, y);
+}
+
+TSprite* ButtonHint::balloon() {
+    makeSprite();
+    return _back;
+}
+
+std::string ButtonHint::text1() const {
+    if (_recipe) return _recipe->text1;
+    return _fld1 ? _fld1->getText() : std::string();
+}
+
+std::string ButtonHint::text2() const {
+    if (_recipe) return _recipe->text2;
+    return _fld2 ? _fld2->getText() : std::string();
 }
 
 namespace {
@@ -50,20 +90,20 @@ ButtonHint* ownKind(Button* button, const std::string& text1, const std::string&
                     DisplayObjectContainer* layer, float x, float y, hint_balloon::Side side,
                     bool topleft) {
     const TRes& res = TRes::instance();
-    hint_balloon::Labels labels =
-        hint_balloon::makeLabels(text1, text2, res.font("dlg_22"), res.font("dlg_20"));
-    std::vector<platform::Image*> backs;
+    hint_balloon::Recipe recipe;
+    recipe.text1 = text1;
+    recipe.text2 = text2;
+    recipe.fnt1 = res.font("dlg_22");
+    recipe.fnt2 = res.font("dlg_20");
     if (topleft)
-        backs.push_back(res.image(BACK_TOPLEFT));
+        recipe.backs.push_back(res.image(BACK_TOPLEFT));
     else
         for (const char* name : BACKS_LEFT)
-            backs.push_back(res.image(name));
-    platform::Image* back = hint_balloon::selectBack(backs, labels.w, labels.h);
-    float bx = x, by = y;
-    TSprite* balloon = hint_balloon::build(side, back, labels, x, y, bx, by);
-    ButtonHint* hint = ButtonHint::create(button, balloon, labels.fld1, labels.fld2, layer, bx, by);
-    hint_balloon::slideFor(side, hint->_dx, hint->_dy);
-    return hint;
+            recipe.backs.push_back(res.image(name));
+    recipe.side = side;
+    recipe.tip_x = x;
+    recipe.tip_y = y;
+    return ButtonHint::later(button, std::move(recipe), layer);
 }
 
 } // namespace
@@ -144,6 +184,7 @@ std::int32_t ButtonHint::onUnhold(ObjectFree*, FEvent*) {
 }
 
 ButtonHint* ButtonHint::set_align2(std::int32_t align) {
+    if (_recipe) _recipe->align2 = align;
     if (_fld2 && _fld2->get_multiline()) _fld2->set_align(align);
     return this;
 }
@@ -198,6 +239,7 @@ void ButtonHint::free() {
         freeAndNull(*h);
     // The text lines are part of the balloon.
     _fld1 = _fld2 = nullptr;
+    _recipe.reset();
     clearHint();
     _switch = nullptr;
     _held = 0;

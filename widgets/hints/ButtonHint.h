@@ -1,10 +1,12 @@
 #pragma once
 
 #include "framework/pools/Pool.h"
+#include "widgets/hints/HintBalloon.h"
 #include "widgets/hints/HintPopup.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class BitmapFont;
@@ -32,6 +34,10 @@ public:
     // `button`; `fld1` / `fld2` are its text lines (part of `back`).
     static ButtonHint* create(Button* button, TSprite* back, TTextField* fld1, TTextField* fld2,
                               DisplayObjectContainer* layer, float x, float y);
+    // A hint whose balloon is made from `recipe` when it first shows, its
+    // slide the usual one for the recipe's side.
+    static ButtonHint* later(Button* button, hint_balloon::Recipe recipe,
+                             DisplayObjectContainer* layer);
     // Balloons of their own kind whose tail touches (x, y) of `layer`: above
     // and left of that point / left of it.
     static ButtonHint* topleft(Button* button, const std::string& text1, const std::string& text2,
@@ -54,6 +60,11 @@ public:
     // and bound to the switch state the button is in (or to no switch).
     bool offered() const;
     std::int32_t isBinded() const;
+    // The balloon, made now if it was still to be made (none: never shows).
+    TSprite* balloon();
+    // The hint's text lines ("" for none).
+    std::string text1() const;
+    std::string text2() const;
 
     std::int32_t onToggle(ObjectFree* sender = nullptr, FEvent* event = nullptr);
     std::int32_t onClick(ObjectFree* sender = nullptr, FEvent* event = nullptr);
@@ -85,8 +96,14 @@ public:
 
 protected:
     bool mayShow() override;
+    bool spritePending() const override { return _recipe != nullptr; }
+    void makeSprite() override;
 
 private:
+    void setUp(Button* button, TSprite* back, TTextField* fld1, TTextField* fld2,
+               DisplayObjectContainer* layer, float x, float y);
+    // Kept until the balloon is made.
+    std::unique_ptr<hint_balloon::Recipe> _recipe;
     ButtonHint* bindToState(std::int32_t on);
     // The fonts and balloon pictures of the hint's own kinds.
     void loadOwnArt();

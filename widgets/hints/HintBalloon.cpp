@@ -122,6 +122,12 @@ TSprite* build(Side side, platform::Image* back, Labels& labels, float tip_x, fl
     return balloon;
 }
 
+TSprite* make(const Recipe& recipe, Labels& labels, float& x, float& y) {
+    labels = makeLabels(recipe.text1, recipe.text2, recipe.fnt1, recipe.fnt2, recipe.align2);
+    platform::Image* back = selectBack(recipe.backs, labels.w, labels.h);
+    return build(recipe.side, back, labels, recipe.tip_x, recipe.tip_y, x, y);
+}
+
 void slideFor(Side side, float& dx, float& dy) {
     dx = dy = 0;
     switch (side) {

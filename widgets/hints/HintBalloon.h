@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 class BitmapFont;
 class TSprite;
@@ -48,5 +49,20 @@ TSprite* build(Side side, platform::Image* back, Labels& labels, float tip_x, fl
                float& y);
 // The usual slide of a balloon as it appears (from its side of the point).
 void slideFor(Side side, float& dx, float& dy);
+
+// What a balloon is made of, kept by a hint until it first shows: most hints
+// are never seen, and their text would hold a sprite per letter meanwhile.
+struct Recipe {
+    std::string text1, text2;
+    BitmapFont* fnt1 = nullptr;
+    BitmapFont* fnt2 = nullptr;
+    std::int32_t align2 = 0;
+    // The pictures to choose from (see selectBack).
+    std::vector<platform::Image*> backs;
+    Side side = Side::Below;
+    float tip_x = 0, tip_y = 0;
+};
+// The balloon of `recipe` as `build` makes it, its text lines in `labels`.
+TSprite* make(const Recipe& recipe, Labels& labels, float& x, float& y);
 
 } // namespace hint_balloon

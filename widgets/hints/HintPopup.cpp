@@ -25,7 +25,13 @@ void HintPopup::wireHint(Button* target, TSprite* sprite, DisplayObjectContainer
     _wait = Wait::sec(_delay, update);
     _wait->pooled(0);
     _wait->whenEnd(_eh_delay_end);
-    if (!_back) return;
+    if (sprite) wireSprite(sprite, x, y);
+}
+
+void HintPopup::wireSprite(TSprite* sprite, float x, float y) {
+    FEvent* update = APP::root->update.get();
+    _back = sprite;
+    _x = x, _y = y;
     _fade_in = Alpha::FromTo(_back, 0, 1, 0.205f, nullptr, update);
     _fade_in->pooled(0);
     _slide = Move::FromTo(_back, x, y, x, y, 0.25f, nullptr, update);
@@ -64,7 +70,7 @@ std::int32_t HintPopup::onOver(ObjectFree*, FEvent*) {
         hideNow();
         return 0;
     }
-    if (!_back) return 0;
+    if (!_back && !spritePending()) return 0;
     if (isShown()) {
         // Back over while it fades out: it fades in again where it is.
         if (_fade_out->isRunning()) {
@@ -82,7 +88,9 @@ std::int32_t HintPopup::onOver(ObjectFree*, FEvent*) {
 }
 
 std::int32_t HintPopup::onDelayEnd(ObjectFree*, FEvent*) {
-    if (!_back || !mayShow()) return 0;
+    if (!mayShow()) return 0;
+    if (!_back && spritePending()) makeSprite();
+    if (!_back) return 0;
     placeSprite();
     _back->setAlpha(0);
     _back->pos(_x + _dx, _y + _dy);

@@ -54,12 +54,18 @@ protected:
     // Wires the hint to `target`; `sprite` (none: the hint never shows) is
     // owned by the hint from now on.
     void wireHint(Button* target, TSprite* sprite, DisplayObjectContainer* layer, float x, float y);
+    // Makes the fade and slide of `sprite`, now the hint's, placed at (x, y).
+    void wireSprite(TSprite* sprite, float x, float y);
     // Undoes wireHint and frees the sprite.
     void clearHint();
     // Whether the hint may show now (a switch's hint follows its state).
     virtual bool mayShow() { return true; }
     // Sets _x, _y just before the sprite is shown.
     virtual void placeSprite() {}
+    // A hint may make its sprite only when it first shows: while one is
+    // still to be made, makeSprite makes it (or finds it cannot).
+    virtual bool spritePending() const { return false; }
+    virtual void makeSprite() {}
     // Stops the wait and fades a shown sprite out.
     void hideNow();
 };
