@@ -50,6 +50,8 @@ package() {
     deb=$(ls build/thicket-tales-2_*.deb)
     dist/check-package.sh "$deb"
     echo "$deb"
+}
+
 FUZZ_TARGETS=(level_text settings profile image sound music bitmap_font input_script player_name)
 
 build_fuzzers() {
