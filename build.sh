@@ -52,6 +52,16 @@ package() {
     echo "$deb"
 }
 
+# Test runs are headless and never touch the player's own settings, profiles
+# or instance lock: they get data and runtime folders of their own.
+headless_and_apart() {
+    export THICKET_HEADLESS=1
+    XDG_DATA_HOME=$(mktemp -d)
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_DATA_HOME XDG_RUNTIME_DIR
+    trap 'rm -rf "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"' EXIT
+}
+
 FUZZ_TARGETS=(level_text settings profile image sound music bitmap_font input_script player_name)
 
 build_fuzzers() {
@@ -106,12 +116,7 @@ deb)
     package
     ;;
 test)
-    export THICKET_HEADLESS=1
-    # Tests never touch the player's own settings, profiles or instance lock.
-    XDG_DATA_HOME=$(mktemp -d)
-    XDG_RUNTIME_DIR=$(mktemp -d)
-    export XDG_DATA_HOME XDG_RUNTIME_DIR
-    trap 'rm -rf "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"' EXIT
+    headless_and_apart
     build build -DCMAKE_BUILD_TYPE=Release
     (cd build && ctest --output-on-failure -j "$(nproc)")
     echo "== sanitizer pass (AddressSanitizer + UndefinedBehaviorSanitizer) =="
@@ -133,11 +138,7 @@ soak)
     # The long runs of the kill test and the monkey, straight from the test
     # binaries (no per-test time limit): kills in the release build, random
     # play in two halves side by side under the sanitizers.
-    export THICKET_HEADLESS=1
-    XDG_DATA_HOME=$(mktemp -d)
-    XDG_RUNTIME_DIR=$(mktemp -d)
-    export XDG_DATA_HOME XDG_RUNTIME_DIR
-    trap 'rm -rf "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"' EXIT
+    headless_and_apart
     build build -DCMAKE_BUILD_TYPE=Release
     build build-asan -DCMAKE_BUILD_TYPE=Debug -DTT2_SANITIZE=ON -DTT2_BENCH=OFF -DTT2_TOOLS=OFF
     start=$(date +%s)
