@@ -11,6 +11,7 @@
 #include "platform/Embedded.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
+#include "platform/Pixmap.h"
 #include "platform/System.h"
 #include "puzzle/game/TGame.h"
 #include "screens/menu/TMenu.h"
@@ -22,6 +23,30 @@
 namespace {
 
 constexpr const char* SPLASH_EXTENSIONS[] = {"png", "jpg", "bmp"};
+
+// The most pixels a splash picture may have: four screens' worth (twice the
+// screen in each direction, for sharp scaling on any display), and never
+// less than four 1920 x 1080 screens. A larger picture is only ever shown
+// shrunk, so decoding it would cost memory for nothing.
+std::int64_t splashPixelLimit() {
+    const platform::TGraphicsMode desktop = platform::desktopMode();
+    const std::int64_t screen = std::max<std::int64_t>(std::int64_t{desktop.width} * desktop.height,
+                                                       std::int64_t{1920} * 1080);
+    return 4 * screen;
+}
+
+// Why the splash picture at `source` is not decoded, judged from its header
+// alone; empty when it may be.
+std::string splashSizeProblem(const std::string& source) {
+    int width = 0, height = 0;
+    std::string error;
+    if (!platform::loadImageSize(source, width, height, &error))
+        return error.empty() ? std::string("not a picture") : error;
+    const std::int64_t limit = splashPixelLimit();
+    if (std::int64_t{width} * height <= limit) return {};
+    return "a picture of " + std::to_string(width) + " x " + std::to_string(height) +
+           " is larger than the screen needs (at most " + std::to_string(limit) + " pixels)";
+}
 
 // The loading screen, from the screen's middle.
 constexpr float TITLE_Y = -90.0f;
@@ -185,8 +210,9 @@ void Preloader::onComplete() {
 TSprite* Preloader::next_splash() {
     while (_splash_index < static_cast<std::int32_t>(_splash_list.size())) {
         const std::string& source = _splash_list[static_cast<std::size_t>(_splash_index++)];
-        std::string error;
-        platform::Pixmap pixels = platform::loadPixmap(source, &error);
+        std::string error = splashSizeProblem(source);
+        platform::Pixmap pixels;
+        if (error.empty()) pixels = platform::loadPixmap(source, &error);
         std::unique_ptr<platform::Image> image =
             pixels.width() > 0 ? platform::Image::create(std::move(pixels)) : nullptr;
         if (!image) {

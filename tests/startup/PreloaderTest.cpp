@@ -31,8 +31,9 @@ std::int32_t fakeClock() {
     return clock_now;
 }
 
-// A tiny 24-bit BMP of 2 x 1 pixels: red, then blue.
-std::vector<char> tinyBmp() {
+// A 24-bit BMP of `width` x `height` whose header is whole; its pixels are
+// there only for the default 2 x 1 picture (red, then blue).
+std::vector<char> tinyBmp(std::uint32_t width = 2, std::uint32_t height = 1) {
     std::vector<char> bytes(62, 0);
     const auto put32 = [&](std::size_t at, std::uint32_t value) {
         for (std::size_t i = 0; i < 4; ++i)
@@ -42,8 +43,8 @@ std::vector<char> tinyBmp() {
     put32(2, 62);  // file size
     put32(10, 54); // where the pixels start
     put32(14, 40); // info header size
-    put32(18, 2);  // width
-    put32(22, 1);  // height
+    put32(18, width);
+    put32(22, height);
     bytes[26] = 1; // planes
     bytes[28] = 24;
     put32(34, 8); // pixel bytes
@@ -263,11 +264,14 @@ TEST_F(PreloaderTest, ASplashPictureThatCannotBeReadIsReportedAndSkipped) {
         const char* name;
         std::vector<char> bytes;
         bool shown;
+        const char* why = "";
     };
     const Case cases[] = {
         {"splash.jpg", {'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c'}, false},
         {"splash.png", {}, false},
         {"Splash.bmp", {'B', 'M', 1, 2, 3}, false},
+        // Within what any picture may cost, but far more than any screen.
+        {"splash.bmp", tinyBmp(4000, 3000), false, "larger than the screen needs"},
         {"Splash.bmp", tinyBmp(), true},
     };
     for (const Case& c : cases) {
@@ -280,6 +284,7 @@ TEST_F(PreloaderTest, ASplashPictureThatCannotBeReadIsReportedAndSkipped) {
         if (!c.shown) {
             EXPECT_NE(output.find("splash picture"), std::string::npos) << output;
             EXPECT_NE(output.find(c.name), std::string::npos) << output;
+            EXPECT_NE(output.find(c.why), std::string::npos) << output;
             // Without it the game is ready as soon as everything is loaded.
             APP::preload->raise();
             frame();
