@@ -12,6 +12,7 @@
 #include "platform/Input.h"
 #include "platform/System.h"
 #include "puzzle/LevelText.h"
+#include "puzzle/game/FreePuzzleMaker.h"
 #include "startup/CommandLine.h"
 #include "startup/Demo.h"
 #include "startup/DirectLevel.h"
@@ -82,6 +83,8 @@ int startGame(const std::vector<std::string>& demo, std::int32_t level, const st
         // Scripted and timed runs load everything on their first frame, so
         // that frame numbers mean the same on every machine.
         if (scripted || timed) loader->limit_ms = std::numeric_limits<std::int32_t>::max();
+        // They also finish a free puzzle within the frame that asks for it.
+        FreePuzzleMaker::finish_in_frame = scripted || timed;
         if (level > 0) startStraightIntoLevel(level);
         if (!puzzle.empty()) startStraightIntoPuzzle(puzzle);
     }
