@@ -31,11 +31,12 @@ constexpr float RIGHT_X = 200.0f;
 constexpr float CODE_CAPTION_Y = -172.0f;
 constexpr float CODE_Y = -125.0f;
 constexpr float CODE_BUTTONS_Y = -72.0f, CODE_BUTTON_DX = 112.0f;
-constexpr float MESSAGE_Y = -38.0f;
+constexpr float MESSAGE_Y = -48.0f;
+constexpr std::int32_t MESSAGE_WIDTH = 340;
 constexpr std::int32_t CODE_WIDTH = 290;
-constexpr float IMPORTED_Y = 0.0f;
+constexpr float IMPORTED_Y = 14.0f;
 constexpr float ENTRY_X0 = 110.0f, ENTRY_DX = 180.0f;
-constexpr float ENTRY_Y0 = 52.0f, ENTRY_DY = 78.0f;
+constexpr float ENTRY_Y0 = 60.0f, ENTRY_DY = 74.0f;
 constexpr float ENTRY_NOTE_DY = 30.0f;
 constexpr float PAGER_Y = 212.0f, PAGER_DX = 70.0f;
 constexpr std::size_t ENTRY_NAME_CHARS = 12;
@@ -88,6 +89,7 @@ FreePlayPage::~FreePlayPage() {
     freeAndNull(_entries_back);
     freeAndNull(_entries_forward);
     freeAndNull(_code);
+    freeAndNull(_message);
 }
 
 std::int32_t FreePlayPage::keep(FHandler* handler) {
@@ -169,7 +171,6 @@ void FreePlayPage::buildCode() {
     keep(_copy->click->bind<&FreePlayPage::onCopy>(this));
     keep(_paste->click->bind<&FreePlayPage::onPaste>(this));
     keep(_play->click->bind<&FreePlayPage::onPlayCode>(this));
-    _message = label(_page, _fnt_small, RIGHT_X, MESSAGE_Y, "", 0);
 }
 
 void FreePlayPage::buildImported() {
@@ -208,7 +209,15 @@ void FreePlayPage::showChoices() {
 
 void FreePlayPage::showMessage(const std::string& text) {
     _message_text = text;
-    relabel(_message, RIGHT_X, MESSAGE_Y, text);
+    // The reason only: the page shows what a code looks like already.
+    std::string shown = text;
+    if (const std::size_t example = shown.find(" (a puzzle code looks like");
+        example != std::string::npos)
+        shown.erase(example);
+    freeAndNull(_message);
+    if (shown.empty()) return;
+    _message = TGui::create()->add_textbox(_page, _fnt_small, shown, RIGHT_X - MESSAGE_WIDTH / 2.0f,
+                                           MESSAGE_Y, MESSAGE_WIDTH, 0);
 }
 
 void FreePlayPage::dropEntries() {
@@ -357,29 +366,34 @@ std::int32_t FreePlayPage::onPaste() {
 }
 
 std::int32_t FreePlayPage::onEntry(Button* button, FEvent*) {
-    if (!button || button->_index < 0 ||
-        button->_index >= static_cast<std::int32_t>(_entries.size()))
-        return 0;
-    const ImportedPuzzleEntry& entry = _entries[static_cast<std::size_t>(button->_index)];
+    if (button) playEntry(button->_index);
+    return 0;
+}
+
+void FreePlayPage::playEntry(std::int32_t index) {
+    if (index < 0 || index >= static_cast<std::int32_t>(_entries.size())) return;
+    const ImportedPuzzleEntry& entry = _entries[static_cast<std::size_t>(index)];
     if (!entry.playable) {
         showMessage(entry.reason);
-        return 0;
+        return;
     }
     TGame* game = TGame::instance();
     const std::optional<FreePuzzle> puzzle = loadFreePuzzleFile(entry.file);
     if (!game || !puzzle) {
         showMessage(entry.name + " cannot be read");
-        return 0;
+        return;
     }
     _dialog->hide.raise(_dialog);
     game->show.raise();
     game->playFreePuzzle(*puzzle);
-    return 0;
 }
 
 std::int32_t FreePlayPage::onEntriesPage(Button* button, FEvent*) {
-    if (!button) return 0;
-    _entries_page += button->_index;
-    showEntries();
+    if (button) turnEntriesPage(button->_index);
     return 0;
+}
+
+void FreePlayPage::turnEntriesPage(std::int32_t step) {
+    _entries_page += step;
+    showEntries();
 }

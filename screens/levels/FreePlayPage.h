@@ -53,6 +53,10 @@ public:
     std::int32_t onPaste();
     std::int32_t onEntry(Button* button, FEvent* event);
     std::int32_t onEntriesPage(Button* button, FEvent* event);
+    // Plays imported puzzle `index` of the list, or says why it cannot.
+    void playEntry(std::int32_t index);
+    // Shows the page of imported puzzles `step` pages on, within the list.
+    void turnEntriesPage(std::int32_t step);
 
     // --- what it shows (tests)
     const FreePlayChoices& choices() const { return _choices; }
