@@ -332,7 +332,7 @@ void TGame::load_state(LevelSerializer* state) {
     if (TBoard* board = TBoard::instance()) board->load_state(state);
 }
 
-std::int32_t TGame::playNextLevel() {
+std::int32_t TGame::playOnAfterWin() {
     if (_free) {
         // Another puzzle made like the one won; a puzzle from a file has
         // none, so the free-play page of the level selection comes instead.
@@ -343,6 +343,10 @@ std::int32_t TGame::playNextLevel() {
         GameEvents::show_levels->raise();
         return 0;
     }
+    return playNextLevel();
+}
+
+std::int32_t TGame::playNextLevel() {
     return playLevel(_next_level, _next_level <= LAST_MONO_NUMBER ? 0 : 1);
 }
 

@@ -86,9 +86,13 @@ public:
     // How the level in play is named: "Level 12: Dragon", "Puzzle
     // M10x10-E-7KQ2P9".
     std::string levelTitle() const;
-    // After a win: the level offered next, or a new free puzzle made like
-    // the one won.
+    // Plays the numbered level offered next (the level selection, the main
+    // menu's Play), whatever was played last.
     std::int32_t playNextLevel();
+    // NEXT after a win: the level offered next, or after a free puzzle a new
+    // one made like it (a puzzle from a file has none: the level selection
+    // shows instead).
+    std::int32_t playOnAfterWin();
     void setNextLevel(std::int32_t level);
     std::int32_t replayLevel();
     void load_state(LevelSerializer* state);

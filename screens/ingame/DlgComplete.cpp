@@ -336,7 +336,7 @@ std::int32_t DlgComplete::onLeave() {
 
 std::int32_t DlgComplete::onBnContinue() {
     hide.raise(this);
-    _game->playNextLevel();
+    _game->playOnAfterWin();
     return 0;
 }
 

@@ -142,7 +142,7 @@ TEST_F(FreePuzzleTest, ReplayPlaysTheSamePuzzleAndNextOneWithTheSameChoices) {
 
     solveSelectedLayer();
     step(100);
-    ASSERT_EQ(game->playNextLevel(), 1);
+    ASSERT_EQ(game->playOnAfterWin(), 1);
     step(400);
     ASSERT_NE(game->freePuzzle(), nullptr);
     const PuzzleRequest next = game->freePuzzle()->request.value();
@@ -151,6 +151,11 @@ TEST_F(FreePuzzleTest, ReplayPlaysTheSamePuzzleAndNextOneWithTheSameChoices) {
     same.seed = next.seed;
     EXPECT_EQ(next, same);
     FreePuzzleMaker::finish_in_frame = false;
+
+    // The level selection and the main menu's Play go on with the levels.
+    ASSERT_EQ(game->playNextLevel(), 1);
+    EXPECT_EQ(game->freePuzzle(), nullptr);
+    EXPECT_EQ(game->_level_num, 1);
 }
 
 TEST_F(FreePuzzleTest, TheMakerPlaysTheLatestRequestOnceItIsMade) {
