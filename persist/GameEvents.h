@@ -22,6 +22,8 @@
 //   level_button      the clicked LevelButton       level buttons
 //   rank_changed      the LevelButton whose stars   level buttons
 //                     changed
+//   free_puzzle_complete FreePuzzleScore            the game controller, when a
+//                                                   free puzzle is won
 //   complete_closed   TIntBox (the level won)       the complete dialog, when
 //                                                   the player leaves it
 //   show_levels, show_help, show_color_help, show_mono_help, show_credits
@@ -49,6 +51,8 @@ struct GameEvents {
     static inline const std::unique_ptr<FEvent> level_start = FEvent::create("level start");
     static inline const std::unique_ptr<FEvent> level_button = FEvent::create("level button");
     static inline const std::unique_ptr<FEvent> rank_changed = FEvent::create("rank changed");
+    static inline const std::unique_ptr<FEvent> free_puzzle_complete =
+        FEvent::create("free puzzle complete");
     static inline const std::unique_ptr<FEvent> complete_closed = FEvent::create("complete closed");
 
     static inline const std::unique_ptr<FEvent> show_levels = FEvent::create("show levels");

@@ -133,7 +133,8 @@ void TOptions::recordStars(std::int32_t level, std::int32_t stars) {
 }
 
 std::int32_t TOptions::onLevelComplete(TLevelScore* score, FEvent*) {
-    if (!score) return 0;
+    // Level 0 is a free puzzle: the profile keeps no stars for it.
+    if (!score || score->level == 0) return 0;
     recordStars(score->level, score->stars);
     _save_profile();
     return 0;

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 // The result of a won level: its number (1..60 monochrome, 1001..1100
-// colour) and the stars left (0..3). The payload of
+// colour, 0 for a free puzzle) and the stars left (0..3). The payload of
 // GameEvents::level_complete; the raiser frees it after the raise.
 class TLevelScore : public ObjectFree {
 public:

@@ -45,6 +45,14 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
             if (cl.error.empty() && (!toInt(v, n) || n < 1 || n > 9999))
                 cl.error = "--level needs a level number from 1 to 9999";
             cl.level = static_cast<std::int32_t>(n);
+            if (cl.error.empty() && !cl.puzzle.empty())
+                cl.error = "--puzzle and --level exclude each other";
+        } else if (arg == "--puzzle") {
+            cl.puzzle = value(i, arg);
+            if (cl.error.empty() && cl.puzzle.empty())
+                cl.error = "--puzzle needs a puzzle code or a file";
+            if (cl.error.empty() && cl.level > 0)
+                cl.error = "--puzzle and --level exclude each other";
         } else if (arg == "--monkey") {
             std::string v = value(i, arg);
             if (cl.error.empty() && (!toInt(v, cl.monkey) || cl.monkey < 0))
@@ -81,6 +89,10 @@ std::string usageText() {
            "  --level N            start straight into level N (1-60 monochrome,\n"
            "                       1001-1100 colour, or a levels/NNNN file of your own\n"
            "                       in the working folder or the data folder)\n"
+           "  --puzzle CODE|FILE   start straight into a free puzzle: the one a puzzle\n"
+           "                       code such as M10x10-E-7KQ2P9 makes, or the one in a\n"
+           "                       level text FILE; a malformed code is reported and\n"
+           "                       the main menu shows\n"
            "  --monkey SEED        play at random from SEED: moves, clicks, drags, the\n"
            "                       wheel, the game's keys and typed text through the\n"
            "                       normal input path, then quit; a frame over 2 s ends\n"

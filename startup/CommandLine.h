@@ -15,6 +15,7 @@ struct CommandLine {
     std::string input_script;      // frame-stamped input fed through the real input path
     std::vector<std::string> demo; // a visual check: its name and arguments
     std::int32_t level = 0;        // start straight into this level
+    std::string puzzle;            // start straight into this free puzzle (code or file)
     std::int64_t monkey = -1;      // the seed of a random-input run (-1: none)
     std::int64_t monkey_events = 5000;
     std::string error; // set when the command line is wrong

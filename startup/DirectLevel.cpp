@@ -24,19 +24,8 @@ public:
         return 0;
     }
 
-    // Straight into a level there is no menu to ask for a name: a first
-    // start plays as the name the new-player dialog proposes, so the
-    // progress and an unfinished level are kept.
-    static void ensurePlayer() {
-        TOptions* options = TOptions::instance();
-        if (!options || !options->haveNoProfiles()) return;
-        if (options->addPlayer(FIRST_PLAYER) < 0) return;
-        options->setPlayer(FIRST_PLAYER);
-        platform::printLine(std::string("No player yet: playing as \"") + FIRST_PLAYER + "\".");
-    }
-
     std::int32_t onFirstFrame() {
-        ensurePlayer();
+        ensureFirstPlayer();
         TGame* game = TGame::instance();
         if (!game) return 0;
         game->show.raise();
@@ -48,6 +37,17 @@ public:
 };
 
 } // namespace
+
+// Straight into a level there is no menu to ask for a name: a first start
+// plays as the name the new-player dialog proposes, so the progress and an
+// unfinished level are kept.
+void ensureFirstPlayer() {
+    TOptions* options = TOptions::instance();
+    if (!options || !options->haveNoProfiles()) return;
+    if (options->addPlayer(FIRST_PLAYER) < 0) return;
+    options->setPlayer(FIRST_PLAYER);
+    platform::printLine(std::string("No player yet: playing as \"") + FIRST_PLAYER + "\".");
+}
 
 void startStraightIntoLevel(std::int32_t level) {
     static DirectLevel direct; // lives for the whole run

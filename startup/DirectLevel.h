@@ -7,3 +7,7 @@
 // the game screen is left. A level that cannot be played is reported on
 // standard output and the main menu shows instead.
 void startStraightIntoLevel(std::int32_t level);
+
+// A very first start that goes straight into play (no menu asks for a
+// name) plays as the name the new-player dialog proposes.
+void ensureFirstPlayer();

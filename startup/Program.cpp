@@ -12,11 +12,13 @@
 #include "platform/Input.h"
 #include "platform/System.h"
 #include "puzzle/LevelText.h"
+#include "puzzle/game/FreePuzzleMaker.h"
 #include "startup/CommandLine.h"
 #include "startup/Demo.h"
 #include "startup/DirectLevel.h"
 #include "startup/Monkey.h"
 #include "startup/Preloader.h"
+#include "startup/PuzzleOption.h"
 
 #include <cstdio>
 #include <limits>
@@ -28,7 +30,8 @@ constexpr const char* kVersion = "1.0.2";
 
 // Starts the game in the fixed start-up order and runs it; with a demo named,
 // the demo's scene takes the place of the game.
-int startGame(const std::vector<std::string>& demo, std::int32_t level, bool scripted, bool timed) {
+int startGame(const std::vector<std::string>& demo, std::int32_t level, const std::string& puzzle,
+              bool scripted, bool timed) {
     APP::initModule();
     platform::setWindowTitle(std::string(kTitle) + " | v " + kVersion);
     // One game per data folder: a second one would save over the first's
@@ -80,7 +83,10 @@ int startGame(const std::vector<std::string>& demo, std::int32_t level, bool scr
         // Scripted and timed runs load everything on their first frame, so
         // that frame numbers mean the same on every machine.
         if (scripted || timed) loader->limit_ms = std::numeric_limits<std::int32_t>::max();
+        // They also finish a free puzzle within the frame that asks for it.
+        FreePuzzleMaker::finish_in_frame = scripted || timed;
         if (level > 0) startStraightIntoLevel(level);
+        if (!puzzle.empty()) startStraightIntoPuzzle(puzzle);
     }
     APP::run();
     return 0;
@@ -151,7 +157,8 @@ int runProgram(int argc, char** argv) {
     APP::screenshot_path = cl.screenshot;
     const bool monkey = cl.monkey >= 0;
     if (monkey && !startMonkey(cl)) return 2;
-    int rc = startGame(cl.demo, cl.level, monkey || !cl.input_script.empty(), cl.frames > 0);
+    int rc =
+        startGame(cl.demo, cl.level, cl.puzzle, monkey || !cl.input_script.empty(), cl.frames > 0);
     if (monkey)
         platform::printLine("monkey: seed " + std::to_string(cl.monkey) + ", " +
                             std::to_string(platform::scriptedEventsFed()) + " of " +

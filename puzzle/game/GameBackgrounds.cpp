@@ -48,7 +48,7 @@ TSprite* GameBackgrounds::load_picture() {
 std::int32_t GameBackgrounds::onReset(TIntBox* level, FEvent*) {
     finishFades();
     if (!level || !GameModule::game) return 0;
-    const std::int32_t page = backgroundPageOf(level->_value);
+    const std::int32_t page = GameModule::game->backgroundPage(level->_value);
     if (page == _page && _current) return 0;
     FEvent* update = GameModule::game->update.get();
     _previous = _current;

@@ -10,19 +10,25 @@
 #include "framework/shell/APP.h"
 #include "framework/tweens/Alpha.h"
 #include "framework/tweens/TweenMaker.h"
+#include "persist/FreePuzzleScore.h"
 #include "persist/GameEvents.h"
 #include "persist/TOptions.h"
 #include "platform/System.h"
 #include "puzzle/CellSkin.h"
 #include "puzzle/LevelText.h"
+#include "puzzle/LevelTitle.h"
 #include "puzzle/TLevelScore.h"
 #include "puzzle/board/TBoard.h"
+#include "puzzle/freeplay/FreePuzzle.h"
 #include "puzzle/game/BarColors.h"
 #include "puzzle/game/BarStars.h"
+#include "puzzle/game/FreePuzzleLabel.h"
+#include "puzzle/game/FreePuzzleMaker.h"
 #include "puzzle/game/GameBackgrounds.h"
 #include "puzzle/game/GameModule.h"
 #include "puzzle/game/HideBoard.h"
 #include "puzzle/game/LevelChoice.h"
+#include "puzzle/game/LevelLocation.h"
 #include "puzzle/game/LevelProgress.h"
 #include "puzzle/game/Sidebar.h"
 #include "screens/ingame/DlgComplete.h"
@@ -99,6 +105,8 @@ TGame* TGame::create() {
     TBoard::create(game->nodeGUI, game->lyrBoard, &game->_board_link);
     GameBackgrounds::Create();
     HideBoard::create(game);
+    game->_label = std::make_unique<FreePuzzleLabel>(game);
+    game->_maker = std::make_unique<FreePuzzleMaker>(game);
     GameModule::sidebar->bar_colors->onAppStart();
     game->setLevelProgress(GameModule::level_selection);
     // The dialogs come last: they bind the sidebar's buttons and sit above
@@ -120,6 +128,8 @@ void TGame::destroy() {
     freeAndNull(GameModule::ingame_menu);
     freeAndNull(GameModule::dlg_failed);
     freeAndNull(GameModule::dlg_complete);
+    game->_maker.reset();
+    game->_label.reset();
     if (HideBoard* view = HideBoard::instance()) view->free();
     if (GameBackgrounds* backgrounds = GameBackgrounds::instance()) backgrounds->free();
     // Every tween of the game's makers goes now.
@@ -153,6 +163,7 @@ void TGame::destroy() {
     freeAndNull(game->_empty_color);
     for (OptionalInt*& value : game->_fill_color)
         freeAndNull(value);
+    game->_free.reset();
     GameModule::game = nullptr;
     _instance.reset();
 }
@@ -167,7 +178,7 @@ std::string TGame::int2str(std::int32_t n, std::int32_t width) {
 }
 
 std::int32_t TGame::playLevel(std::int32_t level, std::int32_t stage) {
-    if (level == _level_num && _is_shown) {
+    if (!_free && level == _level_num && _is_shown) {
         startPlay();
         return 1;
     }
@@ -178,6 +189,7 @@ std::int32_t TGame::playLevel(std::int32_t level, std::int32_t stage) {
         reportUnplayable(level);
         return 0;
     }
+    _free.reset();
     _level_name = std::to_string(level);
     _level_num = level;
     _stage_num = stage;
@@ -196,6 +208,44 @@ std::int32_t TGame::playLevel(std::int32_t level, std::int32_t stage) {
     }
     startPlay();
     return 1;
+}
+
+std::int32_t TGame::playFreePuzzle(const FreePuzzle& puzzle) {
+    const LevelText& text = puzzle.level;
+    const bool has_picture = std::any_of(text.cells.begin(), text.cells.end(), [](const auto& row) {
+        return std::any_of(row.begin(), row.end(),
+                           [](std::int32_t v) { return v != LevelText::EMPTY; });
+    });
+    if (!has_picture) {
+        platform::printLine("Puzzle \"" + puzzle.label() +
+                            "\" has no picture; nothing was started");
+        return 0;
+    }
+    // The unfinished numbered level goes into the profile before its board
+    // is replaced; from now on the profile keeps that record as it is.
+    if (!_free && _is_shown && !_level_end && TOptions::instance())
+        GameEvents::save_options->raise();
+    auto next = std::make_unique<FreePuzzle>(puzzle);
+    _free = std::move(next);
+    _level_name = _free->title;
+    _level_num = text.isColor ? FREE_COLOR_NUMBER : FREE_MONO_NUMBER;
+    _stage_num = text.isColor ? 1 : 0;
+    _is_shown = 1;
+    _decode_level(text);
+    _load_level_data();
+    if (TBoard* board = TBoard::instance(); board && _multicolor) board->selectLayerNum(0);
+    startPlay();
+    return 1;
+}
+
+std::int32_t TGame::backgroundPage(std::int32_t level_number) const {
+    if (_free) return freePuzzleBackgroundPage(*_free, BACKGROUND_PAGES);
+    return backgroundPageOf(level_number);
+}
+
+std::string TGame::levelTitle() const {
+    if (_free) return "Puzzle " + _free->title;
+    return level_title::title(_level_num, _level_name);
 }
 
 void TGame::_decode_level(const LevelText& text) {
@@ -282,6 +332,20 @@ void TGame::load_state(LevelSerializer* state) {
     if (TBoard* board = TBoard::instance()) board->load_state(state);
 }
 
+std::int32_t TGame::playOnAfterWin() {
+    if (_free) {
+        // Another puzzle made like the one won; a puzzle from a file has
+        // none, so the free-play page of the level selection comes instead.
+        if (_free->request && _maker) {
+            _maker->make(FreePuzzleMaker::another(*_free->request));
+            return 1;
+        }
+        GameEvents::show_levels->raise();
+        return 0;
+    }
+    return playNextLevel();
+}
+
 std::int32_t TGame::playNextLevel() {
     return playLevel(_next_level, _next_level <= LAST_MONO_NUMBER ? 0 : 1);
 }
@@ -295,6 +359,11 @@ void TGame::setNextLevel(std::int32_t level) {
 }
 
 std::int32_t TGame::replayLevel() {
+    if (_free) {
+        _is_shown = 0;
+        const FreePuzzle again = *_free;
+        return playFreePuzzle(again);
+    }
     resetRecord();
     _is_shown = 0;
     setNextLevel(_level_num);
@@ -335,6 +404,11 @@ std::int32_t TGame::BoardLink::starsLeft() const {
 std::int32_t TGame::onLevelComplete(ObjectFree* score, FEvent*) {
     _level_end = 1;
     _is_shown = 0;
+    if (_free) {
+        const auto* result = dynamic_cast<const TLevelScore*>(score);
+        freePuzzleWon(result ? result->stars : 0);
+        return 0;
+    }
     resetRecord();
     LevelProgress* progress = levelProgress();
     if (!progress) return 0;
@@ -344,24 +418,34 @@ std::int32_t TGame::onLevelComplete(ObjectFree* score, FEvent*) {
     return 0;
 }
 
+void TGame::freePuzzleWon(std::int32_t stars) {
+    const FreePuzzle& puzzle = *_free;
+    FreePuzzleScore* score = FreePuzzleScore::create(
+        puzzle.label(), puzzle.code.empty(), puzzle.level.width, puzzle.level.height, stars);
+    GameEvents::free_puzzle_complete->raise(score);
+    score->free();
+}
+
 std::int32_t TGame::onLevelFailed(ObjectFree*, FEvent*) {
     _level_end = 1;
     _is_shown = 0;
-    resetRecord();
+    if (!_free) resetRecord();
     return 0;
 }
 
 bool TGame::canPlay(std::int32_t level) const {
-    if (level == _level_num && _is_shown) return true;
+    if (!_free && level == _level_num && _is_shown) return true;
     if (loadLevelText(level)) return true;
     reportUnplayable(level);
     return false;
 }
 
 void TGame::reportUnplayable(std::int32_t level) const {
-    platform::printLine("Level " + std::to_string(level) + " cannot be played; " +
-                        (_is_shown ? "level " + std::to_string(_level_num) + " goes on"
-                                   : std::string("nothing was started")));
+    platform::printLine(
+        "Level " + std::to_string(level) + " cannot be played; " +
+        (_is_shown ? (_free ? "puzzle " + _free->label() : "level " + std::to_string(_level_num)) +
+                         " goes on"
+                   : std::string("nothing was started")));
 }
 
 std::int32_t TGame::onClickLevelButton(ObjectFree* button, FEvent*) {

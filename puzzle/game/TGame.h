@@ -13,6 +13,8 @@
 
 class BarStars;
 class BTween;
+class FreePuzzleLabel;
+class FreePuzzleMaker;
 class FHandler;
 class LevelProgress;
 class OptionalInt;
@@ -21,6 +23,7 @@ class TCell;
 class TIntBox;
 class TSprite;
 class TweenMaker;
+struct FreePuzzle;
 struct LevelText;
 
 // The game screen and the controller of the level in play. It loads a level
@@ -29,6 +32,10 @@ struct LevelText;
 // profile left unfinished, chooses the level offered next after a win, and
 // owns the per-level events through which the board, the sidebar, the
 // dialogs and the audio talk about play.
+//
+// Besides the numbered levels it plays free puzzles (playFreePuzzle): the
+// same screen, lanterns, fairies and stars, but no profile stars and no
+// saved unfinished level; a win raises GameEvents::free_puzzle_complete.
 //
 // One game exists (TGame::instance(), also GameModule::game). It is a screen
 // node under the application's root, in the screen layer; its layers, back
@@ -39,6 +46,14 @@ public:
     static constexpr std::int32_t NUM_COLORS = 61;
     // Levels above this number are colour levels.
     static constexpr std::int32_t LAST_MONO_NUMBER = 100;
+    // The level numbers the level-reset listeners see while a free puzzle is
+    // in play: no level of either set has them, and they lie on the
+    // monochrome and the colour side of LAST_MONO_NUMBER, by which the
+    // sidebar tells the kinds apart. A free puzzle's win scores level 0.
+    static constexpr std::int32_t FREE_MONO_NUMBER = 0;
+    static constexpr std::int32_t FREE_COLOR_NUMBER = 1000;
+    // The background pictures "bgn_0" .. "bgn_7".
+    static constexpr std::int32_t BACKGROUND_PAGES = 8;
 
     // Builds the single game with its board, sidebar and saved level record
     // (bound into the profile when the options store exists).
@@ -54,7 +69,30 @@ public:
     // level without an embedded text or a plain file (or whose text cannot
     // be played) is reported on standard output and changes nothing: 0.
     std::int32_t playLevel(std::int32_t level, std::int32_t stage);
+    // Plays a puzzle that is no numbered level; 1 when it is in play. An
+    // unfinished numbered level is saved in the profile first, and the saved
+    // record is left alone while free puzzles play. A puzzle whose grid is
+    // empty changes nothing: 0.
+    std::int32_t playFreePuzzle(const FreePuzzle& puzzle);
+    // The free puzzle in play, or null while a numbered level plays.
+    const FreePuzzle* freePuzzle() const { return _free.get(); }
+    // Makes the free puzzles that NEXT and the level selection ask for.
+    FreePuzzleMaker* puzzleMaker() const { return _maker.get(); }
+    // The free puzzle's name and its Copy button on the game screen.
+    FreePuzzleLabel* puzzleLabel() const { return _label.get(); }
+    // The background page shown for a level reset of `level_number`: the
+    // free puzzle's own while one is in play.
+    std::int32_t backgroundPage(std::int32_t level_number) const;
+    // How the level in play is named: "Level 12: Dragon", "Puzzle
+    // M10x10-E-7KQ2P9".
+    std::string levelTitle() const;
+    // Plays the numbered level offered next (the level selection, the main
+    // menu's Play), whatever was played last.
     std::int32_t playNextLevel();
+    // NEXT after a win: the level offered next, or after a free puzzle a new
+    // one made like it (a puzzle from a file has none: the level selection
+    // shows instead).
+    std::int32_t playOnAfterWin();
     void setNextLevel(std::int32_t level);
     std::int32_t replayLevel();
     void load_state(LevelSerializer* state);
@@ -88,8 +126,10 @@ public:
     // --- the saved level record's questions
     std::int32_t levelNum() const override { return _level_num; }
     std::int32_t nextLevel() const override { return _next_level; }
-    std::int32_t levelEnd() const override { return _level_end; }
-    std::int32_t isShown() const override { return _is_shown; }
+    // While a free puzzle plays, nothing is in play as far as the saved
+    // record is concerned: it keeps what the profile holds.
+    std::int32_t levelEnd() const override { return _free ? 0 : _level_end; }
+    std::int32_t isShown() const override { return _free ? 0 : _is_shown; }
     std::int32_t isStarExist(std::int32_t index) const override;
     std::int32_t mistakes_capacity() const override;
     std::int32_t isMistake(std::int32_t index) const override;
@@ -141,7 +181,7 @@ private:
         FEvent* failedEvent() override { return &_game->failed; }
         TweenMaker* tweener() override;
         TweenMaker* tweener2() override;
-        std::int32_t levelNumber() const override { return _game->_level_num; }
+        std::int32_t levelNumber() const override { return _game->_free ? 0 : _game->_level_num; }
         std::int32_t starsLeft() const override;
 
     private:
@@ -156,6 +196,8 @@ private:
     bool canPlay(std::int32_t level) const;
     void reportUnplayable(std::int32_t level) const;
     void resetRecord();
+    // A free puzzle's win: its score event, nothing in the profile.
+    void freePuzzleWon(std::int32_t stars);
     // The fade of the game screen; `_fade` is cleared when it is freed.
     void fade(float from, float to, float sec, bool hide_at_end);
     std::int32_t onFadeFree(ObjectFree* sender, FEvent* event);
@@ -166,6 +208,9 @@ private:
     BoardLink _board_link{this};
     LevelProgress* _progress = nullptr;
     std::unique_ptr<LevelProgress> _profile_progress;
+    std::unique_ptr<FreePuzzle> _free;
+    std::unique_ptr<FreePuzzleMaker> _maker;
+    std::unique_ptr<FreePuzzleLabel> _label;
     BTween* _fade = nullptr;
     // Set while destroy() takes the game down.
     bool _tearing_down = false;

@@ -17,6 +17,7 @@
 #include "puzzle/TLevelScore.h"
 #include "puzzle/board/TBoard.h"
 #include "puzzle/board/TCell.h"
+#include "puzzle/freeplay/FreePuzzle.h"
 #include "puzzle/game/BarErrors.h"
 #include "puzzle/game/BarHints.h"
 #include "puzzle/game/GameModule.h"
@@ -228,7 +229,10 @@ std::int32_t DlgComplete::onLevelComplete(ObjectFree* score, FEvent*) {
     if (!result) return 0;
     _score_level = result->level;
     _score_stars = result->stars;
-    result_dialog::reportResult("complete", result->level, _game->_level_name, result->stars);
+    if (const FreePuzzle* puzzle = _game->freePuzzle())
+        result_dialog::reportPuzzleResult("complete", puzzle->label(), result->stars);
+    else
+        result_dialog::reportResult("complete", result->level, _game->_level_name, result->stars);
     // Not inside the stroke that won the level: on the game's next frame.
     _game->update->queueUnique_<&DlgComplete::onShowRequest>(this, nullptr, 1);
     return 0;
@@ -332,7 +336,7 @@ std::int32_t DlgComplete::onLeave() {
 
 std::int32_t DlgComplete::onBnContinue() {
     hide.raise(this);
-    _game->playNextLevel();
+    _game->playOnAfterWin();
     return 0;
 }
 

@@ -6,6 +6,7 @@
 #include "framework/input/KeyCode.h"
 #include "framework/resources/TRes.h"
 #include "persist/GameEvents.h"
+#include "puzzle/freeplay/FreePuzzle.h"
 #include "puzzle/game/TGame.h"
 #include "screens/ingame/ResultDialogParts.h"
 #include "widgets/buttons/PowerButton.h"
@@ -80,7 +81,10 @@ void DlgFailed::free() {
 }
 
 std::int32_t DlgFailed::onLevelFailed(ObjectFree*, FEvent*) {
-    result_dialog::reportResult("lost", _game->_level_num, _game->_level_name, 0);
+    if (const FreePuzzle* puzzle = _game->freePuzzle())
+        result_dialog::reportPuzzleResult("lost", puzzle->label(), 0);
+    else
+        result_dialog::reportResult("lost", _game->_level_num, _game->_level_name, 0);
     // Not inside the stroke that lost the level: on the game's next frame.
     _game->update->queueUnique_<&DlgFailed::onShowRequest>(this, nullptr, 1);
     return 0;

@@ -12,7 +12,6 @@
 #include "framework/tweens/TweenMaker.h"
 #include "persist/GameEvents.h"
 #include "persist/TOptions.h"
-#include "puzzle/LevelTitle.h"
 #include "puzzle/game/GameModule.h"
 #include "puzzle/game/Sidebar.h"
 #include "puzzle/game/TGame.h"
@@ -88,8 +87,7 @@ std::int32_t DlgIngameMenu::onShow(ObjectFree* sender, FEvent* event) {
     _quiet = true;
     option_controls::showStoredOptions(bn_music, bn_sound, bn_autocross, vol_music, vol_sound);
     _quiet = false;
-    if (_level_fld && _game)
-        _level_fld->text(level_title::title(_game->_level_num, _game->_level_name));
+    if (_level_fld && _game) _level_fld->text(_game->levelTitle());
     onResize();
     return 0;
 }

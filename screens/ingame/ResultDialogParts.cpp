@@ -61,4 +61,9 @@ void reportResult(const char* outcome, std::int32_t level, const std::string& na
                         std::to_string(stars) + (stars == 1 ? " star" : " stars"));
 }
 
+void reportPuzzleResult(const char* outcome, const std::string& puzzle, std::int32_t stars) {
+    platform::printLine("Puzzle \"" + puzzle + "\" " + outcome + ": " + std::to_string(stars) +
+                        (stars == 1 ? " star" : " stars"));
+}
+
 } // namespace result_dialog

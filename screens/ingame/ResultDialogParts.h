@@ -45,5 +45,7 @@ void freeChildrenOf(DisplayObjectContainer* layer);
 // "Level 1 "Tree" complete: 3 stars" on standard output.
 void reportResult(const char* outcome, std::int32_t level, const std::string& name,
                   std::int32_t stars);
+// "Puzzle "M10x10-E-7KQ2P9" complete: 3 stars" for a free puzzle.
+void reportPuzzleResult(const char* outcome, const std::string& puzzle, std::int32_t stars);
 
 } // namespace result_dialog

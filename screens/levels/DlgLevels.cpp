@@ -14,6 +14,7 @@
 #include "platform/Graphics.h"
 #include "puzzle/game/GameModule.h"
 #include "puzzle/game/TGame.h"
+#include "screens/levels/FreePlayPage.h"
 #include "screens/levels/LevelButton.h"
 #include "screens/levels/TabControl.h"
 #include "widgets/buttons/PN_TabBtn.h"
@@ -31,7 +32,8 @@ namespace {
 constexpr float CAPTION_Y = -362.0f;
 constexpr float BUTTONS_Y = 304.0f;
 constexpr float SIDE_BUTTON_X = 232.0f;
-constexpr float MODE_TAB_X = 98.0f;
+constexpr float MODE_TAB_X = 188.0f;
+constexpr std::int32_t MODE_MONO = 0, MODE_COLOR = 1, MODE_FREE = 2, MODES = 3;
 // The mode tabs sit this far below the window's top edge.
 constexpr float MODE_TAB_BELOW_TOP = 135.0f;
 constexpr float MODE_TAB_ALPHA_CHECK = 0.07f;
@@ -58,6 +60,7 @@ DlgLevels* DlgLevels::create() {
     dlg->_img_bn_tab_bonus_locked = res.image("bn-level-tab-locked");
     dlg->_img_tab_mode_lt = res.image("button-tab-lt-190x42");
     dlg->_img_tab_mode_rt = res.image("button-tab-rt-190x42");
+    dlg->_img_tab_mode_mid = res.image("button-tab-mid-190x42");
     dlg->_img_tab_button = res.image("bn-level-tab");
     dlg->_fnt_tab_btn = res.font("button_24");
     dlg->_img_bn_big = res.image("button-a");
@@ -166,20 +169,25 @@ void DlgLevels::buildModes() {
     const float top = _img_dlg ? _img_dlg->handleY() : 360.0f;
     const float tab_y = MODE_TAB_BELOW_TOP - top;
     bn_mono = modeTab(_img_tab_mode_lt, -MODE_TAB_X, tab_y);
-    bn_color = modeTab(_img_tab_mode_rt, MODE_TAB_X, tab_y);
+    bn_color = modeTab(_img_tab_mode_mid, 0, tab_y);
+    bn_free = modeTab(_img_tab_mode_rt, MODE_TAB_X, tab_y);
     Node* mono_page = tab_set->addTab(bn_mono);
     Node* color_page = tab_set->addTab(bn_color);
+    Node* free_page = tab_set->addTab(bn_free);
 
     // The balloons are placed by the tab pictures, before the labels join
     // them.
     TGui* gui = TGui::create();
-    gui->btn_hint_left(bn_mono, _backing, "Monochrome", "Press Tab key to toggle", 22);
-    gui->btn_hint_right(bn_color, _backing, "Colored", "Press Tab key to toggle", -2);
+    gui->btn_hint_left(bn_mono, _backing, "Monochrome", "Press Tab key to switch", 22);
+    gui->btn_hint_btm(bn_color, _backing, "Colored", "Press Tab key to switch");
+    gui->btn_hint_right(bn_free, _backing, "Endless new puzzles", "Press Tab key to switch", -2);
     labelModeTab(bn_mono, "Classic Picross");
     labelModeTab(bn_color, "Color Mosaic");
+    labelModeTab(bn_free, "Free Play");
 
-    for (Node* page : {mono_page, color_page}) {
-        const TabButton* tab = page == mono_page ? bn_mono : bn_color;
+    for (Node* page : {mono_page, color_page, free_page}) {
+        const TabButton* tab =
+            page == mono_page ? bn_mono : (page == color_page ? bn_color : bn_free);
         // A mode page grows out of its tab and shrinks back into it.
         BTween* show_tween = _tw->autoFree(0)
                                  ->pack()
@@ -206,6 +214,7 @@ void DlgLevels::buildModes() {
     buildLevelTabs(tab_mono_levels, NUM_MONO_LEVELS / LEVELS_PER_TAB, false, btns_mono_level);
     tab_color_levels = TabControl::Create(color_page);
     buildLevelTabs(tab_color_levels, NUM_COLOR_LEVELS / LEVELS_PER_TAB, true, btns_color_level);
+    free_play = std::make_unique<FreePlayPage>(this, free_page);
 }
 
 void DlgLevels::buildLevelTabs(TabControl* tabs, std::int32_t count, bool colored,
@@ -287,12 +296,13 @@ void DlgLevels::free() {
         set->clear();
     }
     levels_bnts = &btns_mono_level;
+    free_play.reset();
     for (TabControl** control : {&tab_mono_levels, &tab_color_levels, &tab_set})
         if (*control) {
             (*control)->Free();
             *control = nullptr;
         }
-    bn_mono = bn_color = nullptr;
+    bn_mono = bn_color = bn_free = nullptr;
     for (Button** button : {&bn_continue, &bn_menu, &bn_cancel})
         freeAndNull(*button);
     _caption_fld = nullptr;
@@ -312,6 +322,10 @@ std::int32_t DlgLevels::onShow(ObjectFree* sender, FEvent* event) {
 }
 
 std::int32_t DlgLevels::onBnLevels() {
+    // Leaving a free puzzle comes back to the free-play page.
+    if (const TGame* game = TGame::instance(); game && game->freePuzzle())
+        tab_set->selectPageAt(MODE_FREE);
+    if (free_play) free_play->refresh();
     show.raise(this);
     return 0;
 }
@@ -342,20 +356,23 @@ std::int32_t DlgLevels::onClickLevelButton(ObjectFree*, FEvent*) {
 }
 
 std::int32_t DlgLevels::onShowLevelsSet(ObjectFree* page, FEvent*) {
-    levels_bnts = page == tab_set->getPageAt(1) ? &btns_color_level : &btns_mono_level;
+    // The free-play page leaves the shown set as it was.
+    if (page == tab_set->getPageAt(MODE_COLOR)) levels_bnts = &btns_color_level;
+    if (page == tab_set->getPageAt(MODE_MONO)) levels_bnts = &btns_mono_level;
+    if (page == tab_set->getPageAt(MODE_FREE) && free_play) free_play->refresh();
     return 0;
 }
 
 // --- keys
 
 std::int32_t DlgLevels::onKeyTAB() {
-    tab_set->selectPageAt(isColored() ? 0 : 1);
+    tab_set->selectPageAt((tab_set->index() + 1) % MODES);
     return 0;
 }
 
 std::int32_t DlgLevels::onKeyDown(ObjectFree* data, FEvent*) {
     const auto* key = dynamic_cast<const KeyboardEvent*>(data);
-    if (!key) return 0;
+    if (!key || isFreePlay()) return 0;
     TabControl* tabs = isColored() ? tab_color_levels : tab_mono_levels;
     const std::int32_t last = tabs->num() - 1;
     const std::int32_t code = key->keyCode;
@@ -421,7 +438,11 @@ void DlgLevels::openFromProfile(std::vector<LevelButton*>& buttons, TabControl* 
 // --- progress
 
 std::int32_t DlgLevels::isColored() const {
-    return tab_set && tab_set->index() == 1 ? 1 : 0;
+    return tab_set && tab_set->index() == MODE_COLOR ? 1 : 0;
+}
+
+bool DlgLevels::isFreePlay() const {
+    return tab_set && tab_set->index() == MODE_FREE;
 }
 
 const std::vector<LevelButton*>& DlgLevels::otherSet() const {
@@ -482,7 +503,8 @@ void DlgLevels::selectLevel(std::int32_t index) {
     if (!button) return;
     if (current_level_btn) current_level_btn->sparkle(false);
     const bool colored = index >= FIRST_COLOR_LEVEL;
-    if (colored != (isColored() != 0)) tab_set->selectPageAt(colored ? 1 : 0);
+    const std::int32_t mode = colored ? MODE_COLOR : MODE_MONO;
+    if (tab_set->index() != mode) tab_set->selectPageAt(mode);
     const std::int32_t in_set = colored ? index - FIRST_COLOR_LEVEL : index;
     current_level_btn = button;
     button->sparkle(true);

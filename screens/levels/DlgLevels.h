@@ -8,12 +8,14 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 class BitmapFont;
 class Button;
 class FHandler;
+class FreePlayPage;
 class KeyClick;
 class LevelButton;
 class TSprite;
@@ -25,9 +27,10 @@ namespace platform {
 class Image;
 }
 
-// The level selection ("SELECT LEVEL"): two mode pages, "Classic Picross"
+// The level selection ("SELECT LEVEL"): three mode pages, "Classic Picross"
 // (60 monochrome levels) and "Color Mosaic" (100 colour levels), each with a
-// row of numbered tabs of twenty level buttons. Levels open one after
+// row of numbered tabs of twenty level buttons, and "Free Play" (generated
+// and imported puzzles, see FreePlayPage). Levels open one after
 // another as the player wins them; the level offered next sparkles.
 //
 // One dialog exists (create() makes it once, over every screen in the
@@ -36,7 +39,8 @@ class Image;
 // plays the level offered, Menu leaves the game screen for the main menu,
 // Cancel (Esc) closes. Keys on a mode page: digits and keypad digits pick a
 // tab, Page Up / End / Up the last, Page Down / Home / Down the first, Left
-// and Right the neighbours; Tab toggles the modes.
+// and Right the neighbours; Tab cycles the three modes. The level selection
+// asked for while a free puzzle is in play opens on Free Play.
 //
 // While shown it takes all input; the screens below keep animating.
 class DlgLevels : public ModalNode, public LevelProgress {
@@ -79,6 +83,8 @@ public:
     void selectLevel(std::int32_t index) override;
     void noteScore(std::int32_t level, std::int32_t stars) override;
     std::int32_t isColored() const;
+    // Whether the Free Play page is shown.
+    bool isFreePlay() const;
     // (page, slot) of a level identifier: twenty to a page, colour pages
     // after the three monochrome ones.
     static LevelLocation getLocationIndex(std::int32_t level);
@@ -93,6 +99,7 @@ public:
     platform::Image* _img_bn_tab_bonus_locked = nullptr;
     platform::Image* _img_tab_mode_lt = nullptr;
     platform::Image* _img_tab_mode_rt = nullptr;
+    platform::Image* _img_tab_mode_mid = nullptr;
     platform::Image* _img_tab_button = nullptr;
     BitmapFont* _fnt_tab_btn = nullptr;
     platform::Image* _img_bn_big = nullptr;
@@ -111,6 +118,8 @@ public:
     Button* bn_cancel = nullptr;
     TabButton* bn_mono = nullptr;
     TabButton* bn_color = nullptr;
+    TabButton* bn_free = nullptr;
+    std::unique_ptr<FreePlayPage> free_play;
     TabControl* tab_set = nullptr;
     TabControl* tab_mono_levels = nullptr;
     TabControl* tab_color_levels = nullptr;

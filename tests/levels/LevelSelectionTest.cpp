@@ -159,7 +159,7 @@ TEST_F(LevelSelection, KeysPickTheNumberedTabOfTheShownMode) {
     }
 }
 
-TEST_F(LevelSelection, TabTogglesTheModesAndTheShownSetFollows) {
+TEST_F(LevelSelection, TabCyclesTheThreeModesAndTheShownSetFollows) {
     showDialog();
     dlg->tab_set->selectPageAt(0);
     EXPECT_EQ(dlg->isColored(), 0);
@@ -170,7 +170,18 @@ TEST_F(LevelSelection, TabTogglesTheModesAndTheShownSetFollows) {
     EXPECT_TRUE(dlg->bn_color->isSelected());
     EXPECT_FALSE(dlg->bn_mono->isSelected());
     pressKey(KeyCode::TAB);
+    EXPECT_TRUE(dlg->isFreePlay());
     EXPECT_EQ(dlg->isColored(), 0);
+    EXPECT_TRUE(dlg->bn_free->isSelected());
+    // Free Play asks nothing of the level sets: the shown set stays.
+    EXPECT_EQ(dlg->levels_bnts, &dlg->btns_color_level);
+    // The digit keys pick no level tab there.
+    const std::int32_t colour_tab = dlg->tab_color_levels->index();
+    pressKey(KeyCode::C3);
+    EXPECT_EQ(dlg->tab_color_levels->index(), colour_tab);
+    pressKey(KeyCode::TAB);
+    EXPECT_EQ(dlg->isColored(), 0);
+    EXPECT_FALSE(dlg->isFreePlay());
     EXPECT_TRUE(dlg->bn_mono->isSelected());
     EXPECT_FALSE(dlg->bn_color->isSelected());
 }

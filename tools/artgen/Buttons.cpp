@@ -58,16 +58,25 @@ Canvas bigButtonMask(int w, int h, float mx, float my) {
     return c;
 }
 
-// The two halves of the mode switch: rounded on the outer side, nearly square
-// where they meet. Frames: unselected normal, over, pressed, pressed-out, then
-// the selected look.
-std::vector<Canvas> modeTab(bool left) {
+// Where a piece of the mode switch sits: the outer pieces are rounded on
+// their outer side, every side where pieces meet is nearly square.
+enum class TabSide { Left, Middle, Right };
+
+// A piece of the mode switch. Frames: unselected normal, over, pressed,
+// pressed-out, then the selected look.
+std::vector<Canvas> modeTab(TabSide side) {
     const int w = 190, h = 42;
     std::vector<Canvas> frames;
     auto shapeFor = [&](float margin) {
-        float bw = w - margin - 2, bh = h - 2 * margin - 2;
-        float cx = left ? margin + bw / 2 : w - margin - bw / 2;
+        float bh = h - 2 * margin - 2;
         float outer = bh / 2, innerR = 6;
+        if (side == TabSide::Middle) {
+            float bw = w - 4;
+            return roundedBox4(w / 2.0f, margin + bh / 2, bw, bh, innerR, innerR, innerR, innerR);
+        }
+        const bool left = side == TabSide::Left;
+        float bw = w - margin - 2;
+        float cx = left ? margin + bw / 2 : w - margin - bw / 2;
         return left ? roundedBox4(cx, margin + bh / 2, bw, bh, outer, innerR, innerR, outer)
                     : roundedBox4(cx, margin + bh / 2, bw, bh, innerR, outer, outer, innerR);
     };
@@ -95,8 +104,11 @@ std::vector<Picture> drawTextButtons() {
     out.push_back(strip("button-a", fourStates(250, 66, 12, 5, true)));
     out.push_back(single("button-a-mask", bigButtonMask(250, 66, 12, 5)));
     out.push_back(strip("button-a-170x42", fourStates(170, 42, 3, 3, false)));
-    out.push_back(strip("button-tab-lt-190x42", modeTab(true)));
-    out.push_back(strip("button-tab-rt-190x42", modeTab(false)));
+    // The small plate of the free-play page's Copy, Paste and Play buttons.
+    out.push_back(strip("button-a-104x38", fourStates(104, 38, 3, 3, false)));
+    out.push_back(strip("button-tab-lt-190x42", modeTab(TabSide::Left)));
+    out.push_back(strip("button-tab-mid-190x42", modeTab(TabSide::Middle)));
+    out.push_back(strip("button-tab-rt-190x42", modeTab(TabSide::Right)));
     return out;
 }
 
