@@ -56,6 +56,7 @@ FreePlayProgress FreePlayProgress::loadFrom(const std::string& path) {
 
 void FreePlayProgress::noteSolved(FreePuzzleKind kind, std::int32_t width, std::int32_t height) {
     if (!countedSize(width, height)) return;
+    if (kind != FreePuzzleKind::Monochrome && kind != FreePuzzleKind::Color) return;
     std::int32_t& count = _solved[{static_cast<std::int32_t>(kind), width, height}];
     if (count < INT32_MAX) ++count;
 }

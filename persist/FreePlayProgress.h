@@ -53,7 +53,8 @@ public:
     static std::string pathFor(const std::string& dataFolder, const std::string& player);
 
     // One more puzzle of `kind` and that size solved; sizes outside
-    // 1 x 1 .. MAX_WIDTH x MAX_HEIGHT are not counted.
+    // 1 x 1 .. MAX_WIDTH x MAX_HEIGHT, and values that are no kind, are not
+    // counted.
     void noteSolved(FreePuzzleKind kind, std::int32_t width, std::int32_t height);
     std::int32_t solvedCount(FreePuzzleKind kind, std::int32_t width, std::int32_t height) const;
     std::int32_t solvedCount(FreePuzzleKind kind) const;

@@ -135,6 +135,14 @@ std::vector<std::int32_t> readClue(std::string_view text, std::int32_t line) {
     return groups;
 }
 
+// A goal may be spaced out ("0110 1001") to show its rows.
+std::string withoutSpaces(std::string_view text) {
+    std::string out;
+    for (char c : text)
+        if (!isSpace(c)) out += c;
+    return out;
+}
+
 bool isComment(std::string_view text) {
     return !text.empty() && text.front() == '#';
 }
@@ -268,20 +276,24 @@ private:
             fail(Kind::Malformed, line,
                  "a second \"goal\" (the first is on line " + std::to_string(_puzzle.goalLine) +
                      ")");
-        std::string goal(unquoted(value));
+        std::string goal = withoutSpaces(unquoted(value));
         if (goal.empty()) {
-            // The picture on the lines that follow, one row each.
+            // The picture on the lines that follow: row by row, or all of it
+            // on the first.
             if (_heightLine == 0)
                 fail(Kind::Malformed, line,
                      "\"goal\" rows before \"height\", which says how many follow");
             checkSize(line);
+            const std::size_t cells =
+                _widthLine > 0 ? static_cast<std::size_t>(_puzzle.width) * _puzzle.height : 0;
             for (std::int32_t y = 0; y < _puzzle.height; ++y) {
+                if (cells > 0 && goal.size() >= cells) break;
                 const TextLine* row = nextContentLine();
                 if (!row)
                     fail(Kind::Malformed, _lines.back().number,
                          "the file ends after " + std::to_string(y) + " of " +
                              std::to_string(_puzzle.height) + " goal rows");
-                goal += unquoted(trimmed(row->text));
+                goal += withoutSpaces(unquoted(trimmed(row->text)));
             }
         }
         for (char c : goal)

@@ -81,6 +81,7 @@ TEST_F(FreePlay, StarsKeepTheBestAndValuesStayInRange) {
 
     for (auto [w, h] : {std::pair{0, 5}, {21, 5}, {5, 16}, {-1, -1}})
         progress.noteSolved(FreePuzzleKind::Monochrome, w, h);
+    progress.noteSolved(static_cast<FreePuzzleKind>(7), 5, 5); // no kind: would damage the file
     EXPECT_EQ(progress.solvedCount(FreePuzzleKind::Monochrome), 0);
 
     progress.setLastChoices({static_cast<FreePuzzleKind>(7), 99, -3, 0, 5});

@@ -178,15 +178,27 @@ TEST(ImportedPuzzle, CluesAloneAreSolvedForTheirPicture) {
               (std::vector<std::string>{"..#.", "..##", "####", "..#."}));
 }
 
-TEST(ImportedPuzzle, GoalRowsOnTheirOwnLinesAndSpacedClues) {
-    // No title: the file name without its ending names it. Clue numbers
-    // apart by spaces, an empty line for an empty row, goal rows below "goal".
-    const std::string text = "# a gate\nWIDTH 3\nHeight 3\nrows\n3\n\n1 1\ncolumns\n1 1\n1\n1,1\n"
-                             "goal\n\"111\"\n000\n101\n";
-    const ImportResult result = importNon(text, "Gate.NON");
-    ASSERT_TRUE(result.playable()) << result.problem.text;
-    EXPECT_EQ(result.puzzle->title, "Gate");
-    EXPECT_EQ(picture(result.puzzle->level), (std::vector<std::string>{"###", "...", "#.#"}));
+TEST(ImportedPuzzle, GoalsInEveryFormAndSpacedClues) {
+    // No title: the file name without its ending names it. Keys in any
+    // letter case, clue numbers apart by spaces, an empty line for an empty row.
+    const std::string gate = "# a gate\nWIDTH 3\nHeight 3\nrows\n3\n\n1 1\ncolumns\n1 1\n1\n1,1\n";
+    const struct {
+        const char* what;
+        std::string goal;
+    } forms[] = {
+        {"quoted", "goal \"111000101\"\n"},
+        {"bare and spaced", "goal 111 000 101\n"},
+        {"rows below", "goal\n\"111\"\n000\n101\n"},
+        {"all on the line below", "goal\n\"111000101\"\ntitle \"\"\n"},
+        {"none", ""},
+    };
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.what);
+        const ImportResult result = importNon(gate + form.goal, "Gate.NON");
+        ASSERT_TRUE(result.playable()) << result.problem.text;
+        EXPECT_EQ(result.puzzle->title, "Gate");
+        EXPECT_EQ(picture(result.puzzle->level), (std::vector<std::string>{"###", "...", "#.#"}));
+    }
 }
 
 TEST(ImportedPuzzle, TitlesAreCleanedAndCut) {
