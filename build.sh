@@ -62,7 +62,7 @@ headless_and_apart() {
     trap 'rm -rf "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"' EXIT
 }
 
-FUZZ_TARGETS=(level_text settings profile image sound music bitmap_font input_script player_name)
+FUZZ_TARGETS=(level_text settings profile image sound music bitmap_font input_script player_name non_file)
 
 build_fuzzers() {
     build build-fuzz -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 game=$(realpath "${1:-build/thicket-tales-2}")
 out=fuzz/corpus
 rm -rf "$out"
-for t in level_text settings profile image sound music bitmap_font input_script player_name; do
+for t in level_text settings profile image sound music bitmap_font input_script player_name non_file; do
     mkdir -p "$out/$t"
 done
 
@@ -73,4 +73,12 @@ printf 'Zo\xc3\xab\x00zo\xc3\xab' >"$out/player_name/case"
 printf '\xc5\x81ukasz \xd0\x81\xd0\xb6\xd0\xb8\xd0\xba' >"$out/player_name/scripts"
 printf 'e\xcc\x88' >"$out/player_name/combining"
 printf '../x=y' >"$out/player_name/specials"
+# .non puzzle files: the test fixtures, a goal given row by row, puzzles that
+# are not unique or need guessing, a goal against its clues, CR line ends.
+cp tests/data/puzzles/*.non "$out/non_file/"
+printf 'WIDTH 3\nheight 3\nrows\n3\n\n1 1\ncolumns\n1 1\n1\n1,1\ngoal\n"111"\n000\n101\n' >"$out/non_file/goal-rows.non"
+printf 'width 2\nheight 2\nrows\n1\n1\ncolumns\n1\n1\n' >"$out/non_file/two-pictures.non"
+printf 'width 4\nheight 4\nrows\n3\n3\n3\n1\ncolumns\n1 1\n3\n3\n2\n' >"$out/non_file/needs-guessing.non"
+printf 'width 2\nheight 1\nrows\n1\ncolumns\n1\n0\ngoal 01\n' >"$out/non_file/goal-against-clues.non"
+printf 'title "Bar"\rwidth 3\rheight 1\rrows\r3\rcolumns\r1\r1\r1\r' >"$out/non_file/cr-alone.non"
 echo "seed inputs written to $out"

@@ -126,7 +126,7 @@ bool endsWith(std::string_view text, std::string_view end) {
 }
 
 // "<file>.tmp.XXXXXX" as saves write them, and "<file>.tmp" as older
-// versions of the game did, for the settings and profile files.
+// versions of the game did, for the settings, profile and free-play files.
 bool isLeftoverSaveName(std::string_view name) {
     const std::string_view mark = platform::Stream::kTempMark;
     std::size_t at = name.rfind(mark);
@@ -135,7 +135,7 @@ bool isLeftoverSaveName(std::string_view name) {
         at = name.size() - 4;
     }
     const std::string_view saved = name.substr(0, at);
-    return endsWith(saved, ".hcd") || endsWith(saved, ".hgp");
+    return endsWith(saved, ".hcd") || endsWith(saved, ".hgp") || endsWith(saved, ".hfp");
 }
 
 } // namespace

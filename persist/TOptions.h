@@ -27,7 +27,9 @@ struct PlayerNameInput {
 // music, the player list and the current player) live in the key-value text
 // file "common.hcd"; each player's progress and preferences in the binary
 // file "<player>.hgp", whose last record is the saved unfinished level (the
-// game controller binds it into `profile`). Both files are in the folder
+// game controller binds it into `profile`). Beside it, "<player>.hfp" holds
+// the player's free-play record (persist/FreePlayProgress.h); it follows a
+// renamed player and goes with a deleted one. The files are in the folder
 // APP::userDataPath("holmvard", "Thicket Tales 2").
 //
 // Other parts read the fields directly (TOptions::instance()->sound_vol),
@@ -166,6 +168,7 @@ private:
     void keepVolumesInRange();
     void rememberWindowSize();
     void recordStars(std::int32_t level, std::int32_t stars);
+    void moveFreePlayRecord(const std::string& from, const std::string& to);
     FHandler* keep(FHandler* handler);
 
     static inline std::unique_ptr<TOptions> _instance;

@@ -1,4 +1,6 @@
+#include "persist/FreePlayProgress.h"
 #include "persist/PlayerName.h"
+#include "persist/SavedFiles.h"
 #include "persist/TOptions.h"
 
 #include "framework/serialize/TIntBox.h"
@@ -46,6 +48,17 @@ std::int32_t TOptions::numProfiles() const {
         std::count_if(players.begin(), players.end(), [](const auto& s) { return !s.empty(); }));
 }
 
+// A renamed player keeps their free-play record. A file already under the
+// new name (left by hand) is moved aside, never replaced.
+void TOptions::moveFreePlayRecord(const std::string& from, const std::string& to) {
+    if (!player_name::isValid(from) || !player_name::isValid(to)) return;
+    const std::string source = FreePlayProgress::pathFor(data_path, from);
+    const std::string target = FreePlayProgress::pathFor(data_path, to);
+    if (!platform::pathTaken(source)) return;
+    if (platform::pathTaken(target) && !saved_files::moveAside(target)) return;
+    platform::renameFile(source, target);
+}
+
 bool TOptions::update_names(const std::vector<PlayerNameInput>& inputs) {
     bool all_taken = true;
     const std::size_t n = std::min(inputs.size(), players.size());
@@ -64,6 +77,8 @@ bool TOptions::update_names(const std::vector<PlayerNameInput>& inputs) {
                 continue;
             }
         }
+        if (!players[i].empty() && !text.empty() && text != players[i])
+            moveFreePlayRecord(players[i], text);
         players[i] = text;
         if (inputs[i].focused && !text.empty()) player = text;
     }
@@ -94,7 +109,10 @@ std::int32_t TOptions::onDeletePlayer(TIntBox* index, FEvent*) {
     if (name.empty()) return 0;
     players[static_cast<std::size_t>(slot)].clear();
     // Slot names keep to the name rules, so this stays inside the data folder.
-    if (player_name::isValid(name)) platform::deleteFile(profilePath(name));
+    if (player_name::isValid(name)) {
+        platform::deleteFile(profilePath(name));
+        platform::deleteFile(FreePlayProgress::pathFor(data_path, name));
+    }
     // The deleted profile is never written again.
     if (name == loaded_player) loaded_player.clear();
     if (name == player) {

@@ -15,6 +15,7 @@ const std::vector<Target>& all() {
         {"bitmap_font", bitmapFont},
         {"input_script", inputScript},
         {"player_name", playerName},
+        {"non_file", nonFile},
     };
     return targets;
 }

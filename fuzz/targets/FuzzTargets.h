@@ -28,6 +28,7 @@ void music(std::span<const std::uint8_t> bytes);
 void bitmapFont(std::span<const std::uint8_t> bytes);
 void inputScript(std::span<const std::uint8_t> bytes);
 void playerName(std::span<const std::uint8_t> bytes);
+void nonFile(std::span<const std::uint8_t> bytes);
 
 const std::vector<Target>& all();
 const Target* find(std::string_view name);
