@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <random>
 #include <sstream>
 #include <string_view>
@@ -121,10 +122,36 @@ void type(Writer& w) {
 
 std::atomic<std::int64_t> g_frames{0};
 std::atomic<std::int64_t> g_frame_started_ms{0};
+std::atomic<std::int64_t> g_frame_started_cpu_ms{0};
+
+// A frame that waits (a read that never returns) burns no processor time, so
+// it is also failed after this many times the limit in wall-clock time.
+constexpr std::int64_t kWaitFactor = 15;
 
 std::int64_t steadyMs() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Processor time of the whole process (every thread, so a puzzle made on a
+// worker counts too). On a busy machine a frame's wall-clock time grows with
+// the load; the work it does does not.
+std::int64_t processCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+void markFrameStart() {
+    g_frame_started_ms = steadyMs();
+    g_frame_started_cpu_ms = processCpuMs();
+}
+
+[[noreturn]] void reportHang(std::int64_t frame, const char* what, std::int64_t limit_ms) {
+    std::fprintf(stdout, "monkey: frame %lld %s %lld ms: the game hangs\n",
+                 static_cast<long long>(frame), what, static_cast<long long>(limit_ms));
+    std::fflush(stdout);
+    std::_Exit(4);
 }
 
 } // namespace
@@ -170,7 +197,7 @@ std::int64_t lastFrame(const std::string& text) {
 
 void startRun(std::int64_t frame_limit_ms) {
     platform::useFrameClock(60);
-    g_frame_started_ms = steadyMs();
+    markFrameStart();
     std::thread([frame_limit_ms] {
         std::int64_t seen = -1;
         for (;;) {
@@ -181,20 +208,17 @@ void startRun(std::int64_t frame_limit_ms) {
                 seen = frames;
                 continue;
             }
-            const std::int64_t took = steadyMs() - g_frame_started_ms.load();
-            if (took > frame_limit_ms) {
-                std::fprintf(stdout, "monkey: frame %lld took over %lld ms: the game hangs\n",
-                             static_cast<long long>(frames + 1),
-                             static_cast<long long>(frame_limit_ms));
-                std::fflush(stdout);
-                std::_Exit(4);
-            }
+            const std::int64_t worked = processCpuMs() - g_frame_started_cpu_ms.load();
+            const std::int64_t waited = steadyMs() - g_frame_started_ms.load();
+            if (worked > frame_limit_ms) reportHang(frames + 1, "took over", frame_limit_ms);
+            if (waited > kWaitFactor * frame_limit_ms)
+                reportHang(frames + 1, "waited over", kWaitFactor * frame_limit_ms);
         }
     }).detach();
 }
 
 void frameDone() {
-    g_frame_started_ms = steadyMs();
+    markFrameStart();
     g_frames.fetch_add(1);
 }
 

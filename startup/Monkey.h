@@ -19,8 +19,10 @@ std::int64_t lastFrame(const std::string& script);
 
 // Monkey runs keep the game's clock in step with its frames (1/60 s each, no
 // waiting between them), so that a script replays the same way every time,
-// and fail any frame that takes longer than `frame_limit_ms`: the watchdog
-// prints which frame hung and ends the process.
+// and fail any frame that works longer than `frame_limit_ms` (processor time
+// of the process, so a busy machine does not fail a sound run) or waits
+// fifteen times as long: the watchdog prints which frame hung and ends the
+// process.
 void startRun(std::int64_t frame_limit_ms);
 // Called once a frame by the frame loop while a monkey run is on.
 void frameDone();
