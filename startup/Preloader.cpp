@@ -13,6 +13,7 @@
 #include "platform/Graphics.h"
 #include "platform/System.h"
 #include "puzzle/game/TGame.h"
+#include "screens/ingame/IngameDialogs.h"
 #include "screens/menu/TMenu.h"
 #include "widgets/gui/TGui.h"
 #include "widgets/text/TTextField.h"
@@ -170,7 +171,7 @@ void Preloader::makeScreens() {
     }
     TGui::create();
     TMenu::create();
-    if (!TGame::instance()) TGame::create();
+    if (!TGame::instance()) TGame::create(std::make_unique<IngameDialogs>());
 }
 
 void Preloader::onComplete() {

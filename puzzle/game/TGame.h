@@ -4,6 +4,7 @@
 #include "framework/events/Event.h"
 #include "puzzle/LevelSerializer.h"
 #include "puzzle/board/BoardGame.h"
+#include "puzzle/game/GameDialogs.h"
 
 #include <array>
 #include <cstdint>
@@ -41,8 +42,9 @@ public:
     static constexpr std::int32_t LAST_MONO_NUMBER = 100;
 
     // Builds the single game with its board, sidebar and saved level record
-    // (bound into the profile when the options store exists).
-    static TGame* create();
+    // (bound into the profile when the options store exists), then has
+    // `dialogs` make the dialogs shown over it (none without).
+    static TGame* create(std::unique_ptr<GameDialogs> dialogs = nullptr);
     // The allocation step of create(): layers, events and the shared cell
     // values, nothing wired. create() continues from here.
     static TGame* New();
@@ -75,6 +77,8 @@ public:
     // selection sets itself (null: back to the profile's stars).
     void setLevelProgress(LevelProgress* progress);
     LevelProgress* levelProgress() const { return _progress; }
+    // The dialogs shown over the game, as handed to create().
+    GameDialogs* dialogs() const { return _dialogs.get(); }
 
     // --- event handlers
     std::int32_t onClickLevelButton(ObjectFree* button, FEvent* event);
@@ -170,4 +174,7 @@ private:
     // Set while destroy() takes the game down.
     bool _tearing_down = false;
     std::vector<FHandler*> _bindings;
+    // What passes play on to the application's events (GameReports.h).
+    std::vector<FHandler*> _reports;
+    std::unique_ptr<GameDialogs> _dialogs;
 };
