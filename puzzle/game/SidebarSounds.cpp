@@ -9,14 +9,22 @@
 #include "widgets/buttons/SwitchButton.h"
 
 #include <string>
-#include <string_view>
 
 namespace {
 
-void giveSounds(SwitchButton* button, std::string_view over) {
-    if (!button || !button->_plug) return;
-    Sounds::setWidgetSound(button->_plug->uiOver, over);
+// The switch's plug with a silent click, or null.
+PN_SwitchBtn* silentPlug(SwitchButton* button) {
+    if (!button || !button->_plug) return nullptr;
     Sounds::setWidgetSound(button->_plug->uiClick, "empty");
+    return button->_plug;
+}
+
+void fairySounds(SwitchButton* button) {
+    if (PN_SwitchBtn* plug = silentPlug(button)) Sounds::setWidgetSound(plug->uiOver, "over-fairy");
+}
+
+void lanternSounds(SwitchButton* button) {
+    if (PN_SwitchBtn* plug = silentPlug(button)) Sounds::setWidgetSound(plug->uiOver, "over-lamp");
 }
 
 } // namespace
@@ -24,15 +32,16 @@ void giveSounds(SwitchButton* button, std::string_view over) {
 void giveSidebarSounds(Sidebar& sidebar) {
     if (BarStars* stars = sidebar.bar_stars)
         for (std::size_t i = 0; i < stars->_stars.size(); ++i)
-            giveSounds(stars->_stars[i], "over-star-" + std::to_string(i + 1));
+            if (PN_SwitchBtn* plug = silentPlug(stars->_stars[i]))
+                Sounds::setWidgetSound(plug->uiOver, "over-star-" + std::to_string(i + 1));
     if (BarHints* hints = sidebar.bar_hints) {
         for (SwitchButton* fairy : hints->buttons)
-            giveSounds(fairy, "over-fairy");
-        giveSounds(hints->bn_hint, "over-fairy");
+            fairySounds(fairy);
+        fairySounds(hints->bn_hint);
     }
     if (BarErrors* errors = sidebar.bar_errors) {
         for (SwitchButton* lantern : errors->error_signs)
-            giveSounds(lantern, "over-lamp");
-        giveSounds(errors->sign, "over-lamp");
+            lanternSounds(lantern);
+        lanternSounds(errors->sign);
     }
 }

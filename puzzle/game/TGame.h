@@ -28,8 +28,9 @@ struct LevelText;
 // by number (the embedded text, else a plain file), turns the text into the
 // grid of shared cell values the board builds from, restores the level the
 // profile left unfinished, chooses the level offered next after a win, and
-// owns the per-level events through which the board, the sidebar, the
-// dialogs and the audio talk about play.
+// owns the per-level events through which the board, the sidebar and the
+// dialogs talk about play (passed on to GameEvents for the sound, see
+// GameReports.h).
 //
 // One game exists (TGame::instance(), also GameModule::game). It is a screen
 // node under the application's root, in the screen layer; its layers, back

@@ -9,11 +9,12 @@
 #include "widgets/buttons/ImageButton.h"
 #include "widgets/buttons/PN_Button.h"
 #include "widgets/buttons/PowerButton.h"
+#include "widgets/buttons/UIRec.h"
 
 namespace {
 
-void giveClickSound(PN_Button* plug, std::string_view name) {
-    if (plug) Sounds::setWidgetSound(plug->uiClick, name);
+UIRec* clickRecord(PN_Button* plug) {
+    return plug ? plug->uiClick : nullptr;
 }
 
 } // namespace
@@ -34,8 +35,9 @@ void IngameDialogs::make(TGame* game) {
     chain(_complete->star_c_show, *GameEvents::score_star_3);
     chain(_complete->firework, *GameEvents::fireworks);
 
-    if (_menu->bn_menu) giveClickSound(_menu->bn_menu->_pn_button, "switch");
-    if (_menu->bn_exit) giveClickSound(_menu->bn_exit->_button, "switch");
+    // Menu and exit click like switches, as on the main menu.
+    if (_menu->bn_menu) Sounds::setWidgetSound(clickRecord(_menu->bn_menu->_pn_button), "switch");
+    if (_menu->bn_exit) Sounds::setWidgetSound(clickRecord(_menu->bn_exit->_button), "switch");
 }
 
 void IngameDialogs::free() {
