@@ -8,7 +8,6 @@
 #include "platform/Audio.h"
 #include "platform/Embedded.h"
 #include "platform/System.h"
-#include "puzzle/game/TGame.h"
 
 namespace {
 
@@ -51,6 +50,7 @@ MusicBox::~MusicBox() {
     freeAndNull(_eh_play);
     freeAndNull(_eh_music_on);
     freeAndNull(_eh_leave);
+    freeAndNull(_eh_ends);
 }
 
 std::int32_t MusicBox::onStart() {
@@ -58,6 +58,8 @@ std::int32_t MusicBox::onStart() {
     _started = true;
     _eh_play = GameEvents::level_start->bind<&MusicBox::onPlay>(this);
     _eh_music_on = GameEvents::music_on->bind<&MusicBox::onMusicOn>(this);
+    _eh_leave = GameEvents::game_hidden->bind<&MusicBox::onLeaveGame>(this);
+    _eh_ends = GameEvents::game_ends->bind<&MusicBox::onGameEnds>(this);
     return 0;
 }
 
@@ -108,12 +110,7 @@ std::int32_t MusicBox::onTrackFree(ObjectFree* channel, FEvent*) {
     return 0;
 }
 
-void MusicBox::attachGame(TGame* game) {
-    freeAndNull(_eh_leave);
-    if (game) _eh_leave = game->hide.bind<&MusicBox::onLeaveGame>(this)->auto_();
-}
-
-void MusicBox::detachGame() {
-    freeAndNull(_eh_leave);
+std::int32_t MusicBox::onGameEnds() {
     _in_level = false;
+    return 0;
 }

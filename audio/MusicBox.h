@@ -9,7 +9,6 @@
 
 class FEvent;
 class FHandler;
-class TGame;
 class TMusicChannel;
 
 // The game music: tracks 1, 2, 3 and round again. A level start opens the
@@ -29,10 +28,8 @@ public:
     std::int32_t onLeaveGame();
     std::int32_t onTrackComplete(ObjectFree* channel, FEvent* event);
     std::int32_t onTrackFree(ObjectFree* channel, FEvent* event);
-    // The game screen whose hiding ends the game music.
-    void attachGame(TGame* game);
-    // The game screen is going away.
-    void detachGame();
+    // The game screen is going away: no level is in play.
+    std::int32_t onGameEnds();
 
     // Moves on to the next track and gives its name.
     const std::string& _next_track();
@@ -58,6 +55,7 @@ private:
     bool _started = false;
     FHandler* _eh_music_on = nullptr;
     FHandler* _eh_leave = nullptr;
+    FHandler* _eh_ends = nullptr;
 };
 
 // Opens a music file as a paused platform channel: embedded names go through

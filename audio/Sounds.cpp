@@ -12,22 +12,6 @@
 #include "persist/TOptions.h"
 #include "platform/Audio.h"
 #include "platform/System.h"
-#include "puzzle/board/TBoard.h"
-#include "puzzle/board/TCell.h"
-#include "puzzle/game/BarErrors.h"
-#include "puzzle/game/BarHints.h"
-#include "puzzle/game/BarStars.h"
-#include "puzzle/game/GameModule.h"
-#include "puzzle/game/Sidebar.h"
-#include "puzzle/game/TGame.h"
-#include "screens/ingame/DlgComplete.h"
-#include "screens/ingame/DlgFailed.h"
-#include "screens/ingame/DlgIngameMenu.h"
-#include "widgets/buttons/ImageButton.h"
-#include "widgets/buttons/PN_Button.h"
-#include "widgets/buttons/PN_SwitchBtn.h"
-#include "widgets/buttons/PowerButton.h"
-#include "widgets/buttons/SwitchButton.h"
 #include "widgets/buttons/UIEvents.h"
 #include "widgets/buttons/UIRec.h"
 
@@ -38,17 +22,6 @@ namespace {
 float soundVolume() {
     const TOptions* options = TOptions::instance();
     return options ? options->sound_vol : 0.5f;
-}
-
-// Sets the hover and click sounds of a sidebar switch.
-void giveSounds(SwitchButton* button, TSound* over, TSound* click) {
-    if (!button || !button->_plug) return;
-    if (button->_plug->uiOver) button->_plug->uiOver->snd = over;
-    if (button->_plug->uiClick) button->_plug->uiClick->snd = click;
-}
-
-void giveClick(PressPlug* plug, TSound* click) {
-    if (plug && plug->uiClick) plug->uiClick->snd = click;
 }
 
 } // namespace
@@ -77,8 +50,6 @@ Sounds::~Sounds() {
     for (FHandler* handler : _bindings)
         handler->free();
     _bindings.clear();
-    // The game may outlive us (tests): its events must not call us any more.
-    detachGame();
     if (_menu_music) _menu_music->free();
     // Channels still playing must not report back to us (each free takes
     // its entry out).
@@ -96,6 +67,9 @@ Sounds* Sounds::create() {
     MusicBox::create();
     sounds->_bindings.push_back(GameEvents::sound_on->bind<&Sounds::onSoundOn>(sounds));
     sounds->_bindings.push_back(GameEvents::sound_off->bind<&Sounds::onSoundOff>(sounds));
+    sounds->_bindings.push_back(GameEvents::mark_filled->bind<&Sounds::onMarkFilled>(sounds));
+    sounds->_bindings.push_back(GameEvents::mark_empty->bind<&Sounds::onMarkEmpty>(sounds));
+    sounds->_bindings.push_back(GameEvents::mark_wrong->bind<&Sounds::onMarkWrong>(sounds));
     if (APP::start) {
         sounds->_eh_start = APP::start->queue_<&Sounds::onStart>(sounds, nullptr, 1);
         // Forgotten once it ran or was cleared away.
@@ -142,8 +116,7 @@ std::int32_t Sounds::onStart() {
     _bindings.push_back(ui_sfx(&ui_over, sound("over-01")));
     _bindings.push_back(ui_sfx(&ui_click, sound("click-04-b")));
     _bindings.push_back(sfx_handler<&Sounds::onPlay>(GameEvents::level_start.get()));
-    _bindings.push_back(GameEvents::level_reset->bind<&Sounds::onLevelReset>(this));
-    if (GameModule::game) attachGame(GameModule::game);
+    bindPlay();
     if (_dragon_click) attachDragon(_dragon_click);
 
     openMenuMusic();
@@ -199,58 +172,16 @@ void Sounds::setWidgetSound(UIRec* record, std::string_view name) {
     record->snd = sounds ? sounds->sound(name) : TRes::instance().snd(name);
 }
 
-void Sounds::attachGame(TGame* game) {
-    if (!game || game == _game) return;
-    _game = game;
-    // Handlers on the game's events are freed when the game ends; one that
-    // an event frees earlier (a dialog clearing its events) is forgotten.
-    auto keep = [this](FHandler* handler) {
-        _game_bindings.push_back(handler->auto_());
-        handler->freeEvent()->bind<&Sounds::onGameHandlerFree>(this)->auto_();
-    };
-    keep(game->correct.bind<&Sounds::onMark>(this));
-    keep(sfx(&game->hint, sound("hint-3")));
-    keep(sfx(&game->lose_star, sound("lose-star-a2")));
-    keep(game->ends.bind<&Sounds::onGameEnds>(this));
-    if (TBoard* board = TBoard::instance())
-        keep(sfx(&board->layer_selected, sound("select_layer")));
-    if (DlgFailed* failed = GameModule::dlg_failed)
-        keep(sfx(&failed->show, sound("level-failed-2")));
-    if (DlgComplete* complete = GameModule::dlg_complete) {
-        keep(sfx(&complete->star_a_show, sound("score-star-08-1-a")));
-        keep(sfx(&complete->star_b_show, sound("score-star-08-1-c")));
-        keep(sfx(&complete->star_c_show, sound("score-star-08-1-d")));
-        keep(sfx_handler<&Sounds::onFireworks>(&complete->firework));
-    }
-    if (DlgIngameMenu* menu = GameModule::ingame_menu) {
-        TSound* click = sound("switch");
-        if (menu->bn_menu) giveClick(menu->bn_menu->_pn_button, click);
-        if (menu->bn_exit) giveClick(menu->bn_exit->_button, click);
-    }
-    if (Sidebar* sidebar = GameModule::sidebar) {
-        if (BarStars* stars = sidebar->bar_stars)
-            for (std::size_t i = 0; i < stars->_stars.size(); ++i)
-                giveSounds(stars->_stars[i], sound("over-star-" + std::to_string(i + 1)),
-                           _snd_empty);
-        if (BarHints* hints = sidebar->bar_hints) {
-            TSound* over = sound("over-fairy");
-            for (SwitchButton* fairy : hints->buttons)
-                giveSounds(fairy, over, _snd_empty);
-            giveSounds(hints->bn_hint, over, _snd_empty);
-        }
-        if (BarErrors* errors = sidebar->bar_errors) {
-            TSound* over = sound("over-lamp");
-            for (SwitchButton* lantern : errors->error_signs)
-                giveSounds(lantern, over, _snd_empty);
-            giveSounds(errors->sign, over, _snd_empty);
-        }
-    }
-    if (MusicBox* box = MusicBox::instance()) box->attachGame(game);
-}
-
-std::int32_t Sounds::onLevelReset() {
-    if (GameModule::game) attachGame(GameModule::game);
-    return 0;
+void Sounds::bindPlay() {
+    _bindings.push_back(sfx(GameEvents::hint_called.get(), sound("hint-3")));
+    _bindings.push_back(sfx(GameEvents::star_lost.get(), sound("lose-star-a2")));
+    _bindings.push_back(sfx(GameEvents::layer_selected.get(), sound("select_layer")));
+    _bindings.push_back(sfx(GameEvents::failed_shown.get(), sound("level-failed-2")));
+    _bindings.push_back(sfx(GameEvents::score_star_1.get(), sound("score-star-08-1-a")));
+    _bindings.push_back(sfx(GameEvents::score_star_2.get(), sound("score-star-08-1-c")));
+    _bindings.push_back(sfx(GameEvents::score_star_3.get(), sound("score-star-08-1-d")));
+    _bindings.push_back(sfx_handler<&Sounds::onFireworks>(GameEvents::fireworks.get()));
+    _bindings.push_back(GameEvents::game_ends->bind<&Sounds::onGameEnds>(this));
 }
 
 std::int32_t Sounds::onStartHandlerFree() {
@@ -258,21 +189,8 @@ std::int32_t Sounds::onStartHandlerFree() {
     return 0;
 }
 
-std::int32_t Sounds::onGameHandlerFree(ObjectFree* handler, FEvent*) {
-    std::erase(_game_bindings, static_cast<FHandler*>(handler));
-    return 0;
-}
-
-void Sounds::detachGame() {
-    _game = nullptr;
-    while (!_game_bindings.empty())
-        _game_bindings.back()->free();
-}
-
 std::int32_t Sounds::onGameEnds() {
-    detachGame();
     _singles.clear();
-    if (MusicBox* box = MusicBox::instance()) box->detachGame();
     return 0;
 }
 
@@ -348,15 +266,18 @@ std::int32_t Sounds::onFireworks(ObjectFree*, FEvent*) {
     return 0;
 }
 
-std::int32_t Sounds::onMark(ObjectFree* sender, FEvent*) {
-    const auto* cell = dynamic_cast<const TCell*>(sender);
-    if (!cell) return 0;
-    if (cell->_wrong)
-        play_sound(_snd_wrong);
-    else if (cell->_filled)
-        play_sound(_snd_mark_filled);
-    else
-        play_sound(_snd_mark_empty);
+std::int32_t Sounds::onMarkFilled() {
+    play_sound(_snd_mark_filled);
+    return 0;
+}
+
+std::int32_t Sounds::onMarkEmpty() {
+    play_sound(_snd_mark_empty);
+    return 0;
+}
+
+std::int32_t Sounds::onMarkWrong() {
+    play_sound(_snd_wrong);
     return 0;
 }
 

@@ -14,7 +14,6 @@
 
 class FEvent;
 class FHandler;
-class TGame;
 class TMusicChannel;
 class TSound;
 class TSoundChannel;
@@ -31,12 +30,13 @@ public:
 
 using PoolOfSoundPick = Pool<SoundPick>;
 
-// Turns the game's events into sound effects: no game class plays a sound
-// itself. The single instance, made at start-up, opens the audio output and
-// installs the registry's sound loader; on APP.start it looks the effects up
-// by name and binds its handlers to the widgets' feedback events, the level
-// start and, once the game screen exists, the game, its board, sidebar and
-// result dialogs. It also owns the menu music and makes the MusicBox.
+// Turns the application's events into sound effects: no game class plays a
+// sound itself, and the sound knows nothing of the game. The single
+// instance, made at start-up, opens the audio output and installs the
+// registry's sound loader; on APP.start it looks the effects up by name and
+// binds its handlers to the widgets' feedback events and to the events of
+// play that the game screen and its dialogs raise (GameEvents). It also
+// owns the menu music and makes the MusicBox.
 //
 // Effects follow the options: nothing plays while sound is off (playing ones
 // stop on the sound-off event), and the volume is TOptions::sound_vol. The
@@ -80,7 +80,9 @@ public:
 
     // --- handlers
     std::int32_t onFireworks(ObjectFree* sender, FEvent* event);
-    std::int32_t onMark(ObjectFree* cell, FEvent* event);
+    std::int32_t onMarkFilled();
+    std::int32_t onMarkEmpty();
+    std::int32_t onMarkWrong();
     std::int32_t onPlay(ObjectFree* sender, FEvent* event);
     std::int32_t onSFX(ObjectFree* sender, FEvent* event);
     std::int32_t onSFX_single(ObjectFree* sender, FEvent* event);
@@ -90,14 +92,9 @@ public:
     std::int32_t onSingleSoundComplete(ObjectFree* channel, FEvent* event);
     std::int32_t onSoundOn();
     std::int32_t onSoundOff();
-    std::int32_t onLevelReset();
     std::int32_t onGameEnds();
-    std::int32_t onGameHandlerFree(ObjectFree* handler, FEvent* event);
     std::int32_t onStartHandlerFree();
 
-    // Binds the game screen's sounds once the game exists (done on every
-    // level reset for a game not seen before).
-    void attachGame(TGame* game);
     TMusicChannel* menuMusic() const { return _menu_music; }
 
     TSound* _snd_empty = nullptr;
@@ -116,8 +113,10 @@ public:
 
 private:
     void openMenuMusic();
-    void detachGame();
     void bindMenu();
+    // The effects of play: the application's events that the game screen
+    // and its dialogs raise.
+    void bindPlay();
     std::vector<TSound*> soundSet(std::initializer_list<std::string_view> names);
     TSound* pick(const SoundPick* pick) const;
 
@@ -133,10 +132,7 @@ private:
     FEvent* _menu_hide = nullptr;
     FEvent* _dragon_click = nullptr;
     bool _dragon_bound = false;
-    TGame* _game = nullptr;
     std::set<std::string, std::less<>> _reported;
     // Handlers on long-lived events, freed by destroy().
     std::vector<FHandler*> _bindings;
-    // Handlers on the game's events, while that game lives.
-    std::vector<FHandler*> _game_bindings;
 };

@@ -11,10 +11,12 @@
 #include "puzzle/game/GameModule.h"
 #include "puzzle/game/Sidebar.h"
 #include "puzzle/game/TGame.h"
+#include "screens/ingame/IngameDialogs.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string_view>
 
 namespace {
@@ -31,7 +33,7 @@ struct GameScreen {
         openWindow(1366, 768, 60, 0);
         TRes::instance().LoadImages("images/");
         TRes::instance().LoadFonts();
-        game = TGame::create();
+        game = TGame::create(std::make_unique<IngameDialogs>());
         game->show.raise();
         frames(30);
     }

@@ -32,6 +32,21 @@
 //                     --                            main menu buttons and keys
 //   show_new_player   --                            main menu, when there is no
 //                                                   player yet
+//   play_next         the Play button               main menu (Play, Enter)
+//
+// What the game screen and its dialogs report for the sound and the music
+// to follow (nothing below the game listens to the game itself):
+//   mark_filled, mark_empty, mark_wrong
+//                     the cell                      the game, when a mark lands
+//   hint_called       the fairy's button            the game
+//   star_lost         --                            the game
+//   layer_selected    --                            the board, colour levels
+//   game_hidden       --                            the game screen leaving
+//   game_ends         the game                      the game, its tweens ending
+//   failed_shown      --                            the lost-level dialog
+//   score_star_1/2/3  --                            the won-level dialog, each
+//                                                   star as it lands
+//   fireworks         --                            the won-level dialog
 //
 // Listeners that must see a new option value before the others (the options
 // store) bind at the front.
@@ -65,4 +80,19 @@ struct GameEvents {
     static inline const std::unique_ptr<FEvent> confirm_exit = FEvent::create("confirm exit");
     static inline const std::unique_ptr<FEvent> show_secret = FEvent::create("show secret");
     static inline const std::unique_ptr<FEvent> show_new_player = FEvent::create("show new player");
+    static inline const std::unique_ptr<FEvent> play_next = FEvent::create("play next");
+
+    static inline const std::unique_ptr<FEvent> mark_filled = FEvent::create("mark filled");
+    static inline const std::unique_ptr<FEvent> mark_empty = FEvent::create("mark empty");
+    static inline const std::unique_ptr<FEvent> mark_wrong = FEvent::create("mark wrong");
+    static inline const std::unique_ptr<FEvent> hint_called = FEvent::create("hint called");
+    static inline const std::unique_ptr<FEvent> star_lost = FEvent::create("star lost");
+    static inline const std::unique_ptr<FEvent> layer_selected = FEvent::create("layer selected");
+    static inline const std::unique_ptr<FEvent> game_hidden = FEvent::create("game hidden");
+    static inline const std::unique_ptr<FEvent> game_ends = FEvent::create("game ends");
+    static inline const std::unique_ptr<FEvent> failed_shown = FEvent::create("failed shown");
+    static inline const std::unique_ptr<FEvent> score_star_1 = FEvent::create("score star 1");
+    static inline const std::unique_ptr<FEvent> score_star_2 = FEvent::create("score star 2");
+    static inline const std::unique_ptr<FEvent> score_star_3 = FEvent::create("score star 3");
+    static inline const std::unique_ptr<FEvent> fireworks = FEvent::create("fireworks");
 };

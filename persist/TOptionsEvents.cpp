@@ -5,9 +5,9 @@
 #include "framework/serialize/TFloatBox.h"
 #include "framework/shell/APP.h"
 #include "framework/shell/TFullScreenSwitcher.h"
+#include "persist/TLevelScore.h"
 #include "platform/Graphics.h"
 #include "platform/System.h"
-#include "puzzle/TLevelScore.h"
 
 #include <algorithm>
 

@@ -14,6 +14,7 @@
 #include "platform/Pixmap.h"
 #include "platform/System.h"
 #include "puzzle/game/TGame.h"
+#include "screens/ingame/IngameDialogs.h"
 #include "screens/menu/TMenu.h"
 #include "widgets/gui/TGui.h"
 #include "widgets/text/TTextField.h"
@@ -195,7 +196,7 @@ void Preloader::makeScreens() {
     }
     TGui::create();
     TMenu::create();
-    if (!TGame::instance()) TGame::create();
+    if (!TGame::instance()) TGame::create(std::make_unique<IngameDialogs>());
 }
 
 void Preloader::onComplete() {

@@ -13,8 +13,9 @@
 
 #include <algorithm>
 
-BoardLayer* BoardLayer::create(std::int32_t colour) {
+BoardLayer* BoardLayer::create(std::int32_t colour, const CellLinks* links) {
     BoardLayer* layer = PoolOfBoardLayer::instance().pop();
+    layer->_cell_links = links;
     layer->_colour_index = colour;
     layer->_color = 0xFFFFFF;
     layer->_color_cross = ::lightness(0xFFFFFF, 0.7f);
@@ -91,7 +92,7 @@ TCell* BoardLayer::makeCellAt(std::int32_t filled, std::int32_t x, std::int32_t 
         cells[x][y] = nullptr;
         old->free();
     }
-    TCell* cell = TCell::create(filled, x, y);
+    TCell* cell = TCell::create(filled, x, y, _cell_links);
     cell->setSomeImage(_img_some);
     cells[x][y] = cell;
     LYR_CELLS->addChild(cell);

@@ -8,6 +8,7 @@
 #include <vector>
 
 class BitmapFont;
+struct CellLinks;
 class FHandler;
 class GroupOfPieces;
 class PArray;
@@ -29,7 +30,8 @@ public:
 
     // A layer from the pool for a colour index (-1: the monochrome layer),
     // listening to the board's `loading`.
-    static BoardLayer* create(std::int32_t colour);
+    // `links` go to every cell the layer makes (see TCell::create).
+    static BoardLayer* create(std::int32_t colour, const CellLinks* links = nullptr);
     static std::int32_t lightness(std::int32_t rgb, float k);
 
     // Detaches, clears, back to the pool.
@@ -93,6 +95,7 @@ public:
     TSprite* LYR_SIDES = nullptr;
     TSprite* LYR_CELLS = nullptr;
     std::array<std::array<TCell*, MAX_ROWS>, MAX_COLS> cells{};
+    const CellLinks* _cell_links = nullptr;
     BitmapFont* label_font = nullptr;
     PArray* row_labels = nullptr;
     PArray* col_labels = nullptr;

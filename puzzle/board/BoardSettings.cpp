@@ -1,8 +1,8 @@
 #include "puzzle/board/BoardSettings.h"
 
 #include "persist/GameEvents.h"
+#include "persist/TLevelScore.h"
 #include "persist/TOptions.h"
-#include "puzzle/TLevelScore.h"
 
 // Without an options store (tests, tools) the store's defaults apply.
 namespace board_settings {

@@ -30,16 +30,15 @@ void repoint(FHandler* handler, FEvent* event) {
 
 // A lost level judges nothing more: the mistake that lost it is the last
 // one counted, even in the middle of a stroke.
-bool levelLost() {
-    const TBoard* board = TBoard::instance();
+bool levelLost(const TBoard* board) {
     return board && board->isLevelLost();
 }
 
 } // namespace
 
-void MarkingTool::init(std::int32_t colour) {
-    TBoard* board = TBoard::instance();
-    TUserInput* input = TUserInput::instance();
+void MarkingTool::init(TBoard* board, std::int32_t colour) {
+    _board = board;
+    TUserInput* input = board ? board->input : nullptr;
     _eh_begin = FHandler::create<&MarkingTool::onBegin>(this);
     _eh_end = FHandler::create<&MarkingTool::onEnd>(this);
     _eh_cancel = FHandler::create<&MarkingTool::onCancel>(this, input ? &input->cancel : nullptr);
@@ -121,7 +120,7 @@ std::int32_t MarkingTool::onLine(PArray* cells) {
 
 void MarkingTool::_draw() {
     _marks->Clear(1);
-    TBoard* board = TBoard::instance();
+    TBoard* board = _board;
     if (!board || !board->lyr) return;
     for (std::int32_t i = 0; i < _cells->length(); ++i) {
         const TCell* cell = _cells->ItemAs<TCell>(i);
@@ -137,7 +136,7 @@ std::int32_t MarkingTool::onEnd() {
     const std::int32_t n = _cells->length();
     const float step = n > 0 ? MARK_DURATION / static_cast<float>(n) : 0.0f;
     float delay = 0;
-    for (std::int32_t i = 0; i < n && !levelLost(); ++i) {
+    for (std::int32_t i = 0; i < n && !levelLost(_board); ++i) {
         TCell* cell = _cells->ItemAs<TCell>(i);
         if (!cell->isClosed()) continue;
         judge(cell);
@@ -176,14 +175,14 @@ void MarkingTool::_clear() {
 
 // --- fill
 
-TToolFilled* TToolFilled::create() {
+TToolFilled* TToolFilled::create(TBoard* board) {
     TToolFilled* tool = PoolOfTToolFilled::instance().pop();
-    tool->init(COLOR);
+    tool->init(board, COLOR);
     return tool;
 }
 
 void TToolFilled::OpenCell(TCell* cell, float delay) {
-    if (!cell || !cell->isClosed() || levelLost()) return;
+    if (!cell || !cell->isClosed() || levelLost(_board)) return;
     cell->CheckFilled();
     if (BTween* tween = cell->tween_mark(delay, MARK_DURATION))
         tween->ends.queue_<&MarkingTool::onTweenEnd>(this, cell);
@@ -209,9 +208,9 @@ void TToolFilled::pushToPool() {
 
 // --- remove
 
-TToolEmpty* TToolEmpty::create() {
+TToolEmpty* TToolEmpty::create(TBoard* board) {
     TToolEmpty* tool = PoolOfTToolEmpty::instance().pop();
-    tool->init(COLOR);
+    tool->init(board, COLOR);
     tool->_img = board_images::cellCross();
     return tool;
 }

@@ -8,6 +8,7 @@
 class FEvent;
 class FHandler;
 class PArray;
+class TBoard;
 class TCell;
 class THintLength;
 class TSprite;
@@ -47,6 +48,7 @@ public:
     void free() override;
 
     FHandler* _eh_begin = nullptr;
+    TBoard* _board = nullptr;
     FHandler* _eh_end = nullptr;
     FHandler* _eh_cancel = nullptr;
     FHandler* _eh_move = nullptr;
@@ -58,7 +60,8 @@ public:
     std::int32_t _isDisable = 0;
 
 protected:
-    void init(std::int32_t colour);
+    // The tool works on `board`: its cells, its pointer and its input.
+    void init(TBoard* board, std::int32_t colour);
     // CheckFilled / CheckNone at the release.
     virtual void judge(TCell* cell) = 0;
     // MarkFilled / MarkNone when the cell's animation ends.
@@ -72,7 +75,7 @@ class TToolFilled : public MarkingTool {
 public:
     static constexpr std::int32_t COLOR = 0xEEEE34;
 
-    static TToolFilled* create();
+    static TToolFilled* create(TBoard* board);
     // Opens one cell as a fill stroke does, after `delay` seconds (fairies).
     void OpenCell(TCell* cell, float delay);
 
@@ -88,7 +91,7 @@ class TToolEmpty : public MarkingTool {
 public:
     static constexpr std::int32_t COLOR = 0xDDDDDD;
 
-    static TToolEmpty* create();
+    static TToolEmpty* create(TBoard* board);
 
     platform::Image* _img = nullptr;
 

@@ -57,9 +57,8 @@ TBoard* TBoard::create(Node* parent_node, DisplayObjectContainer* layer, BoardGa
     Node::init(board, parent_node, layer, 0);
     g_board = board;
     board->_game = game;
-    TCell::setGame(game);
     board->_rules = LevelRules();
-    TCell::setRules(&board->_rules);
+    board->_cell_links = {game, &board->_rules};
     board->NUM_COLS = board->NUM_ROWS = 0;
     board->_filled_cells = 0;
     board->_level_lost = 0;
@@ -77,12 +76,12 @@ TBoard* TBoard::create(Node* parent_node, DisplayObjectContainer* layer, BoardGa
         board->_bindings.push_back(on->bind<&TBoard::rescan_for_marks>(board));
     board->board_frame = BoardFrame::create(board);
     board->blink_fx = BlinkFx::create(board);
-    board->highlighter = TPosHighlighter::create();
-    board->input = TUserInput::create();
-    board->tool_lmb = TToolLMB::create();
-    board->tool_line = TToolLine::create(TToolLine::COLOR);
+    board->highlighter = TPosHighlighter::create(game);
+    board->input = TUserInput::create(board);
+    board->tool_lmb = TToolLMB::create(board);
+    board->tool_line = TToolLine::create(board, TToolLine::COLOR);
     board->tool_line->Enable(&board->input->mmb_dn, &board->input->mmb_up);
-    board->tool_empty = TToolEmpty::create();
+    board->tool_empty = TToolEmpty::create(board);
     board->tool_empty->Enable(&board->input->rmb_dn, &board->input->rmb_up);
     board->switcher = LayerSwitcher::create();
     board->y(-APP::center_y);
@@ -114,8 +113,7 @@ void TBoard::free() {
     layer_complete.clear();
     layer_selected.clear();
     if (g_board == this) g_board = nullptr;
-    TCell::setGame(nullptr);
-    TCell::setRules(nullptr);
+    _cell_links = {};
     _rules = LevelRules();
     _game = nullptr;
     NUM_COLS = NUM_ROWS = 0;
@@ -131,7 +129,7 @@ void TBoard::addLayers() {
     LYR_PARTICLES = TSprite::create();
     for (TSprite* layer : {LYR_CELLS, LYR_FRAME, LYR_POSHL, LYR_HINTS, LYR_PARTICLES})
         addChild(layer);
-    lyr = BoardLayer::create(-1);
+    lyr = BoardLayer::create(-1, &_cell_links);
     LYR_CELLS->addChild(lyr);
 }
 
@@ -154,7 +152,7 @@ TBoard* TBoard::clear() {
     // lights, the hints and the sparkles (BlinkFx) are looked after by their
     // owners.
     LYR_CELLS->clear();
-    lyr = BoardLayer::create(-1);
+    lyr = BoardLayer::create(-1, &_cell_links);
     LYR_CELLS->addChild(lyr);
     _colour_level = 0;
     _rules = LevelRules();
@@ -265,7 +263,7 @@ BoardLayer* TBoard::getLayer(std::int32_t colour) {
         auto* pair = _layers_lst->ItemAs<TKeyValue>(i);
         if (pair->key == key) return static_cast<BoardLayer*>(pair->value);
     }
-    BoardLayer* layer = BoardLayer::create(colour);
+    BoardLayer* layer = BoardLayer::create(colour, &_cell_links);
     _layers_lst->add(TKeyValue::Create(key, layer));
     return layer;
 }

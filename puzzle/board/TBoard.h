@@ -4,6 +4,7 @@
 #include "framework/events/Event.h"
 #include "framework/pools/Pool.h"
 #include "puzzle/LevelSerializer.h"
+#include "puzzle/board/CellLinks.h"
 #include "puzzle/rules/LevelRules.h"
 
 #include <cstdint>
@@ -182,6 +183,8 @@ private:
     std::int32_t _level_lost = 0;
     std::vector<FHandler*> _bindings;
     LevelRules _rules;
+    // The game and the rules, for the cells of every layer.
+    CellLinks _cell_links;
 };
 
 using PoolOfTBoard = Pool<TBoard>;

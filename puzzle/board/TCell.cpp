@@ -6,31 +6,22 @@
 #include "puzzle/board/BoardGame.h"
 #include "puzzle/board/BoardImages.h"
 #include "puzzle/board/BoardSettings.h"
+#include "puzzle/board/CellLinks.h"
 #include "puzzle/rules/LevelRules.h"
 
 namespace {
-BoardGame* g_game = nullptr;
-LevelRules* g_rules = nullptr;
-
 void raiseGameEvent(Event<TCell>* event, TCell* cell) {
     if (event) event->raise(cell);
 }
+
+BoardGame* gameOf(const CellLinks* links) {
+    return links ? links->game : nullptr;
+}
 } // namespace
 
-void TCell::setGame(BoardGame* game) {
-    g_game = game;
-}
-
-BoardGame* TCell::game() {
-    return g_game;
-}
-
-void TCell::setRules(LevelRules* rules) {
-    g_rules = rules;
-}
-
-TCell* TCell::create(std::int32_t filled, std::int32_t x, std::int32_t y) {
+TCell* TCell::create(std::int32_t filled, std::int32_t x, std::int32_t y, const CellLinks* links) {
     TCell* cell = PoolOfTCell::instance().pop();
+    cell->_links = links;
     cell->pos(static_cast<float>(WIDTH * x), static_cast<float>(HEIGHT * y));
     cell->_filled = filled ? 1 : 0;
     cell->_wrong = 0;
@@ -58,6 +49,7 @@ void TCell::free() {
         *sprite = nullptr;
     }
     _mark = nullptr;
+    _links = nullptr;
     _filled = _wrong = 0;
     PoolOfTCell::instance().push(this);
 }
@@ -95,9 +87,10 @@ void TCell::CheckNone() {
 void TCell::judge(bool says_filled) {
     const LevelRules::Action::Kind kind =
         says_filled ? LevelRules::Action::Kind::fill : LevelRules::Action::Kind::cross;
-    const bool wrong = g_rules && g_rules->apply({kind, {_layer, _ix, _iy}}).wrong;
+    LevelRules* rules = _links ? _links->rules : nullptr;
+    const bool wrong = rules && rules->apply({kind, {_layer, _ix, _iy}}).wrong;
     chooseMark();
-    if (wrong && g_game) raiseGameEvent(g_game->wrongEvent(), this);
+    if (BoardGame* game = gameOf(_links); wrong && game) raiseGameEvent(game->wrongEvent(), this);
 }
 
 void TCell::chooseMark() {
@@ -111,7 +104,7 @@ void TCell::MarkFilled() {
         return;
     }
     showMark(_spr_some);
-    if (g_game) raiseGameEvent(g_game->correctEvent(), this);
+    if (BoardGame* game = gameOf(_links)) raiseGameEvent(game->correctEvent(), this);
 }
 
 void TCell::MarkNone(std::int32_t silent) {
@@ -122,7 +115,8 @@ void TCell::MarkNone(std::int32_t silent) {
     }
     if (board_settings::removeTiles()) removeTile();
     showMark(_spr_none);
-    if (!silent && g_game) raiseGameEvent(g_game->correctEvent(), this);
+    if (BoardGame* game = gameOf(_links); !silent && game)
+        raiseGameEvent(game->correctEvent(), this);
 }
 
 std::int32_t TCell::_open() {
@@ -144,8 +138,9 @@ void TCell::_set(std::int32_t v) {
 }
 
 BTween* TCell::tween_mark(float delay, float duration) {
-    if (!g_game || !g_game->tweener()) return nullptr;
-    TweenMaker* tm = g_game->tweener();
+    BoardGame* game = gameOf(_links);
+    if (!game || !game->tweener()) return nullptr;
+    TweenMaker* tm = game->tweener();
     tm->seq();
     if (delay > 0) tm->Wait(delay);
     if (_filled || !board_settings::removeTiles()) {

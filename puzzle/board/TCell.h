@@ -10,6 +10,7 @@ class BoardGame;
 class BTween;
 class FHandler;
 class LevelRules;
+struct CellLinks;
 
 // One cell of a board layer: a tile while closed, its layer's fill image
 // (picture cell) or the empty mark once open. The level's rules judge every
@@ -22,16 +23,11 @@ public:
     static constexpr std::int32_t MID_X = 19;
     static constexpr std::int32_t MID_Y = 19;
 
-    // The game whose events cells raise and whose tween maker animates them;
-    // set by the board when it is made.
-    static void setGame(BoardGame* game);
-    static BoardGame* game();
-    // The rules of the level in play, which judge the cells' actions; set by
-    // the board with the level.
-    static void setRules(LevelRules* rules);
-
-    // A cell from the pool at (38 x, 38 y) showing its tile.
-    static TCell* create(std::int32_t filled, std::int32_t x, std::int32_t y);
+    // A cell from the pool at (38 x, 38 y) showing its tile. `links` (the
+    // board's) give it the game to report to and the rules that judge it;
+    // without them the cell judges nothing and reports nothing.
+    static TCell* create(std::int32_t filled, std::int32_t x, std::int32_t y,
+                         const CellLinks* links = nullptr);
     // Detaches, frees its sprites and tween, back to the pool.
     void free() override;
 
@@ -84,6 +80,7 @@ public:
     std::int32_t _iy = 0;
     // The index of the cell's layer on the board.
     std::int32_t _layer = 0;
+    const CellLinks* _links = nullptr;
     TSprite* _mark = nullptr;
     TSprite* _spr_some = nullptr;
     TSprite* _spr_none = nullptr;

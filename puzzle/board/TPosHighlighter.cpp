@@ -18,20 +18,19 @@ namespace {
 
 constexpr float kCell = 38.0f;
 
-TweenMaker* fadeInMaker() {
-    BoardGame* game = TCell::game();
+TweenMaker* fadeInMaker(BoardGame* game) {
     return game ? game->tweener() : nullptr;
 }
 
-TweenMaker* fadeOutMaker() {
-    BoardGame* game = TCell::game();
+TweenMaker* fadeOutMaker(BoardGame* game) {
     return game ? game->tweener2() : nullptr;
 }
 
 } // namespace
 
-TPosHighlighter* TPosHighlighter::create() {
+TPosHighlighter* TPosHighlighter::create(BoardGame* game) {
     TPosHighlighter* hl = PoolOfTPosHighlighter::instance().pop();
+    hl->_game = game;
     hl->CImgV = board_images::named("cell-light-v");
     hl->CImgH = board_images::named("cell-light-h");
     hl->CImgTop = board_images::named("cell-hl-v2");
@@ -56,6 +55,7 @@ void TPosHighlighter::free() {
     freeAndNull(_eh_load);
     _layer = nullptr;
     _cell = nullptr;
+    _game = nullptr;
     PoolOfTPosHighlighter::instance().push(this);
 }
 
@@ -133,7 +133,7 @@ TSprite* TPosHighlighter::lightUp(platform::Image* image, std::int32_t blend, fl
     light->setAlpha(0);
     _layer->addChild(light);
     tween = nullptr;
-    if (TweenMaker* tm = fadeInMaker()) {
+    if (TweenMaker* tm = fadeInMaker(_game)) {
         tween = tm->target(light)->AlphaFromTo(0, alpha, FADE_IN)->freeWithTarget()->run();
         tm->target(nullptr);
         tween->_free.queue_<&TPosHighlighter::onTweenFree>(this, light);
@@ -160,7 +160,7 @@ void TPosHighlighter::fadeOut(TSprite*& light, BTween*& tween) {
         fading_in->poolFree();
     }
     if (!leaving) return;
-    TweenMaker* tm = fadeOutMaker();
+    TweenMaker* tm = fadeOutMaker(_game);
     if (!tm) {
         leaving->free();
         return;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+class BoardGame;
 class BTween;
 class FHandler;
 class TBoard;
@@ -25,7 +26,8 @@ public:
     static constexpr float FADE_OUT = 0.25f;
     static constexpr float PANEL_ALPHA = 0.43f;
 
-    static TPosHighlighter* create();
+    // Fades its lights in and out on the tween makers of `game`.
+    static TPosHighlighter* create(BoardGame* game);
     void free() override;
 
     std::int32_t onCell(TCell* cell);
@@ -33,6 +35,8 @@ public:
     std::int32_t onLoad(TBoard* board);
     // A fade-in tween is over (or dropped): forget it.
     std::int32_t onTweenFree(TSprite* light);
+
+    BoardGame* _game = nullptr;
 
     void _clear(const TCell* cell);
     void _hl_cell(const TCell* cell, platform::Image* image);

@@ -1,14 +1,16 @@
 #include "puzzle/board/TToolLMB.h"
 
 #include "puzzle/board/MarkingTools.h"
+#include "puzzle/board/TBoard.h"
 #include "puzzle/board/TToolLine.h"
 #include "puzzle/board/TUserInput.h"
 
-TToolLMB* TToolLMB::create() {
+TToolLMB* TToolLMB::create(TBoard* board) {
     TToolLMB* tool = PoolOfTToolLMB::instance().pop();
-    tool->_fill = TToolFilled::create();
-    tool->_cross = TToolEmpty::create();
-    tool->_ruler = TToolLine::create(TToolLine::COLOR);
+    tool->_input = board ? board->input : nullptr;
+    tool->_fill = TToolFilled::create(board);
+    tool->_cross = TToolEmpty::create(board);
+    tool->_ruler = TToolLine::create(board, TToolLine::COLOR);
     tool->onFill();
     return tool;
 }
@@ -18,11 +20,12 @@ void TToolLMB::free() {
     freeAndNull(_fill);
     freeAndNull(_cross);
     freeAndNull(_ruler);
+    _input = nullptr;
     PoolOfTToolLMB::instance().push(this);
 }
 
 std::int32_t TToolLMB::onFill() {
-    TUserInput* input = TUserInput::instance();
+    TUserInput* input = _input;
     if (input) _fill->Enable(&input->lmb_dn, &input->lmb_up);
     _cross->Disable();
     _ruler->Disable();
@@ -30,7 +33,7 @@ std::int32_t TToolLMB::onFill() {
 }
 
 std::int32_t TToolLMB::onEmpty() {
-    TUserInput* input = TUserInput::instance();
+    TUserInput* input = _input;
     if (input) _cross->Enable(&input->lmb_dn, &input->lmb_up);
     _fill->Disable();
     _ruler->Disable();
@@ -38,7 +41,7 @@ std::int32_t TToolLMB::onEmpty() {
 }
 
 std::int32_t TToolLMB::onRuler() {
-    TUserInput* input = TUserInput::instance();
+    TUserInput* input = _input;
     if (input) _ruler->Enable(&input->lmb_dn, &input->lmb_up);
     _fill->Disable();
     _cross->Disable();

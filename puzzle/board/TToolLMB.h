@@ -5,15 +5,18 @@
 
 #include <cstdint>
 
+class TBoard;
 class TToolEmpty;
 class TToolFilled;
 class TToolLine;
+class TUserInput;
 
 // The left button's tool: fill (the default), remove or measure. Switching
 // during a stroke lets the stroke finish with the tool it began with.
 class TToolLMB : public ObjectFree {
 public:
-    static TToolLMB* create();
+    // The tools work on `board` and its input.
+    static TToolLMB* create(TBoard* board);
     void free() override;
 
     // Bound to the sidebar's tool switch (on = fill, off = remove).
@@ -21,6 +24,7 @@ public:
     std::int32_t onEmpty();
     std::int32_t onRuler();
 
+    TUserInput* _input = nullptr;
     TToolFilled* _fill = nullptr;
     TToolEmpty* _cross = nullptr;
     TToolLine* _ruler = nullptr;

@@ -13,10 +13,9 @@ bool attached(const FHandler* handler) {
 }
 } // namespace
 
-TToolLine* TToolLine::create(std::int32_t colour) {
+TToolLine* TToolLine::create(TBoard* board, std::int32_t colour) {
     TToolLine* tool = PoolOfTToolLine::instance().pop();
-    TBoard* board = TBoard::instance();
-    TUserInput* input = TUserInput::instance();
+    TUserInput* input = board ? board->input : nullptr;
     tool->_eh_begin = FHandler::create<&TToolLine::onBegin>(tool);
     tool->_eh_end = FHandler::create<&TToolLine::onEnd>(tool);
     tool->_eh_cancel =

@@ -7,6 +7,7 @@
 
 class FEvent;
 class FHandler;
+class TBoard;
 class TCell;
 class THintLength;
 
@@ -16,7 +17,7 @@ class TToolLine : public ObjectFree {
 public:
     static constexpr std::int32_t COLOR = 0x88EE77;
 
-    static TToolLine* create(std::int32_t colour = COLOR);
+    static TToolLine* create(TBoard* board, std::int32_t colour = COLOR);
     void free() override;
 
     TToolLine* Enable(FEvent* start, FEvent* end);

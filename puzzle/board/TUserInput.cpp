@@ -6,33 +6,23 @@
 #include "puzzle/board/TBoard.h"
 #include "puzzle/board/TCell.h"
 
-namespace {
-TUserInput* g_input = nullptr;
-} // namespace
-
-TUserInput* TUserInput::instance() {
-    return g_input;
-}
-
-Node* TUserInput::rootNode() {
-    Node* node = TBoard::instance();
+Node* TUserInput::rootNode(TBoard* board) {
+    Node* node = board;
     while (node && node->_node)
         node = node->_node;
     return node;
 }
 
-TUserInput* TUserInput::create() {
-    if (g_input) return g_input;
+TUserInput* TUserInput::create(TBoard* board) {
     TUserInput* input = PoolOfTUserInput::instance().pop();
-    g_input = input;
+    input->_board = board;
     input->_amdn = {&input->lmb_dn, &input->rmb_dn, &input->mmb_dn};
     input->_amup = {&input->lmb_up, &input->rmb_up, &input->mmb_up};
     input->_flags.fill(0);
     input->_buttons.fill(0);
     input->_c_mbd = 0;
-    TBoard* board = TBoard::instance();
     if (board) input->_eh_mdn = board->mouse->dn->bind<&TUserInput::onMouseDn>(input);
-    Node* root = rootNode();
+    Node* root = rootNode(board);
     input->_ex_mup =
         FHandler::create<&TUserInput::onMouseUp>(input, root ? root->mouse->up.get() : nullptr);
     input->_ex_keydn =
@@ -47,7 +37,7 @@ void TUserInput::free() {
     freeAndNull(_ex_keydn);
     for (FEvent* event : {&cancel, &lmb_dn, &lmb_up, &rmb_dn, &rmb_up, &mmb_dn, &mmb_up})
         event->clear();
-    if (g_input == this) g_input = nullptr;
+    _board = nullptr;
     PoolOfTUserInput::instance().push(this);
 }
 
@@ -61,8 +51,7 @@ std::int32_t TUserInput::onMouseDn(AppMouse* mouse) {
         if (!mouse->isDown[i]) continue;
         if (!_flags[i]) {
             if (_c_mbd == 0) {
-                TBoard* board = TBoard::instance();
-                if (TCell* cell = board ? board->getCellUnderMouse() : nullptr) {
+                if (TCell* cell = _board ? _board->getCellUnderMouse() : nullptr) {
                     _flags[i] = 1;
                     _amdn[i]->raise(cell);
                 }

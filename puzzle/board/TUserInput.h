@@ -11,6 +11,7 @@ class AppMouse;
 class FHandler;
 class KeyboardEvent;
 class Node;
+class TBoard;
 
 // Turns the mouse buttons pressed on the board into strokes: a press on a
 // cell while no other button is held starts the stroke of that button
@@ -21,10 +22,9 @@ class TUserInput : public ObjectFree {
 public:
     static constexpr std::int32_t ESC = 27;
 
-    // The single instance, made on first use and listening to the board's
-    // mouse-down event.
-    static TUserInput* create();
-    static TUserInput* instance();
+    // The board's input, listening to its mouse-down event; the board hands
+    // it to the tools it builds.
+    static TUserInput* create(TBoard* board);
     void free() override;
 
     std::int32_t onMouseDn(AppMouse* mouse);
@@ -34,6 +34,7 @@ public:
     // 1 while a stroke of any button runs.
     std::int32_t isStrokeRunning() const;
 
+    TBoard* _board = nullptr;
     FHandler* _eh_mdn = nullptr;
     FHandler* _ex_mup = nullptr;
     FHandler* _ex_keydn = nullptr;
@@ -49,7 +50,7 @@ public:
 
 private:
     // The top of the board's node chain: releases and keys are heard there.
-    static Node* rootNode();
+    static Node* rootNode(TBoard* board);
 };
 
 using PoolOfTUserInput = Pool<TUserInput>;

@@ -1,8 +1,5 @@
 #pragma once
 
-class DlgComplete;
-class DlgFailed;
-class DlgIngameMenu;
 class LevelProgress;
 class LevelSerializer;
 class Sidebar;
@@ -21,11 +18,6 @@ struct GameModule {
     static inline TweenMaker* tm = nullptr;
     static inline TweenMaker* tm2 = nullptr;
     static inline LevelSerializer* level_state = nullptr;
-    // The result dialogs of a lost and a won level.
-    static inline DlgFailed* dlg_failed = nullptr;
-    static inline DlgComplete* dlg_complete = nullptr;
-    // The options and pause menu, shown over the game.
-    static inline DlgIngameMenu* ingame_menu = nullptr;
     // The level selection, when it exists: it answers the game's progress
     // questions (set by the level selection, not by TGame::create).
     static inline LevelProgress* level_selection = nullptr;

@@ -9,6 +9,7 @@
 #include "puzzle/game/BarHints.h"
 #include "puzzle/game/BarStars.h"
 #include "puzzle/game/GameModule.h"
+#include "puzzle/game/SidebarSounds.h"
 #include "puzzle/game/TGame.h"
 
 Sidebar* Sidebar::create(TGame* game) {
@@ -28,6 +29,7 @@ Sidebar* Sidebar::create(TGame* game) {
     bar->bar_colors = BarColors::create(bar, bar);
     bar->_eh_wrong = game->wrong.bind<&BarErrors::onWrong>(bar->bar_errors);
     bar->buildButtons();
+    giveSidebarSounds(*bar);
     return bar;
 }
 

@@ -12,12 +12,12 @@
 #include "framework/tweens/TweenMaker.h"
 #include "persist/FreePuzzleScore.h"
 #include "persist/GameEvents.h"
+#include "persist/TLevelScore.h"
 #include "persist/TOptions.h"
 #include "platform/System.h"
 #include "puzzle/CellSkin.h"
 #include "puzzle/LevelText.h"
 #include "puzzle/LevelTitle.h"
-#include "puzzle/TLevelScore.h"
 #include "puzzle/board/TBoard.h"
 #include "puzzle/freeplay/FreePuzzle.h"
 #include "puzzle/game/BarColors.h"
@@ -25,17 +25,14 @@
 #include "puzzle/game/FreePuzzleLabel.h"
 #include "puzzle/game/FreePuzzleMaker.h"
 #include "puzzle/game/GameBackgrounds.h"
+#include "puzzle/game/GameDialogs.h"
 #include "puzzle/game/GameModule.h"
+#include "puzzle/game/GameReports.h"
 #include "puzzle/game/HideBoard.h"
 #include "puzzle/game/LevelChoice.h"
 #include "puzzle/game/LevelLocation.h"
 #include "puzzle/game/LevelProgress.h"
 #include "puzzle/game/Sidebar.h"
-#include "screens/ingame/DlgComplete.h"
-#include "screens/ingame/DlgFailed.h"
-#include "screens/ingame/DlgIngameMenu.h"
-#include "screens/menu/TMenu.h"
-#include "widgets/buttons/PowerButton.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -65,8 +62,9 @@ TGame* TGame::New() {
     return game;
 }
 
-TGame* TGame::create() {
+TGame* TGame::create(std::unique_ptr<GameDialogs> dialogs) {
     TGame* game = New();
+    game->_dialogs = std::move(dialogs);
     GameModule::game = game;
     Node::init(game, APP::root, APP::layer, 0);
     // The game raises its own hide end when its fade-out is over.
@@ -98,8 +96,7 @@ TGame* TGame::create() {
     CellSkin* skin = CellSkin::instance() ? CellSkin::instance() : CellSkin::create();
     game->_bindings.push_back(GameEvents::level_reset->bind<&CellSkin::onReset>(skin));
     // The main menu's Play starts the level offered next.
-    if (TMenu* menu = TMenu::instance(); menu && menu->bn_play)
-        game->_bindings.push_back(menu->bn_play->click->bind<&TGame::onBnPlay>(game));
+    game->_bindings.push_back(GameEvents::play_next->bind<&TGame::onBnPlay>(game));
 
     GameModule::sidebar = Sidebar::create(game);
     TBoard::create(game->nodeGUI, game->lyrBoard, &game->_board_link);
@@ -111,9 +108,8 @@ TGame* TGame::create() {
     game->setLevelProgress(GameModule::level_selection);
     // The dialogs come last: they bind the sidebar's buttons and sit above
     // everything else in the game's input node.
-    GameModule::dlg_failed = DlgFailed::create(game);
-    GameModule::dlg_complete = DlgComplete::create(game);
-    GameModule::ingame_menu = DlgIngameMenu::create(game);
+    game->_reports = reportGameEvents(*game, TBoard::instance());
+    if (game->_dialogs) game->_dialogs->make(game);
     return game;
 }
 
@@ -125,15 +121,16 @@ void TGame::destroy() {
     game->_bindings.clear();
     // The dialogs and companions go before the board and the sidebar they
     // listen to.
-    freeAndNull(GameModule::ingame_menu);
-    freeAndNull(GameModule::dlg_failed);
-    freeAndNull(GameModule::dlg_complete);
+    if (game->_dialogs) game->_dialogs->free();
     game->_maker.reset();
     game->_label.reset();
     if (HideBoard* view = HideBoard::instance()) view->free();
     if (GameBackgrounds* backgrounds = GameBackgrounds::instance()) backgrounds->free();
     // Every tween of the game's makers goes now.
     game->ends.raise(game);
+    for (FHandler* handler : game->_reports)
+        handler->free();
+    game->_reports.clear();
     if (TBoard* board = TBoard::instance()) board->free();
     if (GameModule::sidebar) GameModule::sidebar->free();
     GameModule::sidebar = nullptr;

@@ -4,6 +4,7 @@
 #include "framework/events/Event.h"
 #include "puzzle/LevelSerializer.h"
 #include "puzzle/board/BoardGame.h"
+#include "puzzle/game/GameDialogs.h"
 
 #include <array>
 #include <cstdint>
@@ -30,8 +31,9 @@ struct LevelText;
 // by number (the embedded text, else a plain file), turns the text into the
 // grid of shared cell values the board builds from, restores the level the
 // profile left unfinished, chooses the level offered next after a win, and
-// owns the per-level events through which the board, the sidebar, the
-// dialogs and the audio talk about play.
+// owns the per-level events through which the board, the sidebar and the
+// dialogs talk about play (passed on to GameEvents for the sound, see
+// GameReports.h).
 //
 // Besides the numbered levels it plays free puzzles (playFreePuzzle): the
 // same screen, lanterns, fairies and stars, but no profile stars and no
@@ -56,8 +58,9 @@ public:
     static constexpr std::int32_t BACKGROUND_PAGES = 8;
 
     // Builds the single game with its board, sidebar and saved level record
-    // (bound into the profile when the options store exists).
-    static TGame* create();
+    // (bound into the profile when the options store exists), then has
+    // `dialogs` make the dialogs shown over it (none without).
+    static TGame* create(std::unique_ptr<GameDialogs> dialogs = nullptr);
     // The allocation step of create(): layers, events and the shared cell
     // values, nothing wired. create() continues from here.
     static TGame* New();
@@ -113,6 +116,8 @@ public:
     // selection sets itself (null: back to the profile's stars).
     void setLevelProgress(LevelProgress* progress);
     LevelProgress* levelProgress() const { return _progress; }
+    // The dialogs shown over the game, as handed to create().
+    GameDialogs* dialogs() const { return _dialogs.get(); }
 
     // --- event handlers
     std::int32_t onClickLevelButton(ObjectFree* button, FEvent* event);
@@ -215,4 +220,7 @@ private:
     // Set while destroy() takes the game down.
     bool _tearing_down = false;
     std::vector<FHandler*> _bindings;
+    // What passes play on to the application's events (GameReports.h).
+    std::vector<FHandler*> _reports;
+    std::unique_ptr<GameDialogs> _dialogs;
 };

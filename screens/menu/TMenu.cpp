@@ -202,6 +202,7 @@ void TMenu::buildButtons() {
 }
 
 void TMenu::bindRequests() {
+    keep(bn_play->click->bind<&TMenu::onBnPlay>(this));
     keep(bn_levels->click->bind<&TMenu::onBnLevels>(this));
     keep(bn_help->click->bind<&TMenu::onBnHelp>(this));
     keep(bn_options->click->bind<&TMenu::onBnOptions>(this));
@@ -295,6 +296,11 @@ std::int32_t TMenu::onResize() {
 
 void TMenu::request(FEvent* event) {
     event->raise(this);
+}
+
+std::int32_t TMenu::onBnPlay() {
+    request(GameEvents::play_next.get());
+    return 0;
 }
 
 std::int32_t TMenu::onBnLevels() {

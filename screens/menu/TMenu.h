@@ -146,6 +146,7 @@ private:
     std::int32_t onHideFadeEnd();
     // Raises `event` (a GameEvents request).
     void request(FEvent* event);
+    std::int32_t onBnPlay();
     std::int32_t onBnLevels();
     std::int32_t onBnHelp();
     std::int32_t onBnOptions();

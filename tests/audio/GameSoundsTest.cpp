@@ -21,6 +21,10 @@ protected:
         if (!platform::openAudio()) GTEST_SKIP() << "no audio output, not even a dummy one";
         sounds = Sounds::create();
         sounds->onStart();
+        // As in the game, the sound starts before the game screen is made:
+        // its widgets take their sounds when they are made.
+        closeGame();
+        openGame();
     }
     void TearDown() override {
         Sounds::destroy();
@@ -45,18 +49,18 @@ TEST_F(GameSoundsTest, GameEventsPlayTheirEffects) {
     ObjectFree* fairy = sidebar()->bar_hints->buttons[1];
     for (const Case& c :
          {Case{&game->hint, fairy, "hint-3"}, Case{&game->lose_star, nullptr, "lose-star-a2"},
-          Case{&GameModule::dlg_failed->show, nullptr, "level-failed-2"},
-          Case{&GameModule::dlg_complete->star_b_show, nullptr, "score-star-08-1-c"}}) {
+          Case{&ingameDialogs()->failed()->show, nullptr, "level-failed-2"},
+          Case{&ingameDialogs()->complete()->star_b_show, nullptr, "score-star-08-1-c"}}) {
         sounds->_last_snd = nullptr;
         c.event->raise(c.sender);
         ASSERT_NE(named(c.sound), nullptr) << c.sound;
         EXPECT_EQ(sounds->_last_snd, named(c.sound)) << c.event->name;
     }
     sounds->_last_snd = nullptr;
-    GameModule::dlg_complete->firework.raise();
+    ingameDialogs()->complete()->firework.raise();
     EXPECT_TRUE(sounds->_last_snd == named("fw-01") || sounds->_last_snd == named("fw-02") ||
                 sounds->_last_snd == named("fw-03"));
-    GameModule::dlg_failed->hide.raise();
+    ingameDialogs()->failed()->hide.raise();
 
     // A correct fill, through the board.
     for (std::int32_t x = 0; x < board()->NUM_COLS; ++x)
@@ -78,7 +82,7 @@ TEST_F(GameSoundsTest, SidebarAndMenuButtonsCarryTheirOwnSounds) {
     }
     EXPECT_EQ(sidebar()->bar_hints->buttons[0]->_plug->uiOver->snd, named("over-fairy"));
     EXPECT_EQ(sidebar()->bar_errors->error_signs[4]->_plug->uiOver->snd, named("over-lamp"));
-    EXPECT_EQ(GameModule::ingame_menu->bn_menu->_pn_button->uiClick->snd, named("switch"));
+    EXPECT_EQ(ingameDialogs()->menu()->bn_menu->_pn_button->uiClick->snd, named("switch"));
 }
 
 TEST_F(GameSoundsTest, AGameMadeAgainIsHeardAndTheOldOneIsLetGo) {

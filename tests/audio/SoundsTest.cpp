@@ -6,7 +6,6 @@
 #include "framework/events/FHandler.h"
 #include "framework/serialize/TFloatBox.h"
 #include "persist/GameEvents.h"
-#include "puzzle/board/TCell.h"
 #include "widgets/buttons/UIEvents.h"
 #include "widgets/buttons/UIRec.h"
 
@@ -100,23 +99,21 @@ TEST_F(SoundsTest, SoundVolumeFollowsTheSlider) {
     EXPECT_NEAR(mix(20).back(), 2000, 2);
 }
 
-TEST_F(SoundsTest, MarkSoundsFollowTheCell) {
+TEST_F(SoundsTest, EachKindOfMarkHasItsSound) {
     auto wrong = effect(50), filled = effect(50), empty = effect(50);
     sounds->_snd_wrong = wrong.get();
     sounds->_snd_mark_filled = filled.get();
     sounds->_snd_mark_empty = empty.get();
     struct Case {
-        std::int32_t filled, wrong;
+        FEvent* event;
         TSound* expected;
     };
-    for (const Case& c : {Case{1, 0, filled.get()}, Case{0, 0, empty.get()},
-                          Case{0, 1, wrong.get()}, Case{1, 1, wrong.get()}}) {
-        TCell* cell = TCell::create(c.filled, 0, 0);
-        cell->_wrong = c.wrong;
+    for (const Case& c : {Case{GameEvents::mark_filled.get(), filled.get()},
+                          Case{GameEvents::mark_empty.get(), empty.get()},
+                          Case{GameEvents::mark_wrong.get(), wrong.get()}}) {
         sounds->_last_snd = nullptr;
-        sounds->onMark(cell, nullptr);
-        EXPECT_EQ(sounds->_last_snd, c.expected) << "filled " << c.filled << " wrong " << c.wrong;
-        cell->free();
+        c.event->raise();
+        EXPECT_EQ(sounds->_last_snd, c.expected) << c.event->name;
     }
 }
 

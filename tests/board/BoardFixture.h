@@ -11,7 +11,7 @@
 #include "framework/shell/TDeltaTime.h"
 #include "framework/tweens/TweenMaker.h"
 #include "persist/GameEvents.h"
-#include "puzzle/TLevelScore.h"
+#include "persist/TLevelScore.h"
 #include "puzzle/board/BoardGame.h"
 #include "puzzle/board/BoardLayer.h"
 #include "puzzle/board/GroupOfPieces.h"

@@ -11,13 +11,13 @@
 #include "framework/shell/APP.h"
 #include "framework/shell/TDeltaTime.h"
 #include "persist/GameEvents.h"
+#include "persist/TLevelScore.h"
 #include "persist/TOptions.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Headless.h"
 #include "platform/Input.h"
 #include "puzzle/LevelSerializer.h"
-#include "puzzle/TLevelScore.h"
 #include "puzzle/board/MarkingTools.h"
 #include "puzzle/board/TBoard.h"
 #include "puzzle/board/TCell.h"
@@ -28,14 +28,21 @@
 #include "puzzle/game/GameModule.h"
 #include "puzzle/game/Sidebar.h"
 #include "puzzle/game/TGame.h"
+#include "screens/ingame/IngameDialogs.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
+
+// The dialogs over the game in play (made by every game the tests open).
+inline IngameDialogs* ingameDialogs() {
+    return static_cast<IngameDialogs*>(TGame::instance()->dialogs());
+}
 
 // Counts the raises of an event and keeps the last level number or score.
 struct EventCount : ObjectFree {
@@ -102,7 +109,7 @@ protected:
             // The store binds its event work at start-up.
             APP::start->raise();
         }
-        game = TGame::create();
+        game = TGame::create(std::make_unique<IngameDialogs>());
         game->show.raise();
         step(400);
     }

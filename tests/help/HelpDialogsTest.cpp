@@ -107,7 +107,7 @@ TEST_F(HelpDialogs, EscClosesEveryDialogAndNothingBehindIt) {
         EXPECT_FALSE(isOpen(dialog)) << event->name;
         EXPECT_EQ(dialog->parent, nullptr) << event->name;
         // The game's menu behind did not take the Esc.
-        EXPECT_FALSE(GameModule::ingame_menu->show.isLocked()) << event->name;
+        EXPECT_FALSE(ingameDialogs()->menu()->show.isLocked()) << event->name;
     }
 }
 

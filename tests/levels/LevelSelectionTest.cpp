@@ -295,7 +295,7 @@ TEST_F(LevelSelection, WinningOpensTheNextLevelWhenTheResultDialogCloses) {
     count(GameEvents::rank_changed.get(), ranks);
     solveSelectedLayer();
     step(2000);
-    ASSERT_TRUE(isShown(GameModule::dlg_complete));
+    ASSERT_TRUE(isShown(ingameDialogs()->complete()));
     EXPECT_EQ(button(1)->rank(), 3);
     EXPECT_EQ(ranks.raised, 1);
     EXPECT_FALSE(button(1)->awaitsCompletion());
@@ -316,15 +316,15 @@ TEST_F(LevelSelection, LevelsFromTheCompleteDialogShowsTheNextLevelOpen) {
     step(400);
     solveSelectedLayer();
     step(2000);
-    ASSERT_TRUE(isShown(GameModule::dlg_complete));
-    GameModule::dlg_complete->bn_levels->click->raise();
+    ASSERT_TRUE(isShown(ingameDialogs()->complete()));
+    ingameDialogs()->complete()->bn_levels->click->raise();
     step(400);
     EXPECT_TRUE(isShown(dlg));
     EXPECT_TRUE(button(2)->isOpen());
     pressKey(KeyCode::ENTER);
     step(600);
     EXPECT_FALSE(isShown(dlg));
-    EXPECT_FALSE(isShown(GameModule::dlg_complete));
+    EXPECT_FALSE(isShown(ingameDialogs()->complete()));
     EXPECT_EQ(game->_level_num, 2);
 }
 
@@ -335,7 +335,7 @@ TEST_F(LevelSelection, OverALostLevelCancelReturnsToTheResultAndMenuLeavesTheGam
     for (int i = 0; i < 6; ++i)
         wrongMark();
     step(400);
-    DlgFailed* failed = GameModule::dlg_failed;
+    DlgFailed* failed = ingameDialogs()->failed();
     ASSERT_TRUE(isShown(failed));
     failed->bn_levels->click->raise();
     step(400);

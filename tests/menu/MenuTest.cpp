@@ -57,7 +57,7 @@ protected:
         TGui::create();
         TMenu::showAtStart(true);
         menu = TMenu::create();
-        game = TGame::create();
+        game = TGame::create(std::make_unique<IngameDialogs>());
         APP::start->raise();
         // The player has seen both help pages: a level starts without them.
         TOptions::instance()->help_mono = 0;
@@ -225,8 +225,8 @@ TEST_F(MenuTest, EnterPlaysTheOfferedLevelAndLeavingTheGameBringsTheMenuBack) {
     for (int i = 0; i < 6; ++i)
         wrongMark();
     step(200);
-    ASSERT_TRUE(GameModule::dlg_failed->show.isLocked());
-    GameModule::dlg_failed->bn_menu->click->raise(GameModule::dlg_failed->bn_menu);
+    ASSERT_TRUE(ingameDialogs()->failed()->show.isLocked());
+    ingameDialogs()->failed()->bn_menu->click->raise(ingameDialogs()->failed()->bn_menu);
     step(600);
     EXPECT_TRUE(menuShown());
     EXPECT_EQ(game->parent, nullptr);

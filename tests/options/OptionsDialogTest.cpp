@@ -176,7 +176,7 @@ TEST_F(OptionsDialog, EscAndCloseHideItAndEveryHidingSaves) {
     EXPECT_FALSE(isOpen(options_dlg));
     EXPECT_EQ(options_dlg->parent, nullptr);
     EXPECT_EQ(saves.count, 1);
-    EXPECT_FALSE(GameModule::ingame_menu->show.isLocked());
+    EXPECT_FALSE(ingameDialogs()->menu()->show.isLocked());
 
     open();
     dlg()->bn_music->toggle();

@@ -5,7 +5,7 @@
 #include "framework/serialize/TFloatBox.h"
 #include "framework/serialize/TIntBox.h"
 #include "persist/GameEvents.h"
-#include "puzzle/TLevelScore.h"
+#include "persist/TLevelScore.h"
 #include "tests/persist/OptionsFixture.h"
 
 #include <gtest/gtest.h>

@@ -341,7 +341,6 @@ TEST_F(IngameMenu, NothingOfTheMenuOutlivesItOrTheGame) {
     closeGame();
     menu = nullptr;
     EXPECT_EQ(DlgIngameMenu::instance(), nullptr);
-    EXPECT_EQ(GameModule::ingame_menu, nullptr);
     EXPECT_EQ(PoolOfDlgIngameMenu::instance().created(), PoolOfDlgIngameMenu::instance().count());
 }
 

@@ -23,8 +23,8 @@ bool isShown(DisplayObject* dialog) {
 
 class ResultDialogs : public GameTest {
 protected:
-    DlgComplete* complete() const { return GameModule::dlg_complete; }
-    DlgFailed* failed() const { return GameModule::dlg_failed; }
+    DlgComplete* complete() const { return ingameDialogs()->complete(); }
+    DlgFailed* failed() const { return ingameDialogs()->failed(); }
 
     void callFairy() {
         sidebar()->bar_hints->callFairy(0);
@@ -274,7 +274,7 @@ TEST_F(ResultDialogs, AQuickReplayWhileTheEffectsRunLeavesNothingBehind) {
     EXPECT_GT(complete()->liveParticles(), 0);
     closeGame();
     openGame();
-    EXPECT_FALSE(isShown(GameModule::dlg_complete));
+    EXPECT_FALSE(isShown(ingameDialogs()->complete()));
 }
 
 TEST_F(ResultDialogs, TheCompleteDialogLetsGoOfItsListenersWhenFreed) {

@@ -1,4 +1,4 @@
-#include "puzzle/TLevelScore.h"
+#include "persist/TLevelScore.h"
 
 TLevelScore* TLevelScore::create(std::int32_t level, std::int32_t stars) {
     TLevelScore* score = PoolOfTLevelScore::instance().pop();

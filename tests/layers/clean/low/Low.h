@@ -1,0 +1,7 @@
+#pragma once
+
+#include <vector>
+
+struct Low {
+    std::vector<int> values;
+};

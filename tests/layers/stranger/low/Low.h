@@ -1,0 +1,4 @@
+#pragma once
+
+// Planted: a folder that is no layer.
+#include "tests/Helper.h"
