@@ -1,4 +1,5 @@
 #include "puzzle/LevelText.h"
+#include "tests/support/LevelPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -22,18 +23,6 @@ std::optional<LevelText> decode(const std::string& text) {
     auto level = decode(text, error);
     EXPECT_TRUE(level) << error;
     return level;
-}
-
-// Rows as the text would show them: '.' empty, '#' picture (monochrome).
-std::vector<std::string> picture(const LevelText& level) {
-    std::vector<std::string> rows;
-    for (std::int32_t y = 0; y < level.height; ++y) {
-        std::string row;
-        for (std::int32_t x = 0; x < level.width; ++x)
-            row += level.isPicture(x, y) ? '#' : '.';
-        rows.push_back(row);
-    }
-    return rows;
 }
 
 // Runs a test body in another working directory.

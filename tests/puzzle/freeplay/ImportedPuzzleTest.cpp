@@ -2,6 +2,7 @@
 // hostile ones refused with a reason a player can act on, good ones turned
 // into a playable picture.
 #include "puzzle/freeplay/ImportedPuzzle.h"
+#include "tests/support/LevelPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -29,18 +30,6 @@ ImportResult importNon(const std::string& text, const std::string& name = "test.
 std::string fixture(const std::string& name) {
     std::ifstream in(std::filesystem::path(TT2_TEST_DATA) / "puzzles" / name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Rows as text: '#' picture (any layer), '.' empty.
-std::vector<std::string> picture(const LevelText& level) {
-    std::vector<std::string> rows;
-    for (std::int32_t y = 0; y < level.height; ++y) {
-        std::string row;
-        for (std::int32_t x = 0; x < level.width; ++x)
-            row += level.isPicture(x, y) ? '#' : '.';
-        rows.push_back(row);
-    }
-    return rows;
 }
 
 // A 5 x 5 heart: lines 1-2 size, 3 "rows", 4-8 row clues, 9 "columns",
