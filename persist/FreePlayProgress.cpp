@@ -93,7 +93,7 @@ std::int32_t FreePlayProgress::importedStars(const std::string& key) const {
     return found == _stars.end() ? -1 : found->second;
 }
 
-void FreePlayProgress::setLastChoices(const FreePlayChoices& choices) {
+void FreePlayProgress::setLastChoices(const SavedFreePlayChoices& choices) {
     _choices = choices;
     if (_choices.kind != FreePuzzleKind::Color) _choices.kind = FreePuzzleKind::Monochrome;
     _choices.width = std::clamp(_choices.width, 1, MAX_WIDTH);

@@ -9,14 +9,14 @@
 enum class FreePuzzleKind : std::int32_t { Monochrome = 0, Color = 1 };
 
 // What the player chose last on the free-play page, offered again next time.
-struct FreePlayChoices {
+struct SavedFreePlayChoices {
     FreePuzzleKind kind = FreePuzzleKind::Monochrome;
     std::int32_t width = 10;
     std::int32_t height = 10;
     std::int32_t colors = 4;     // used by colour puzzles
     std::int32_t difficulty = 1; // 0 easy, 1 medium, 2 hard
 
-    bool operator==(const FreePlayChoices&) const = default;
+    bool operator==(const SavedFreePlayChoices&) const = default;
 };
 
 // A player's free-play record, in "<player>.hfp" beside the profile: how
@@ -67,9 +67,9 @@ public:
     // The best stars of an imported puzzle; -1 when it was never solved.
     std::int32_t importedStars(const std::string& key) const;
 
-    const FreePlayChoices& lastChoices() const { return _choices; }
+    const SavedFreePlayChoices& lastChoices() const { return _choices; }
     // Values outside their ranges are brought into them.
-    void setLastChoices(const FreePlayChoices& choices);
+    void setLastChoices(const SavedFreePlayChoices& choices);
 
     // Writes the record to its file; false when it is kept nowhere, or
     // cannot be written (with a line on standard output).
@@ -81,7 +81,7 @@ private:
     using SizeKey = std::tuple<std::int32_t, std::int32_t, std::int32_t>; // kind, width, height
 
     std::string _path; // empty: kept nowhere
-    FreePlayChoices _choices;
+    SavedFreePlayChoices _choices;
     std::map<SizeKey, std::int32_t> _solved;
     std::map<std::string, std::int32_t> _stars;
 

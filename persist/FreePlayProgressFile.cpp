@@ -29,7 +29,7 @@ std::vector<std::uint8_t> FreePlayProgressFile::encode(const FreePlayProgress& p
     auto stream = platform::Stream::fromBytes({});
     stream->writeBytes({reinterpret_cast<const std::uint8_t*>(kMagic), sizeof kMagic});
     stream->writeInt(kVersion);
-    const FreePlayChoices& c = progress._choices;
+    const SavedFreePlayChoices& c = progress._choices;
     for (std::int32_t value :
          {static_cast<std::int32_t>(c.kind), c.width, c.height, c.colors, c.difficulty})
         stream->writeInt(value);
@@ -58,7 +58,7 @@ std::optional<std::string> FreePlayProgressFile::decode(std::span<const std::uin
     if (const std::int32_t version = stream->readInt(); version != kVersion)
         return "it is of version " + std::to_string(version) + ", not " + std::to_string(kVersion);
 
-    FreePlayChoices choices;
+    SavedFreePlayChoices choices;
     const std::int32_t kind = stream->readInt();
     choices.width = stream->readInt();
     choices.height = stream->readInt();

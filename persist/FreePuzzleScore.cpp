@@ -9,12 +9,16 @@ FreePuzzleScore* FreePuzzleScore::create(const std::string& puzzle, bool from_fi
     score->width = width;
     score->height = height;
     score->stars = stars;
+    score->color = false;
+    score->key.clear();
     return score;
 }
 
 void FreePuzzleScore::free() {
     if (!_isExist) return;
     puzzle.clear();
+    key.clear();
+    color = false;
     from_file = false;
     width = height = stars = 0;
     PoolOfFreePuzzleScore::instance().push(this);

@@ -177,6 +177,7 @@ void TOptions::dropUnsafePlayerNames() {
 // ---------------------------------------------------------------- profiles
 
 void TOptions::_load_profile() {
+    loadFreePlayRecord();
     if (player.empty()) return;
     if (const auto problem = player_name::problem(player)) {
         platform::printLine("No profile is loaded for the player \"" + player + "\": " + *problem +

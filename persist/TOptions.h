@@ -4,6 +4,7 @@
 #include "framework/pools/ObjectFree.h"
 #include "framework/serialize/FMap.h"
 #include "framework/serialize/SerialFields.h"
+#include "persist/FreePlayProgress.h"
 
 #include <cstdint>
 #include <map>
@@ -12,6 +13,7 @@
 #include <vector>
 
 class FHandler;
+class FreePuzzleScore;
 class Serializer;
 class TFloatBox;
 class TIntBox;
@@ -101,10 +103,17 @@ public:
     // The best star count of a level (0 for a level outside both ranges).
     std::int32_t starsOf(std::int32_t level) const;
 
+    // The current player's free-play record, loaded with their profile and
+    // brought up to date (and saved at once) by every free puzzle they win.
+    // A record kept nowhere while there is no player.
+    FreePlayProgress& freePlay() { return _free_play; }
+    const FreePlayProgress& freePlay() const { return _free_play; }
+
     // --- event handlers
     std::int32_t onInit(ObjectFree* sender, FEvent* event);
     std::int32_t onEnd(ObjectFree* sender, FEvent* event);
     std::int32_t onLevelComplete(TLevelScore* score, FEvent* event);
+    std::int32_t onFreePuzzleComplete(FreePuzzleScore* score, FEvent* event);
     std::int32_t onSoundVol(TFloatBox* box, FEvent* event);
     std::int32_t onMusicVol(TFloatBox* box, FEvent* event);
     std::int32_t onSoundOn(ObjectFree* sender, FEvent* event);
@@ -169,11 +178,13 @@ private:
     void rememberWindowSize();
     void recordStars(std::int32_t level, std::int32_t stars);
     void moveFreePlayRecord(const std::string& from, const std::string& to);
+    void loadFreePlayRecord();
     FHandler* keep(FHandler* handler);
 
     static inline std::unique_ptr<TOptions> _instance;
     FHandler* _eh_init = nullptr;
     std::vector<FHandler*> _bindings;
+    FreePlayProgress _free_play;
     // False when a damaged settings file could not be moved aside: it is then
     // not overwritten during this run.
     bool _common_writable = true;

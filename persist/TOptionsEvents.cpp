@@ -1,3 +1,4 @@
+#include "persist/FreePuzzleScore.h"
 #include "persist/GameEvents.h"
 #include "persist/TOptions.h"
 
@@ -28,6 +29,7 @@ void TOptions::bindStart() {
     keep(GameEvents::auto_cross_off->bindFirst<&TOptions::onAutoCrossOff>(this));
     keep(GameEvents::save_options->bind<&TOptions::onSaveOptions>(this));
     keep(GameEvents::level_complete->bind<&TOptions::onLevelComplete>(this));
+    keep(GameEvents::free_puzzle_complete->bind<&TOptions::onFreePuzzleComplete>(this));
     keep(APP::resize->bind<&TOptions::onResize>(this));
     keep(GameEvents::sound_on->bindFirst<&TOptions::onSoundOn>(this));
     keep(GameEvents::sound_off->bindFirst<&TOptions::onSoundOff>(this));
@@ -130,6 +132,19 @@ void TOptions::recordStars(std::int32_t level, std::int32_t stars) {
     }
     std::int32_t& best = levels[static_cast<std::size_t>(index)];
     best = std::max(best, std::clamp(stars, 0, MAX_STARS));
+}
+
+std::int32_t TOptions::onFreePuzzleComplete(FreePuzzleScore* score, FEvent*) {
+    if (!score) return 0;
+    // A generated puzzle counts towards its kind and size; one from a file
+    // keeps its best stars, under a key that changes with the file.
+    if (!score->from_file)
+        _free_play.noteSolved(score->color ? FreePuzzleKind::Color : FreePuzzleKind::Monochrome,
+                              score->width, score->height);
+    else if (!_free_play.noteImportedStars(score->key, score->stars))
+        return 0;
+    _free_play.save();
+    return 0;
 }
 
 std::int32_t TOptions::onLevelComplete(TLevelScore* score, FEvent*) {

@@ -57,6 +57,15 @@ void TOptions::moveFreePlayRecord(const std::string& from, const std::string& to
     if (!platform::pathTaken(source)) return;
     if (platform::pathTaken(target) && !saved_files::moveAside(target)) return;
     platform::renameFile(source, target);
+    // The record in memory follows its file.
+    if (_free_play.path() == source) _free_play = FreePlayProgress::loadFrom(target);
+}
+
+void TOptions::loadFreePlayRecord() {
+    // Player names keep to the name rules, so the file stays in the data folder.
+    _free_play = player.empty() || !player_name::isValid(player)
+                     ? FreePlayProgress()
+                     : FreePlayProgress::loadFrom(FreePlayProgress::pathFor(data_path, player));
 }
 
 bool TOptions::update_names(const std::vector<PlayerNameInput>& inputs) {
@@ -111,7 +120,10 @@ std::int32_t TOptions::onDeletePlayer(TIntBox* index, FEvent*) {
     // Slot names keep to the name rules, so this stays inside the data folder.
     if (player_name::isValid(name)) {
         platform::deleteFile(profilePath(name));
-        platform::deleteFile(FreePlayProgress::pathFor(data_path, name));
+        const std::string record = FreePlayProgress::pathFor(data_path, name);
+        platform::deleteFile(record);
+        // The deleted record is never written again.
+        if (_free_play.path() == record) _free_play = FreePlayProgress();
     }
     // The deleted profile is never written again.
     if (name == loaded_player) loaded_player.clear();

@@ -17,6 +17,9 @@ struct FreePuzzle {
     std::string file;
     // What the player sees as the puzzle's name.
     std::string title;
+    // What free-play progress keeps a puzzle from a file's best stars under
+    // (ImportedPuzzle::key); empty for a generated puzzle.
+    std::string key;
     LevelText level;
     // What the puzzle was made from: NEXT after a win asks for another one
     // like it. None for a puzzle from a file.

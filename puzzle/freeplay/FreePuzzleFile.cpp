@@ -1,14 +1,37 @@
 #include "puzzle/freeplay/FreePuzzleFile.h"
 
-#include "puzzle/LevelText.h"
+#include "platform/Files.h"
+#include "platform/System.h"
+#include "puzzle/freeplay/NonFile.h"
 
 std::optional<FreePuzzle> loadFreePuzzleFile(const std::string& path) {
-    std::optional<LevelText> text = loadLevelFile(path);
-    if (!text) return std::nullopt;
+    const std::string name = puzzleFileTitle(path);
+    // The player named this file: a link to it is followed.
+    platform::FileRead file =
+        platform::readRegularFile(path, static_cast<std::int64_t>(NonFileLimits::MAX_BYTES), true);
+    if (!file.bytes) {
+        platform::printLine("Puzzle file \"" + path + "\" cannot be read: " +
+                            (file.missing ? std::string("there is no such file") : file.problem));
+        return std::nullopt;
+    }
+    // Anything not named like a .non file is taken for the game's level text.
+    const ImportResult result = puzzleFileType(name) == PuzzleFileType::Non
+                                    ? importNonFile(name, *file.bytes)
+                                    : importLevelText(name, *file.bytes);
+    if (!result.puzzle) {
+        platform::printLine("Puzzle file \"" + path +
+                            "\" cannot be played: " + result.problem.text);
+        return std::nullopt;
+    }
+    return freePuzzleOf(*result.puzzle, path);
+}
+
+FreePuzzle freePuzzleOf(const ImportedPuzzle& imported, const std::string& path) {
     FreePuzzle puzzle;
     puzzle.file = path;
-    puzzle.title = text->hasName ? text->name : puzzleFileTitle(path);
-    puzzle.level = std::move(*text);
+    puzzle.title = imported.title;
+    puzzle.key = imported.key;
+    puzzle.level = imported.level;
     return puzzle;
 }
 

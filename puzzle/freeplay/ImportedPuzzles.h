@@ -1,6 +1,9 @@
 #pragma once
 
+#include "puzzle/freeplay/FreePuzzle.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,8 @@ struct ImportedPuzzleEntry {
     bool solved = false;
     bool playable = true;
     std::string reason;
+    // What a click on a playable entry plays.
+    std::optional<FreePuzzle> puzzle;
 };
 
 // Where the free-play page gets its list of imported puzzles from, asked

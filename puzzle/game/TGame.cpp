@@ -419,6 +419,8 @@ void TGame::freePuzzleWon(std::int32_t stars) {
     const FreePuzzle& puzzle = *_free;
     FreePuzzleScore* score = FreePuzzleScore::create(
         puzzle.label(), puzzle.code.empty(), puzzle.level.width, puzzle.level.height, stars);
+    score->color = puzzle.level.isColor;
+    score->key = puzzle.key;
     GameEvents::free_puzzle_complete->raise(score);
     score->free();
 }

@@ -12,10 +12,12 @@
 #include "persist/GameEvents.h"
 #include "persist/TOptions.h"
 #include "platform/Graphics.h"
+#include "puzzle/freeplay/PuzzleFolder.h"
 #include "puzzle/game/GameModule.h"
 #include "puzzle/game/TGame.h"
 #include "screens/levels/FreePlayPage.h"
 #include "screens/levels/LevelButton.h"
+#include "screens/levels/PuzzleFolderList.h"
 #include "screens/levels/TabControl.h"
 #include "widgets/buttons/PN_TabBtn.h"
 #include "widgets/buttons/PowerButton.h"
@@ -215,6 +217,13 @@ void DlgLevels::buildModes() {
     tab_color_levels = TabControl::Create(color_page);
     buildLevelTabs(tab_color_levels, NUM_COLOR_LEVELS / LEVELS_PER_TAB, true, btns_color_level);
     free_play = std::make_unique<FreePlayPage>(this, free_page);
+    // The player's record and puzzles folder, from the settings store.
+    if (TOptions* options = TOptions::instance()) {
+        puzzle_folder = std::make_unique<PuzzleFolderList>(puzzlesFolderIn(options->data_path),
+                                                           &options->freePlay());
+        free_play->setProgress(&options->freePlay());
+        free_play->setImportedPuzzles(puzzle_folder.get());
+    }
 }
 
 void DlgLevels::buildLevelTabs(TabControl* tabs, std::int32_t count, bool colored,
@@ -297,6 +306,7 @@ void DlgLevels::free() {
     }
     levels_bnts = &btns_mono_level;
     free_play.reset();
+    puzzle_folder.reset();
     for (TabControl** control : {&tab_mono_levels, &tab_color_levels, &tab_set})
         if (*control) {
             (*control)->Free();
@@ -325,7 +335,7 @@ std::int32_t DlgLevels::onBnLevels() {
     // Leaving a free puzzle comes back to the free-play page.
     if (const TGame* game = TGame::instance(); game && game->freePuzzle())
         tab_set->selectPageAt(MODE_FREE);
-    if (free_play) free_play->refresh();
+    if (free_play && isFreePlay()) free_play->refresh();
     show.raise(this);
     return 0;
 }

@@ -16,6 +16,7 @@ class BitmapFont;
 class Button;
 class FHandler;
 class FreePlayPage;
+class PuzzleFolderList;
 class KeyClick;
 class LevelButton;
 class TSprite;
@@ -119,6 +120,8 @@ public:
     TabButton* bn_mono = nullptr;
     TabButton* bn_color = nullptr;
     TabButton* bn_free = nullptr;
+    // The imported puzzles the free-play page lists; it outlives the page.
+    std::unique_ptr<PuzzleFolderList> puzzle_folder;
     std::unique_ptr<FreePlayPage> free_play;
     TabControl* tab_set = nullptr;
     TabControl* tab_mono_levels = nullptr;

@@ -4,9 +4,9 @@
 #include "framework/display/TSprite.h"
 #include "framework/events/FHandler.h"
 #include "framework/resources/TRes.h"
+#include "persist/FreePlayProgress.h"
 #include "platform/System.h"
 #include "puzzle/freeplay/FreePuzzle.h"
-#include "puzzle/freeplay/FreePuzzleFile.h"
 #include "puzzle/game/FreePuzzleMaker.h"
 #include "puzzle/game/TGame.h"
 #include "puzzle/generator/PuzzleCode.h"
@@ -27,6 +27,7 @@ constexpr float CAPTION_X = -370.0f;
 constexpr float ROW_Y0 = -160.0f, ROW_DY = 52.0f;
 constexpr float BACK_X = -170.0f, VALUE_X = -95.0f, FORWARD_X = -20.0f;
 constexpr float NEW_PUZZLE_X = -195.0f, NEW_PUZZLE_Y = 80.0f;
+constexpr float SOLVED_Y = 36.0f;
 constexpr float RIGHT_X = 200.0f;
 constexpr float CODE_CAPTION_Y = -172.0f;
 constexpr float CODE_Y = -125.0f;
@@ -90,6 +91,7 @@ FreePlayPage::~FreePlayPage() {
     freeAndNull(_entries_forward);
     freeAndNull(_code);
     freeAndNull(_message);
+    freeAndNull(_solved);
 }
 
 std::int32_t FreePlayPage::keep(FHandler* handler) {
@@ -137,6 +139,7 @@ void FreePlayPage::buildChoices() {
                                 "Every puzzle has one solution, found line by line. Its code "
                                 "makes the same puzzle again anywhere.",
                                 CAPTION_X, NEW_PUZZLE_Y + 50.0f, 350, 0);
+    _solved = label(_page, _fnt_small, NEW_PUZZLE_X, SOLVED_Y, "", 0);
 }
 
 PowerButton* FreePlayPage::smallButton(const std::string& text, float x, float y) {
@@ -205,6 +208,36 @@ void FreePlayPage::showChoices() {
     const Row& colors = _rows[ROW_COLORS];
     for (ImageButton* button : {colors.back, colors.forward})
         (_choices.isColor() ? button->show : button->hide).raise();
+    _solved_text.clear();
+    if (_progress)
+        _solved_text = "Solved: " +
+                       std::to_string(_progress->solvedCount(
+                           _choices.isColor() ? FreePuzzleKind::Color : FreePuzzleKind::Monochrome,
+                           _choices.size().width, _choices.size().height));
+    relabel(_solved, NEW_PUZZLE_X, SOLVED_Y, _solved_text);
+}
+
+void FreePlayPage::adoptSavedChoices() {
+    const SavedFreePlayChoices& saved = _progress->lastChoices();
+    PuzzleRequest request;
+    request.isColor = saved.kind == FreePuzzleKind::Color;
+    request.width = saved.width;
+    request.height = saved.height;
+    request.colors = std::clamp(saved.colors, PuzzleRequest::MIN_COLORS, PuzzleRequest::MAX_COLORS);
+    request.difficulty = static_cast<PuzzleRequest::Difficulty>(std::clamp(saved.difficulty, 0, 2));
+    _choices.adopt(request);
+}
+
+void FreePlayPage::storeChoices() {
+    if (!_progress) return;
+    SavedFreePlayChoices saved;
+    saved.kind = _choices.isColor() ? FreePuzzleKind::Color : FreePuzzleKind::Monochrome;
+    saved.width = _choices.size().width;
+    saved.height = _choices.size().height;
+    saved.colors = _choices.colors();
+    saved.difficulty = static_cast<std::int32_t>(_choices.difficulty());
+    _progress->setLastChoices(saved);
+    _progress->save();
 }
 
 void FreePlayPage::showMessage(const std::string& text) {
@@ -281,7 +314,19 @@ void FreePlayPage::setImportedPuzzles(const ImportedPuzzleList* list) {
     refresh();
 }
 
+void FreePlayPage::setProgress(FreePlayProgress* progress) {
+    _progress = progress;
+    _choices_from.clear();
+    refresh();
+}
+
 void FreePlayPage::refresh() {
+    // Another player's record (or the first one) brings its last choices.
+    if (_progress && (_choices_from.empty() || _choices_from != _progress->path())) {
+        adoptSavedChoices();
+        _choices_from = _progress->path().empty() ? " " : _progress->path();
+    }
+    showChoices();
     _entries = _list ? _list->importedPuzzles() : std::vector<ImportedPuzzleEntry>{};
     showEntries();
     if (const TGame* game = TGame::instance())
@@ -331,6 +376,7 @@ void FreePlayPage::startPuzzle(const PuzzleRequest& request) {
 }
 
 std::int32_t FreePlayPage::onNewPuzzle() {
+    storeChoices();
     startPuzzle(_choices.request(FreePuzzleMaker::freshSeed()));
     return 0;
 }
@@ -378,14 +424,15 @@ void FreePlayPage::playEntry(std::int32_t index) {
         return;
     }
     TGame* game = TGame::instance();
-    const std::optional<FreePuzzle> puzzle = loadFreePuzzleFile(entry.file);
-    if (!game || !puzzle) {
+    if (!game || !entry.puzzle) {
         showMessage(entry.name + " cannot be read");
         return;
     }
+    // A copy: the list is read again when the level selection shows.
+    const FreePuzzle puzzle = *entry.puzzle;
     _dialog->hide.raise(_dialog);
     game->show.raise();
-    game->playFreePuzzle(*puzzle);
+    game->playFreePuzzle(puzzle);
 }
 
 std::int32_t FreePlayPage::onEntriesPage(Button* button, FEvent*) {

@@ -12,6 +12,7 @@ class BitmapFont;
 class Button;
 class FEvent;
 class FHandler;
+class FreePlayProgress;
 class ImageButton;
 class Node;
 class ObjectFree;
@@ -22,7 +23,8 @@ class TextInput;
 
 // The "Free Play" page of the level selection. On the left the choices of a
 // new puzzle (kind, size, colours for a colour puzzle, difficulty, each with
-// a back and a forward button) and New Puzzle; on the right the puzzle code
+// a back and a forward button), how many puzzles of that kind and size the
+// player has solved, and New Puzzle; on the right the puzzle code
 // field (type or paste a code; Copy, Paste, Play; a malformed code says why
 // under it), and below it the imported puzzles, four to a page, each a
 // button with its name, size and a solved mark.
@@ -41,8 +43,12 @@ public:
     // The imported puzzles come from `list` (null: none); it must outlive
     // the page.
     void setImportedPuzzles(const ImportedPuzzleList* list);
-    // Reads the imported list again and shows the code of the free puzzle
-    // in play, if any (the level selection shows).
+    // The player's free-play record (null: none); it must outlive the page.
+    // The choices start from its last ones, again whenever the record is
+    // another player's, and New Puzzle stores them in it.
+    void setProgress(FreePlayProgress* progress);
+    // Reads the imported list and the solved count again and shows the code
+    // of the free puzzle in play, if any (the page shows).
     void refresh();
 
     // --- handlers
@@ -63,9 +69,12 @@ public:
     std::string codeText() const;
     void setCodeText(const std::string& code);
     const std::string& message() const { return _message_text; }
+    const std::string& solvedLine() const { return _solved_text; }
     std::int32_t entryButtons() const;
+    const std::vector<ImportedPuzzleEntry>& entries() const { return _entries; }
     std::int32_t entriesPage() const { return _entries_page; }
     PowerButton* newPuzzleButton() const { return _new_puzzle; }
+    ImageButton* sizeForwardButton() const { return _rows[1].forward; }
 
 private:
     // One row of choices: its caption, value and the two step buttons.
@@ -85,6 +94,8 @@ private:
     void showEntries();
     void dropEntries();
     void startPuzzle(const PuzzleRequest& request);
+    void adoptSavedChoices();
+    void storeChoices();
     std::int32_t keep(FHandler* handler);
 
     Node* _dialog;
@@ -108,6 +119,11 @@ private:
     std::vector<ImportedPuzzleEntry> _entries;
     std::int32_t _entries_page = 0;
     const ImportedPuzzleList* _list = nullptr;
+    FreePlayProgress* _progress = nullptr;
+    // The record file whose last choices the page took ("" for none yet).
+    std::string _choices_from;
+    TTextField* _solved = nullptr;
+    std::string _solved_text;
     BitmapFont* _fnt_label = nullptr;
     BitmapFont* _fnt_small = nullptr;
     std::vector<FHandler*> _bindings;

@@ -4,6 +4,7 @@
 // their own, and NEXT makes another one with the same choices.
 #include "GameFixture.h"
 
+#include "persist/FreePlayProgress.h"
 #include "persist/FreePuzzleScore.h"
 #include "platform/System.h"
 #include "puzzle/freeplay/FreePuzzle.h"
@@ -42,7 +43,10 @@ protected:
     std::map<std::string, std::string> profileFiles() const {
         std::map<std::string, std::string> files;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "data")) {
-            if (!entry.is_regular_file() || entry.path().filename() == "common.hcd") continue;
+            // The free-play record is the one file a free win writes.
+            if (!entry.is_regular_file() || entry.path().filename() == "common.hcd" ||
+                entry.path().extension() == ".hfp")
+                continue;
             std::ifstream in(entry.path(), std::ios::binary);
             files[entry.path().string()] = {std::istreambuf_iterator<char>(in), {}};
         }
@@ -81,6 +85,9 @@ TEST_F(FreePuzzleTest, AWinLeavesTheProfileAndItsUnfinishedLevelAsTheyWere) {
     EXPECT_NE(out.find("Puzzle \"M5x5-E-0A1B2C\" complete: 3 stars"), std::string::npos) << out;
     EXPECT_EQ(out.find("no place in the profile"), std::string::npos) << out;
     EXPECT_EQ(profileFiles(), before);
+    EXPECT_EQ(FreePlayProgress::loadFrom((root / "data" / "Tester.hfp").string())
+                  .solvedCount(FreePuzzleKind::Monochrome, 5, 5),
+              1);
     for (std::int32_t level : {1, 1001})
         EXPECT_EQ(TOptions::instance()->starsOf(level), 0);
 

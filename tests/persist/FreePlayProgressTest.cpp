@@ -3,6 +3,7 @@
 #include "persist/FreePlayProgress.h"
 #include "framework/serialize/TIntBox.h"
 #include "persist/FreePlayProgressFile.h"
+#include "persist/FreePuzzleScore.h"
 #include "tests/persist/OptionsFixture.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +52,7 @@ const std::vector<std::uint8_t> MAGIC = {'T', 'T', 'F', 'P'};
 
 TEST_F(FreePlay, RecordComesBackAsItWasSaved) {
     const FreePlayProgress fresh = FreePlayProgress::loadFrom(recordFile("Ann"));
-    EXPECT_EQ(fresh.lastChoices(), FreePlayChoices{});
+    EXPECT_EQ(fresh.lastChoices(), SavedFreePlayChoices{});
     EXPECT_EQ(fresh.solvedCount(FreePuzzleKind::Monochrome), 0);
     EXPECT_EQ(fresh.importedStars("heart.non#0123456789abcdef"), -1);
 
@@ -63,7 +64,7 @@ TEST_F(FreePlay, RecordComesBackAsItWasSaved) {
     EXPECT_EQ(back.solvedCount(FreePuzzleKind::Monochrome), 2);
     EXPECT_EQ(back.importedStars("heart.non#0123456789abcdef"), 2);
     EXPECT_EQ(back.importedStars("heart.non#fedcba9876543210"), -1); // the same name, edited
-    EXPECT_EQ(back.lastChoices(), (FreePlayChoices{FreePuzzleKind::Color, 15, 10, 6, 2}));
+    EXPECT_EQ(back.lastChoices(), (SavedFreePlayChoices{FreePuzzleKind::Color, 15, 10, 6, 2}));
     EXPECT_EQ(readBytes(recordFile("Ann")), FreePlayProgressFile::encode(back));
 }
 
@@ -85,7 +86,8 @@ TEST_F(FreePlay, StarsKeepTheBestAndValuesStayInRange) {
     EXPECT_EQ(progress.solvedCount(FreePuzzleKind::Monochrome), 0);
 
     progress.setLastChoices({static_cast<FreePuzzleKind>(7), 99, -3, 0, 5});
-    EXPECT_EQ(progress.lastChoices(), (FreePlayChoices{FreePuzzleKind::Monochrome, 20, 1, 1, 2}));
+    EXPECT_EQ(progress.lastChoices(),
+              (SavedFreePlayChoices{FreePuzzleKind::Monochrome, 20, 1, 1, 2}));
 
     ASSERT_TRUE(progress.save());
     EXPECT_EQ(FreePlayProgress::loadFrom(recordFile("Ann")).importedStars("a"), 3);
@@ -131,7 +133,7 @@ TEST_F(FreePlay, DamagedRecordIsKeptAsideAndThePlayerStartsAfresh) {
         EXPECT_NE(said.find(c.said), std::string::npos) << said;
         EXPECT_NE(said.find("moved aside"), std::string::npos) << said;
         EXPECT_EQ(readBytes(recordFile("Ann") + ".bad"), c.bytes);
-        EXPECT_EQ(progress.lastChoices(), FreePlayChoices{});
+        EXPECT_EQ(progress.lastChoices(), SavedFreePlayChoices{});
         EXPECT_EQ(progress.solvedCount(FreePuzzleKind::Monochrome), 0);
 
         progress.noteSolved(FreePuzzleKind::Monochrome, 5, 5);
@@ -197,6 +199,49 @@ TEST_F(FreePlay, RecordFollowsItsPlayer) {
     EXPECT_FALSE(exists(recordFile("Anna")));
     EXPECT_EQ(readBytes(recordFile("Bob")), bob);
     EXPECT_EQ(FreePlayProgress::loadForCurrentPlayer().path(), recordFile("Bob"));
+}
+
+TEST_F(FreePlay, TheStoreCountsEachFreeWinAndSavesItAtOnce) {
+    writeSettings({"Ann", "Bob"});
+    TOptions* o = openStore();
+    ASSERT_EQ(o->freePlay().path(), recordFile("Ann"));
+    struct Win {
+        std::string puzzle;
+        bool from_file;
+        bool color;
+        std::int32_t width, height, stars;
+    };
+    const std::string heart = "heart.non#0123456789abcdef";
+    for (const Win& win : std::vector<Win>{{"M10x10-E-7KQ2P9", false, false, 10, 10, 3},
+                                           {"C15x10-6H-7KQ2P9", false, true, 15, 10, 1},
+                                           {"M10x10-E-7KQ2P8", false, false, 10, 10, 0},
+                                           {"/x/heart.non", true, false, 5, 5, 2},
+                                           {"/x/heart.non", true, false, 5, 5, 1}}) {
+        FreePuzzleScore* score =
+            FreePuzzleScore::create(win.puzzle, win.from_file, win.width, win.height, win.stars);
+        score->color = win.color;
+        if (win.from_file) score->key = heart;
+        o->onFreePuzzleComplete(score, nullptr);
+        score->free();
+    }
+    // Read back from the file: a file's puzzle counts no size, keeps its best.
+    const FreePlayProgress ann = FreePlayProgress::loadFrom(recordFile("Ann"));
+    EXPECT_EQ(ann.solvedCount(FreePuzzleKind::Monochrome, 10, 10), 2);
+    EXPECT_EQ(ann.solvedCount(FreePuzzleKind::Color, 15, 10), 1);
+    EXPECT_EQ(ann.solvedCount(FreePuzzleKind::Monochrome, 5, 5), 0);
+    EXPECT_EQ(ann.importedStars(heart), 2);
+
+    // Another player: their own record, loaded with their profile.
+    o->setPlayer("Bob");
+    EXPECT_EQ(o->freePlay().path(), recordFile("Bob"));
+    EXPECT_EQ(o->freePlay().solvedCount(FreePuzzleKind::Monochrome), 0);
+    FreePuzzleScore* score = FreePuzzleScore::create("M5x5-E-000000", false, 5, 5, 3);
+    o->onFreePuzzleComplete(score, nullptr);
+    score->free();
+    EXPECT_EQ(FreePlayProgress::loadFrom(recordFile("Bob")).solvedCount(FreePuzzleKind::Monochrome),
+              1);
+    EXPECT_EQ(FreePlayProgress::loadFrom(recordFile("Ann")).solvedCount(FreePuzzleKind::Monochrome),
+              2);
 }
 
 TEST_F(FreePlay, NoPlayerNoRecordAndLeftoverSavesAreCleared) {

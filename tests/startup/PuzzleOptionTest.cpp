@@ -75,14 +75,12 @@ TEST_F(PuzzleOptionRun, AMalformedCodeIsReportedAndTheMenuShows) {
     EXPECT_NE(result.output.find("The main menu shows instead."), std::string::npos);
 }
 
-TEST_F(PuzzleOptionRun, AFileInTheGamesLevelTextPlaysAsAFreePuzzle) {
-    // The first level's Tree from a file of its own, solved as the golden
-    // run solves level 1: cell (x, y) at (587 + 38 x, 322 + 38 y).
-    std::ofstream(folder + "/tree.txt", std::ios::binary)
-        << "#n:Tree\n *** \n*****\n*****\n *** \n  *\n";
-    const std::vector<std::string> rows = {" *** ", "*****", "*****", " *** ", "  *  "};
+// The clicks that fill `rows` ('*' filled) on a 5 x 5 board, as the golden
+// run solves level 1: cell (x, y) at (587 + 38 x, 322 + 38 y). Starts by
+// closing the help of the first puzzle; `frame` ends after the last click.
+std::string solveFiveByFive(const std::vector<std::string>& rows, std::int32_t& frame) {
     std::string script = "20 key Esc\n";
-    std::int32_t frame = 60;
+    frame = 60;
     for (std::int32_t y = 0; y < 5; ++y)
         for (std::int32_t x = 0; x < 5; ++x) {
             if (rows[y][x] != '*') continue;
@@ -91,12 +89,72 @@ TEST_F(PuzzleOptionRun, AFileInTheGamesLevelTextPlaysAsAFreePuzzle) {
             script += std::to_string(frame + 1) + " click left\n";
             frame += 3;
         }
-    std::ofstream(folder + "/input", std::ios::binary) << script;
+    return script;
+}
+
+struct PlayableFile {
+    std::string name;
+    std::string text; // "" for the heart of the test data
+    std::vector<std::string> rows;
+};
+
+class PuzzleOptionPlays : public PuzzleOptionRun,
+                          public ::testing::WithParamInterface<PlayableFile> {};
+
+TEST_P(PuzzleOptionPlays, AndIsWonAsAFreePuzzle) {
+    const PlayableFile& file = GetParam();
+    const std::string path = folder + "/" + file.name;
+    if (file.text.empty())
+        std::filesystem::copy_file(std::string(TT2_TEST_DATA) + "/puzzles/heart.non", path);
+    else
+        std::ofstream(path, std::ios::binary) << file.text;
+    std::int32_t frame = 0;
+    std::ofstream(folder + "/input", std::ios::binary) << solveFiveByFive(file.rows, frame);
     const GameRun won =
         runGame("--data-dir '" + folder + "/data' --frames " + std::to_string(frame + 40) +
-                " --input-script '" + folder + "/input' --puzzle '" + folder + "/tree.txt'");
+                " --input-script '" + folder + "/input' --puzzle '" + path + "'");
     EXPECT_EQ(won.code, 0) << won.output;
-    EXPECT_NE(won.output.find("/tree.txt\" complete: 3 stars"), std::string::npos) << won.output;
+    EXPECT_NE(won.output.find("/" + file.name + "\" complete: 3 stars"), std::string::npos)
+        << won.output;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    AFile, PuzzleOptionPlays,
+    ::testing::Values(
+        // The first level's Tree from a file of its own, in the game's level text.
+        PlayableFile{"tree.txt",
+                     "#n:Tree\n *** \n*****\n*****\n *** \n  *\n",
+                     {" *** ", "*****", "*****", " *** ", "  *  "}},
+        PlayableFile{"heart.non", "", {" * * ", "*****", "*****", " *** ", "  *  "}}));
+
+struct RefusedFile {
+    std::string name;
+    std::string text;
+    std::string reason; // a part of the printed reason
+};
+
+class PuzzleOptionRefuses : public PuzzleOptionRun,
+                            public ::testing::WithParamInterface<RefusedFile> {};
+
+TEST_P(PuzzleOptionRefuses, WithItsReasonAndTheMenuShows) {
+    const RefusedFile& file = GetParam();
+    const std::string path = folder + "/" + file.name;
+    std::ofstream(path, std::ios::binary) << file.text;
+    const GameRun result =
+        runGame("--data-dir '" + folder + "/data' --frames 40 --puzzle '" + path + "'");
+    EXPECT_EQ(result.code, 0) << result.output;
+    EXPECT_NE(result.output.find("Puzzle file \"" + path + "\" cannot"), std::string::npos)
+        << result.output;
+    EXPECT_NE(result.output.find(file.reason), std::string::npos) << result.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AHostileFile, PuzzleOptionRefuses,
+    ::testing::Values(
+        // Two pictures fit: the diagonals of a 2 x 2 grid.
+        RefusedFile{"two.non", "width 2\nheight 2\nrows\n1\n1\ncolumns\n1\n1\n", "more than one"},
+        RefusedFile{"bad.non", "width 5\nheight five\n", "line 2: "},
+        RefusedFile{"wide.non", "width 40\nheight 5\n", "larger than the board"},
+        RefusedFile{"huge.non", std::string(70 * 1024, '#'), "larger than"}));
 
 } // namespace
