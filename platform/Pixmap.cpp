@@ -115,6 +115,25 @@ void pngError(png_structp png, png_const_charp message) {
 void pngWarning(png_structp, png_const_charp) {}
 
 constexpr std::int64_t kMaxImageSide = 16384;
+// The most any chunk of a PNG may ask to be read into memory at once.
+constexpr png_alloc_size_t kMaxPngChunk = 1 << 20;
+
+// The pixels need only the header, the palette, transparency and the image
+// data: every other chunk (texts, times, colour profiles, animation) is
+// passed over unread. A damaged length in one of them could otherwise make
+// libpng ask for gigabytes before the file is found to be short, and no
+// chunk may ask for more than kMaxPngChunk.
+void skipChunksNotNeeded(png_structp png) {
+    static const png_byte kNotNeeded[] = "bKGD\0cHRM\0eXIf\0gAMA\0hIST\0iCCP\0iTXt\0oFFs\0pCAL\0"
+                                         "pHYs\0sBIT\0sCAL\0sPLT\0sRGB\0tEXt\0tIME\0zTXt\0"
+                                         "acTL\0fcTL\0fdAT";
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, 0);
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, kNotNeeded,
+                                static_cast<int>(sizeof kNotNeeded / 5));
+    png_set_chunk_malloc_max(png, kMaxPngChunk);
+    png_set_user_limits(png, kMaxImageSide, kMaxImageSide);
+}
+
 // What any one picture may cost once decoded: 64 MB of RGBA. The game's own
 // largest sheet is under 2 million pixels, and a splash picture larger than
 // this is many times any screen.
@@ -160,12 +179,13 @@ bool readPng(std::span<const std::uint8_t> bytes, const std::string& source, std
         return false;
     }
     png_set_read_fn(png, &reader, pngRead);
+    skipChunksNotNeeded(png);
     png_read_info(png, info);
     png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
-    if (const auto problem = sizeProblem(w, h)) {
-        reader.error = *problem;
-        png_error(png, "size");
-    }
+    // png_error() jumps out of this function: nothing with a destructor may
+    // be alive in the scope it leaves.
+    if (std::optional<std::string> problem = sizeProblem(w, h)) reader.error = std::move(*problem);
+    if (!reader.error.empty()) png_error(png, "size");
     size = {static_cast<int>(w), static_cast<int>(h)};
     if (!pixels) {
         png_destroy_read_struct(&png, &info, nullptr);

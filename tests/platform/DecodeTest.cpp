@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include <zlib.h>
 
 using namespace platform;
 
@@ -295,5 +296,44 @@ TEST(Decode, PicturesClaimingAHugeSizeAreRefusedBeforeDecoding) {
         EXPECT_FALSE(decodeImageSize(bytes, name, width, height, &error));
         EXPECT_NE(error.find("too large"), std::string::npos) << error;
         EXPECT_TRUE(decodeImage(bytes, name, &error).empty());
+    }
+}
+
+namespace {
+// `png` with one more chunk straight after its header chunk; `claimed`, when
+// given, replaces the length the chunk declares.
+std::vector<std::uint8_t> withChunk(std::vector<std::uint8_t> png, const char* type,
+                                    const std::string& data, std::int64_t claimed = -1) {
+    const std::uint32_t length = static_cast<std::uint32_t>(claimed < 0 ? data.size() : claimed);
+    std::vector<std::uint8_t> chunk = {std::uint8_t(length >> 24), std::uint8_t(length >> 16),
+                                       std::uint8_t(length >> 8), std::uint8_t(length)};
+    chunk.insert(chunk.end(), type, type + 4);
+    chunk.insert(chunk.end(), data.begin(), data.end());
+    const uLong crc =
+        crc32(crc32(0, nullptr, 0), chunk.data() + 4, static_cast<uInt>(chunk.size() - 4));
+    for (int shift = 24; shift >= 0; shift -= 8)
+        chunk.push_back(static_cast<std::uint8_t>(crc >> shift));
+    const std::size_t afterHeader = 8 + 4 + 4 + 13 + 4;
+    png.insert(png.begin() + afterHeader, chunk.begin(), chunk.end());
+    return png;
+}
+} // namespace
+
+// Texts, times and colour profiles play no part in the pixels: they are
+// passed over, and one whose length is damaged makes the file corrupt
+// without libpng first asking for the memory it claims.
+TEST(Decode, PngChunksBesideThePixelsArePassedOver) {
+    Pixmap p(2, 2);
+    p.writePixel(1, 0, 0xFF102030);
+    const std::vector<std::uint8_t> plain = encodePng(p);
+    for (const char* type : {"tEXt", "zTXt", "iTXt", "tIME", "iCCP", "sPLT", "prVt"}) {
+        SCOPED_TRACE(type);
+        std::string error;
+        Pixmap back = decodeImage(withChunk(plain, type, std::string(3000, 'x')), type, &error);
+        ASSERT_FALSE(back.empty()) << error;
+        EXPECT_EQ(back.readPixel(1, 0), 0xFF102030u);
+        error.clear();
+        EXPECT_TRUE(decodeImage(withChunk(plain, type, "x", 1229800741), type, &error).empty());
+        EXPECT_FALSE(error.empty());
     }
 }
