@@ -94,9 +94,12 @@ public:
     // Top-left corner of a frame in the sheet.
     void frameOrigin(int frame, int& x, int& y) const;
 
-    // Renderer side (used by the drawing code only).
+    // The texture, made from the sheet on first use.
     void* texture();
+    // Lets the texture go; the next draw makes it again from the sheet
+    // (decoding it from its file when the pixels were let go too).
     void dropTexture();
+    bool holdsTexture() const { return _texture != nullptr; }
 
 private:
     Image() = default;

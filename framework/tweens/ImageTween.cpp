@@ -5,6 +5,7 @@
 #include "framework/shell/APP.h"
 #include "framework/ticks/Period.h"
 #include "framework/tweens/TweenMaker.h"
+#include "platform/Graphics.h"
 
 ImageTween* ImageTween::create(float x, float y, std::span<platform::Image* const> images,
                                DisplayObjectContainer* layer, float sec, FEvent* update,
@@ -46,6 +47,17 @@ void ImageTween::onTick() {
     addPicture(0);
     _tm->seq()->AlphaTo(1.0f, _duration)->Wait(_duration * 1.25f)->x()->freeTargetWhenFree()->run();
     succ();
+    dropTexturesOffScreen();
+}
+
+void ImageTween::dropTexturesOffScreen() {
+    if (!_layer) return;
+    for (platform::Image* image : _images) {
+        bool shown = false;
+        for (std::int32_t i = 0; i < _layer->numChildren() && !shown; ++i)
+            shown = _layer->getChildAt(i)->_img == image;
+        if (!shown) image->dropTexture();
+    }
 }
 
 void ImageTween::free() {

@@ -45,6 +45,10 @@ private:
     void addPicture(float alpha);
     // The next index, wrapping around.
     void succ();
+    // Lets the textures of the images no picture shows go: of a long show
+    // only the few pictures fading in and out hold one. An image comes back
+    // from its pixels or its file when it is shown again.
+    void dropTexturesOffScreen();
 };
 
 using PoolOfImageTween = Pool<ImageTween>;

@@ -1,6 +1,7 @@
 #include "framework/tweens/ImageTween.h"
 #include "framework/display/TSprite.h"
 #include "platform/Graphics.h"
+#include "platform/Headless.h"
 #include "platform/Pixmap.h"
 #include "tests/tweens/TweenFixture.h"
 
@@ -72,6 +73,38 @@ TEST_F(ImageTweenTest, StepsBackwardWhenNotIncrementing) {
     EXPECT_EQ(shownImage(2), 1);
     show->free();
     advanceFrames(10, 100);
+}
+
+// A long show keeps textures only for what its pictures show; an image that
+// comes round again is drawn from a new texture.
+TEST_F(ImageTweenTest, ImagesNoPictureShowsLetTheirTexturesGo) {
+    platform::setHeadless(true);
+    ASSERT_TRUE(platform::initVideo());
+    ASSERT_TRUE(platform::openGraphics(64, 64, 0, 60));
+    owned.clear();
+    images.clear();
+    for (int i = 0; i < 8; ++i) {
+        owned.push_back(platform::Image::create(platform::Pixmap(4, 4)));
+        images.push_back(owned.back().get());
+    }
+    ImageTween* show = ImageTween::create(0, 0, images, layer, 0.1f, &update, 1);
+    for (int tick = 0; tick < 20; ++tick) {
+        for (platform::Image* image : images)
+            ASSERT_NE(image->texture(), nullptr);
+        advanceFrames(4, 25);
+        int held = 0;
+        for (platform::Image* image : images) {
+            bool shown = false;
+            for (int i = 0; i < layer->numChildren(); ++i)
+                shown = shown || layer->getChildAt(i)->_img == image;
+            EXPECT_EQ(image->holdsTexture(), shown) << "tick " << tick;
+            held += image->holdsTexture();
+        }
+        EXPECT_LE(held, 4) << "the first picture and the three fading";
+    }
+    show->free();
+    advanceFrames(10, 100);
+    platform::closeGraphics();
 }
 
 } // namespace
