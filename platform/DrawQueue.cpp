@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
+#include <utility>
 
 namespace platform {
 
@@ -47,6 +49,8 @@ struct ImageAccess {
         }
         return tex;
     }
+    static void markDrawn(Image& image, std::int64_t frame) { image._last_drawn_frame = frame; }
+    static std::int64_t lastDrawn(const Image& image) { return image._last_drawn_frame; }
 };
 
 namespace sdl {
@@ -213,6 +217,10 @@ struct Queue {
     bool shown = false;
     bool redraw = true;
     std::int64_t presented = 0, left_out = 0, pixels = 0;
+    // Frames handed in, and (time in ms, frame) when textures were last
+    // looked over, oldest first.
+    std::int64_t handed_in = 0;
+    std::deque<std::pair<std::uint64_t, std::int64_t>> sweeps;
 };
 
 Queue& queue() {
@@ -400,8 +408,23 @@ bool readCanvas(Pixmap& out) {
     return rc == 0;
 }
 
+// Every two seconds, lets go of the textures of images not drawn for ten.
+void dropIdleTextures(Queue& q) {
+    constexpr std::uint64_t kSweepMs = 2000, kIdleMs = 10000;
+    const std::uint64_t now = SDL_GetTicks64();
+    if (!q.sweeps.empty() && now - q.sweeps.back().first < kSweepMs) return;
+    q.sweeps.emplace_back(now, q.handed_in);
+    while (q.sweeps.size() > 1 && now - q.sweeps[1].first >= kIdleMs)
+        q.sweeps.pop_front();
+    if (now - q.sweeps.front().first >= kIdleMs) dropTexturesNotDrawnSince(q.sweeps.front().second);
+}
+
 bool presentQueued() {
     Queue& q = queue();
+    ++q.handed_in;
+    for (const QueuedDraw& draw : q.frame)
+        if (draw.image) ImageAccess::markDrawn(*draw.image, q.handed_in);
+    dropIdleTextures(q);
     SDL_Renderer* renderer = sdl::renderer();
     bool presented = false;
     if (renderer) {
@@ -434,6 +457,15 @@ void dropQueued() {
 
 void requestFullRedraw() {
     queue().redraw = true;
+}
+
+std::int64_t framesHandedIn() {
+    return queue().handed_in;
+}
+
+void dropTexturesNotDrawnSince(std::int64_t frame) {
+    for (Image* image : everyImage())
+        if (ImageAccess::lastDrawn(*image) < frame) image->dropTexture();
 }
 
 std::int64_t framesPresented() {

@@ -71,4 +71,14 @@ std::int64_t framesPresented();
 std::int64_t framesLeftOut();
 std::int64_t pixelsRedrawn();
 
+// Every image alive, for letting go of the textures nobody draws.
+const std::vector<Image*>& everyImage();
+// Frames handed to the window so far, shown or left out.
+std::int64_t framesHandedIn();
+// Lets go the texture of every image last drawn before frame `frame`; it is
+// made again when the image is next drawn. Images off screen for a while
+// (a screen left behind, the loading pictures) cost no texture memory.
+// presentQueued() does this now and then for images unused for ten seconds.
+void dropTexturesNotDrawnSince(std::int64_t frame);
+
 } // namespace platform::sdl

@@ -102,7 +102,7 @@ public:
     bool holdsTexture() const { return _texture != nullptr; }
 
 private:
-    Image() = default;
+    Image();
     void setSheet(Pixmap sheet, int frameWidth, int frameHeight, int frameCount,
                   std::int32_t flags);
     // The decoded sheet, decoding it from the file when it is not held.
@@ -123,6 +123,9 @@ private:
     float _handle_x = 0, _handle_y = 0;
     void* _texture = nullptr;
     std::uint32_t _texture_generation = 0;
+    // The frame (a count of frames handed to the window) the image was last
+    // drawn in; see sdl::dropTexturesNotDrawnSince().
+    std::int64_t _last_drawn_frame = 0;
     // Texture modulation last sent, so unchanged state is not sent again.
     std::int32_t _sent_blend = -1;
     std::uint32_t _sent_tint = 0xFFFFFFFF;

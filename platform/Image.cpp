@@ -9,7 +9,18 @@ namespace platform {
 
 namespace {
 std::int32_t g_default_flags = 0;
+
+std::vector<Image*>& liveImages() {
+    static std::vector<Image*> images;
+    return images;
 }
+} // namespace
+
+namespace sdl {
+const std::vector<Image*>& everyImage() {
+    return liveImages();
+}
+} // namespace sdl
 
 void setDefaultImageFlags(std::int32_t flags) {
     g_default_flags = flags;
@@ -39,7 +50,16 @@ std::unique_ptr<Image> Image::open(const std::string& path, std::int32_t flags) 
     return image;
 }
 
+Image::Image() {
+    liveImages().push_back(this);
+}
+
 Image::~Image() {
+    std::vector<Image*>& live = liveImages();
+    if (auto it = std::find(live.begin(), live.end(), this); it != live.end()) {
+        *it = live.back();
+        live.pop_back();
+    }
     dropTexture();
     // Another image may come to live at this address: what is on screen
     // cannot be taken as still right.

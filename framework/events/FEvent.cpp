@@ -51,20 +51,26 @@ void FEvent::detachAll() {
     }
     _count = 0;
     _iterator = &_head;
-    auto forget = [this](std::vector<HandlerSlot>& list, std::int32_t& len) {
-        for (std::int32_t i = 0; i < len; ++i) {
-            if (FHandler* handler = list[i].handler) {
+    if (!_waiting) return;
+    auto forget = [this](WaitList& list) {
+        for (std::int32_t i = 0; i < list.len; ++i) {
+            if (FHandler* handler = list.slots[i].handler) {
                 handler->_wait_list = nullptr;
                 handler->_wait_index = -1;
                 if (handler->_event == this) handler->_event = nullptr;
             }
-            list[i] = HandlerSlot{};
+            list.slots[i] = HandlerSlot{};
         }
-        len = 0;
+        list.len = 0;
     };
-    forget(_unhold_queue, _unhold_len);
-    forget(_queue, _queue_len);
-    forget(_next_queue, _next_queue_len);
+    forget(_waiting->unhold);
+    forget(_waiting->queue);
+    forget(_waiting->next);
+}
+
+FEvent::WaitingLists& FEvent::waiting() {
+    if (!_waiting) _waiting = std::make_unique<WaitingLists>();
+    return *_waiting;
 }
 
 FEvent* FEvent::setName(std::string event_name) {
@@ -81,30 +87,30 @@ void FEvent::linkAfter(FHandler* at, FHandler* handler) {
     ++_count;
 }
 
-void FEvent::waitIn(std::vector<HandlerSlot>& list, std::int32_t& len, FHandler* handler,
-                    ObjectFree* data) {
-    if (static_cast<std::size_t>(len) == list.size()) list.resize(len + 1);
-    list[len] = HandlerSlot{handler, data};
-    handler->_wait_list = &list;
-    handler->_wait_index = len;
-    ++len;
+void FEvent::waitIn(WaitList& list, FHandler* handler, ObjectFree* data) {
+    if (static_cast<std::size_t>(list.len) == list.slots.size()) list.slots.resize(list.len + 1);
+    list.slots[list.len] = HandlerSlot{handler, data};
+    handler->_wait_list = &list.slots;
+    handler->_wait_index = list.len;
+    ++list.len;
 }
 
-void FEvent::holdWaiting(std::vector<HandlerSlot>& list, std::int32_t& len) {
+void FEvent::holdWaiting(WaitList& list) {
     // `len` is re-read: freeing a held handler may run code that queues more.
-    for (std::int32_t i = 0; i < len; ++i) {
-        if (FHandler* handler = list[i].handler) handler->hold();
-        list[i] = HandlerSlot{};
+    for (std::int32_t i = 0; i < list.len; ++i) {
+        if (FHandler* handler = list.slots[i].handler) handler->hold();
+        list.slots[i] = HandlerSlot{};
     }
-    len = 0;
+    list.len = 0;
 }
 
 void FEvent::clear() {
     while (_head._next != &_head)
         _head._next->hold();
-    holdWaiting(_queue, _queue_len);
-    holdWaiting(_next_queue, _next_queue_len);
-    holdWaiting(_unhold_queue, _unhold_len);
+    if (!_waiting) return;
+    holdWaiting(_waiting->queue);
+    holdWaiting(_waiting->next);
+    holdWaiting(_waiting->unhold);
 }
 
 void FEvent::free() {
@@ -143,15 +149,17 @@ void FEvent::raise(ObjectFree* data, FEvent*) {
                 _iterator = _iterator->_next;
             }
         }
-        if (_queue_len > 0 && !_break) {
-            runQueue(data);
-            if (!_isExist) {
-                endRaise();
-                return;
+        if (_waiting) {
+            if (_waiting->queue.len > 0 && !_break) {
+                runQueue(data);
+                if (!_isExist) {
+                    endRaise();
+                    return;
+                }
             }
+            promoteNextQueue();
+            attachUnheld();
         }
-        promoteNextQueue();
-        attachUnheld();
     } catch (...) {
         endRaise();
         throw;
@@ -161,8 +169,9 @@ void FEvent::raise(ObjectFree* data, FEvent*) {
 
 void FEvent::runQueue(ObjectFree* data) {
     _inQueuePhase = 1;
-    for (std::int32_t i = 0; i < _queue_len; ++i) {
-        const HandlerSlot slot = _queue[i];
+    WaitList& queue = _waiting->queue;
+    for (std::int32_t i = 0; i < queue.len; ++i) {
+        const HandlerSlot slot = queue.slots[i];
         if (FHandler* handler = slot.handler) {
             _iterator = handler;
             handler->_only_hold();
@@ -172,34 +181,36 @@ void FEvent::runQueue(ObjectFree* data) {
             if (!_isExist) return;
             if (handler->_generation == generation && handler->_auto_free) handler->free();
         }
-        if (i < _queue_len) _queue[i] = HandlerSlot{};
+        if (i < queue.len) queue.slots[i] = HandlerSlot{};
     }
     _iterator = &_head;
-    _queue_len = 0;
+    queue.len = 0;
     _inQueuePhase = 0;
 }
 
 void FEvent::promoteNextQueue() {
     // Queued during this raise: they run at the following one, after any
     // entries a break left waiting.
-    for (std::int32_t i = 0; i < _next_queue_len; ++i) {
-        const HandlerSlot slot = _next_queue[i];
-        _next_queue[i] = HandlerSlot{};
-        if (slot.handler) waitIn(_queue, _queue_len, slot.handler, slot.data);
+    WaitList& next = _waiting->next;
+    for (std::int32_t i = 0; i < next.len; ++i) {
+        const HandlerSlot slot = next.slots[i];
+        next.slots[i] = HandlerSlot{};
+        if (slot.handler) waitIn(_waiting->queue, slot.handler, slot.data);
     }
-    _next_queue_len = 0;
+    next.len = 0;
 }
 
 void FEvent::attachUnheld() {
-    for (std::int32_t i = 0; i < _unhold_len; ++i) {
-        FHandler* handler = _unhold_queue[i].handler;
-        _unhold_queue[i] = HandlerSlot{};
+    WaitList& unhold = _waiting->unhold;
+    for (std::int32_t i = 0; i < unhold.len; ++i) {
+        FHandler* handler = unhold.slots[i].handler;
+        unhold.slots[i] = HandlerSlot{};
         if (!handler) continue;
         handler->_wait_list = nullptr;
         handler->_wait_index = -1;
         linkLast(handler);
     }
-    _unhold_len = 0;
+    unhold.len = 0;
 }
 
 void FEvent::endRaise() {
@@ -269,7 +280,7 @@ void FEvent::queue(FHandler* handler, ObjectFree* data) {
         return;
     }
     handler->_only_hold();
-    waitIn(_next_queue, _next_queue_len, handler, data);
+    waitIn(waiting().next, handler, data);
 }
 
 FHandler* FEvent::queue_(void* obj, HandlerFn fn, ObjectFree* data, std::int32_t auto_free) {
@@ -279,12 +290,13 @@ FHandler* FEvent::queue_(void* obj, HandlerFn fn, ObjectFree* data, std::int32_t
 }
 
 std::int32_t FEvent::queueUnique(FHandler* handler, ObjectFree* data) {
-    auto waits = [&](const std::vector<HandlerSlot>& list, std::int32_t len) {
-        return std::any_of(list.begin(), list.begin() + len, [&](const HandlerSlot& slot) {
-            return slot.handler && slot.handler->_pfn == handler->_pfn;
-        });
+    auto waits = [&](const WaitList& list) {
+        return std::any_of(list.slots.begin(), list.slots.begin() + list.len,
+                           [&](const HandlerSlot& slot) {
+                               return slot.handler && slot.handler->_pfn == handler->_pfn;
+                           });
     };
-    if (waits(_queue, _queue_len) || waits(_next_queue, _next_queue_len)) return 0;
+    if (_waiting && (waits(_waiting->queue) || waits(_waiting->next))) return 0;
     queue(handler, data);
     return 1;
 }
@@ -303,10 +315,7 @@ void FEvent::push(FHandler* handler, ObjectFree* data) {
     handler->_only_hold();
     // Pushed while the queue runs: the next raise takes it, so a handler
     // that pushes itself cannot keep this raise going forever.
-    if (_inQueuePhase)
-        waitIn(_next_queue, _next_queue_len, handler, data);
-    else
-        waitIn(_queue, _queue_len, handler, data);
+    waitIn(_inQueuePhase ? waiting().next : waiting().queue, handler, data);
 }
 
 FHandler* FEvent::push_(void* obj, HandlerFn fn, ObjectFree* data, std::int32_t auto_free) {
@@ -363,7 +372,7 @@ FEvent* FEvent::addLast(FHandler* handler) {
 }
 
 void FEvent::_que_unhold(FHandler* handler) {
-    waitIn(_unhold_queue, _unhold_len, handler, nullptr);
+    waitIn(waiting().unhold, handler, nullptr);
 }
 
 FEvent* FEvent::addFirst(FHandler* handler) {
@@ -374,9 +383,9 @@ FEvent* FEvent::addFirst(FHandler* handler) {
 }
 
 namespace {
-FHandler* firstWithFunction(const std::vector<HandlerSlot>& list, std::int32_t len, HandlerFn fn) {
+FHandler* firstWithFunction(const std::vector<HandlerSlot>& slots, std::int32_t len, HandlerFn fn) {
     for (std::int32_t i = 0; i < len; ++i)
-        if (list[i].handler && list[i].handler->_pfn == fn) return list[i].handler;
+        if (slots[i].handler && slots[i].handler->_pfn == fn) return slots[i].handler;
     return nullptr;
 }
 } // namespace
@@ -387,9 +396,11 @@ FHandler* FEvent::holdByFn(const FHandler* handler) {
     FHandler* found = nullptr;
     for (FHandler* h = _head._next; h != &_head && !found; h = h->_next)
         if (h->_pfn == fn) found = h;
-    if (!found) found = firstWithFunction(_unhold_queue, _unhold_len, fn);
-    if (!found) found = firstWithFunction(_queue, _queue_len, fn);
-    if (!found) found = firstWithFunction(_next_queue, _next_queue_len, fn);
+    if (!found && _waiting) {
+        found = firstWithFunction(_waiting->unhold.slots, _waiting->unhold.len, fn);
+        if (!found) found = firstWithFunction(_waiting->queue.slots, _waiting->queue.len, fn);
+        if (!found) found = firstWithFunction(_waiting->next.slots, _waiting->next.len, fn);
+    }
     if (found) found->hold();
     return found;
 }
@@ -398,8 +409,10 @@ FHandler* FEvent::holdByPtr(HandlerFn fn) {
     FHandler* found = nullptr;
     for (FHandler* h = _head._next; h != &_head && !found; h = h->_next)
         if (h->_pfn == fn) found = h;
-    if (!found) found = firstWithFunction(_unhold_queue, _unhold_len, fn);
-    if (!found) found = firstWithFunction(_next_queue, _next_queue_len, fn);
+    if (!found && _waiting) {
+        found = firstWithFunction(_waiting->unhold.slots, _waiting->unhold.len, fn);
+        if (!found) found = firstWithFunction(_waiting->next.slots, _waiting->next.len, fn);
+    }
     if (found) found->hold();
     return found;
 }

@@ -140,23 +140,33 @@ public:
     std::int32_t _count = 0;
     FHandler _head;
     FHandler* _iterator = &_head;
-    std::vector<HandlerSlot> _unhold_queue;
-    std::int32_t _unhold_len = 0;
-    std::vector<HandlerSlot> _queue;
-    std::int32_t _queue_len = 0;
-    std::vector<HandlerSlot> _next_queue;
-    std::int32_t _next_queue_len = 0;
     std::int32_t _break = 0;
     FHandler* _eh_onFree = nullptr;
+
+    // How many handlers wait to run once at the next raise.
+    std::int32_t queuedCount() const { return _waiting ? _waiting->queue.len : 0; }
 
 private:
     friend class FHandler;
 
+    // One list of handlers waiting on the event; `len` entries are in use.
+    struct WaitList {
+        std::vector<HandlerSlot> slots;
+        std::int32_t len = 0;
+    };
+    // Handlers added during a raise (attached when it ends), queued to run
+    // once at the next raise, and queued during the queue's own run. Most
+    // events never hold any: the lists are made when the first one waits.
+    struct WaitingLists {
+        WaitList unhold, queue, next;
+    };
+    WaitingLists& waiting();
+    std::unique_ptr<WaitingLists> _waiting;
+
     void linkAfter(FHandler* at, FHandler* handler);
     void linkLast(FHandler* handler) { linkAfter(_head._prev, handler); }
-    void waitIn(std::vector<HandlerSlot>& list, std::int32_t& len, FHandler* handler,
-                ObjectFree* data);
-    void holdWaiting(std::vector<HandlerSlot>& list, std::int32_t& len);
+    void waitIn(WaitList& list, FHandler* handler, ObjectFree* data);
+    void holdWaiting(WaitList& list);
     void runQueue(ObjectFree* data);
     void promoteNextQueue();
     void attachUnheld();

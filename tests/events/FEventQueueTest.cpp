@@ -50,7 +50,7 @@ TEST_F(QueueTest, BreakKeepsTheQueueForTheNextRaiseFollowedByWhatWasQueuedMeanwh
         event->break_();
     };
     EXPECT_EQ(raiseLog(), "A");
-    EXPECT_EQ(ev._queue_len, 2);
+    EXPECT_EQ(ev.queuedCount(), 2);
     EXPECT_EQ(raiseLog(), "ABCDE");
     EXPECT_EQ(raiseLog(), "ABC");
 }

@@ -106,7 +106,7 @@ TEST_F(RaiseTest, LockedEventRunsNothingAndKeepsItsQueue) {
     ev.push(hD);
     ev.lock();
     EXPECT_EQ(raiseLog(), "");
-    EXPECT_EQ(ev._queue_len, 1);
+    EXPECT_EQ(ev.queuedCount(), 1);
     FHandler* late = ev.bind<&Probe::onEvent>(&E); // binding still works while locked
     EXPECT_EQ(ev.switch_(), 1);
     EXPECT_EQ(raiseLog(), "ABCED");

@@ -179,7 +179,7 @@ TEST_F(HandlerTest, FreeWithFreesAtTheNextRaiseButNeverALaterOwner) {
     FHandler* nextOwner = FHandler::create<&Probe::onEvent>(&E, &ev);
     end.raise();
     EXPECT_EQ(nextOwner->_isExist, 1);
-    EXPECT_EQ(end._queue_len, 0);
+    EXPECT_EQ(end.queuedCount(), 0);
     nextOwner->free();
     hD = FHandler::create<&Probe::onEvent>(&D, &ev);
 }

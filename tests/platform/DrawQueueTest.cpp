@@ -217,3 +217,39 @@ TEST_F(CanvasTest, ANewRendererIsGivenTheFrameAgain) {
 }
 
 } // namespace
+
+namespace {
+
+// An image off screen lets its texture go and is drawn as before when it
+// comes back: from its pixels, or decoded again from its file.
+TEST_F(CanvasTest, AnImageNotDrawnLetsItsTextureGoAndComesBackTheSame) {
+    std::unique_ptr<Image> fromFile = Image::open("incbin::assets/images/bn-exit@56x56x4.png");
+    ASSERT_TRUE(fromFile);
+    auto show = [&](bool withSprite) {
+        sdl::requestFullRedraw();
+        cls();
+        drawImage(*backdrop, 0, 0);
+        if (withSprite) {
+            drawImage(*sprite, 20, 20);
+            drawImage(*fromFile, 100, 10);
+        }
+        Pixmap shown = readScreen();
+        flip();
+        return shown;
+    };
+    const Pixmap before = show(true);
+    ASSERT_TRUE(sprite->holdsTexture() && fromFile->holdsTexture());
+    show(false);
+    sdl::dropTexturesNotDrawnSince(sdl::framesHandedIn());
+    EXPECT_TRUE(backdrop->holdsTexture()) << "drawn in the last frame";
+    EXPECT_FALSE(sprite->holdsTexture());
+    EXPECT_FALSE(fromFile->holdsTexture());
+    EXPECT_FALSE(fromFile->holdsPixels());
+    const Pixmap after = show(true);
+    ASSERT_EQ(after.width(), before.width());
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            ASSERT_EQ(after.readPixel(x, y), before.readPixel(x, y)) << x << "," << y;
+}
+
+} // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "persist/FreePlayProgress.h"
+#include "persist/FreePlayProgressFile.h"
 #include "persist/SavedFiles.h"
 #include "persist/TOptions.h"
 
@@ -18,7 +20,8 @@ namespace saved_folder {
 // start is a stray (a temporary file that was never cleaned up).
 inline bool isGameFile(const std::string& name) {
     return name == TOptions::common_data || name == "running.lock" ||
-           (name.size() > 4 && name.ends_with(TOptions::profile_ext));
+           (name.size() > 4 && name.ends_with(TOptions::profile_ext)) ||
+           (name.size() > 4 && name.ends_with(FreePlayProgress::file_ext));
 }
 
 inline std::vector<std::uint8_t> bytesOf(const std::filesystem::path& path) {
@@ -54,6 +57,11 @@ inline std::string problemOf(const std::string& name, const std::vector<std::uin
     if (name.ends_with(TOptions::profile_ext)) {
         const auto problem =
             saved_files::profileProblem(bytes, 5, TOptions::NUM_LEVELS, TOptions::MAX_STARS);
+        return problem ? *problem : "";
+    }
+    if (name.ends_with(FreePlayProgress::file_ext)) {
+        FreePlayProgress record;
+        const auto problem = FreePlayProgressFile::decode(bytes, record);
         return problem ? *problem : "";
     }
     return "";
