@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <malloc.h>
 
 namespace platform {
 
@@ -133,6 +134,13 @@ void logicalToWindow(float lx, float ly, int& wx, int& wy) {
 bool initVideo() {
     Video& v = video();
     if (v.started) return true;
+    // Textures are let go and made again as pictures leave the screen and
+    // come back. glibc raises its mmap threshold to the size of each large
+    // block freed, after which blocks of that size come from the heap and
+    // their memory stays with the process (40 MiB more at the menu under
+    // software OpenGL); a fixed threshold gives every large block back when
+    // it is freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     if (isHeadless()) {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         // The dummy driver draws with the software renderer into memory and
