@@ -4,9 +4,9 @@
 #include "platform/SdlState.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
-#include <deque>
 #include <utility>
 
 namespace platform {
@@ -217,10 +217,12 @@ struct Queue {
     bool shown = false;
     bool redraw = true;
     std::int64_t presented = 0, left_out = 0, pixels = 0;
-    // Frames handed in, and (time in ms, frame) when textures were last
-    // looked over, oldest first.
+    // Frames handed in, and (time in ms, frame) of the last times textures
+    // were looked over, oldest first: one every two seconds reaches back the
+    // ten that an image may go undrawn and keep its texture.
     std::int64_t handed_in = 0;
-    std::deque<std::pair<std::uint64_t, std::int64_t>> sweeps;
+    std::array<std::pair<std::uint64_t, std::int64_t>, 8> sweeps{};
+    std::size_t sweep_count = 0;
 };
 
 Queue& queue() {
@@ -412,11 +414,18 @@ bool readCanvas(Pixmap& out) {
 void dropIdleTextures(Queue& q) {
     constexpr std::uint64_t kSweepMs = 2000, kIdleMs = 10000;
     const std::uint64_t now = SDL_GetTicks64();
-    if (!q.sweeps.empty() && now - q.sweeps.back().first < kSweepMs) return;
-    q.sweeps.emplace_back(now, q.handed_in);
-    while (q.sweeps.size() > 1 && now - q.sweeps[1].first >= kIdleMs)
-        q.sweeps.pop_front();
-    if (now - q.sweeps.front().first >= kIdleMs) dropTexturesNotDrawnSince(q.sweeps.front().second);
+    if (q.sweep_count > 0 && now - q.sweeps[q.sweep_count - 1].first < kSweepMs) return;
+    auto forgetOldest = [&q] {
+        std::move(q.sweeps.begin() + 1, q.sweeps.begin() + q.sweep_count, q.sweeps.begin());
+        --q.sweep_count;
+    };
+    if (q.sweep_count == q.sweeps.size()) forgetOldest();
+    q.sweeps[q.sweep_count++] = {now, q.handed_in};
+    // The newest look at least ten seconds old tells which images went
+    // undrawn since; older ones are no longer needed.
+    while (q.sweep_count > 1 && now - q.sweeps[1].first >= kIdleMs)
+        forgetOldest();
+    if (now - q.sweeps[0].first >= kIdleMs) dropTexturesNotDrawnSince(q.sweeps[0].second);
 }
 
 bool presentQueued() {

@@ -10,9 +10,11 @@ namespace platform {
 namespace {
 std::int32_t g_default_flags = 0;
 
+// Every image alive, for letting go of the textures nobody draws. Never
+// destroyed: images held by other statics go after it at exit.
 std::vector<Image*>& liveImages() {
-    static std::vector<Image*> images;
-    return images;
+    static auto* images = new std::vector<Image*>;
+    return *images;
 }
 } // namespace
 
