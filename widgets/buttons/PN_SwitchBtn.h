@@ -40,8 +40,9 @@ public:
     void selectImage();
 
     DisplayObjectContainer* _layer = nullptr;
-    FEvent on{"on"};
-    FEvent off{"off"};
+    // Data: the button's node.
+    Event<Node> on{"on"};
+    Event<Node> off{"off"};
     DisplayObject* _imgOnOvr = nullptr;
     DisplayObject* _imgOnOut = nullptr;
     DisplayObject* _imgOnOvrP = nullptr;

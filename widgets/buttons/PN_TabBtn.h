@@ -51,8 +51,9 @@ public:
 
     Atom* _atom = nullptr;
     Node*& _node = _btn_node;
-    FEvent slct{"select"};
-    FEvent deselect{"deselect"};
+    // Data: the tab's node.
+    Event<Node> slct{"select"};
+    Event<Node> deselect{"deselect"};
     DisplayObject* _imgOn_N = nullptr;
     DisplayObject* _imgOn_O = nullptr;
     DisplayObject* _imgOn_D = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/events/FEvent.h"
+#include "framework/events/Event.h"
 #include "framework/pools/ObjectFree.h"
 
 #include <cstdint>
@@ -44,9 +44,11 @@ public:
     Node* _btn_node = nullptr;
     UIRec* uiClick = nullptr;
     UIRec* uiOver = nullptr;
-    FEvent mouse_over{"mouse over"};
-    FEvent mouse_out{"mouse out"};
-    FEvent click{"click"};
+    // Data: hoverData(), the plug or what a subclass names.
+    Event<ObjectFree> mouse_over{"mouse over"};
+    Event<ObjectFree> mouse_out{"mouse out"};
+    // Data: the button's node.
+    Event<Node> click{"click"};
     std::int32_t _isMouseOver = 0;
     std::int32_t _isPressed = 0;
     FHandler* _eh_checkMouse = nullptr;

@@ -46,8 +46,8 @@ public:
     void setPixelPerfect();
 
     PN_SwitchBtn* _plug = nullptr;
-    FEvent* on = nullptr;
-    FEvent* off = nullptr;
+    Event<Node>* on = nullptr;
+    Event<Node>* off = nullptr;
     TSprite* lyrTop = nullptr;
     TSprite* lyrBtn = nullptr;
 };
