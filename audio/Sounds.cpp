@@ -157,7 +157,7 @@ void Sounds::attachMenu(Event<Atom>* show, Event<Atom>* hide) {
     sounds->bindMenu();
 }
 
-void Sounds::attachDragon(Event<Node>* click) {
+void Sounds::attachDragon(Event<Button>* click) {
     Sounds* sounds = create();
     sounds->_dragon_click = click;
     if (!sounds->_started || !click || sounds->_dragon_bound) return;

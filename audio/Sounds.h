@@ -16,6 +16,7 @@
 class Atom;
 class FEvent;
 class FHandler;
+class Button;
 class Node;
 class TMusicChannel;
 class TSound;
@@ -61,7 +62,7 @@ public:
     static void attachMenu(Event<Atom>* show, Event<Atom>* hide);
     // The dragon's roar: one of four at random, as a single sound of the
     // clicked object.
-    static void attachDragon(Event<Node>* click);
+    static void attachDragon(Event<Button>* click);
     // Gives a widget's sound record a sound by name (e.g. "switch" for the
     // menu's options and exit buttons).
     static void setWidgetSound(UIRec* record, std::string_view name);
@@ -133,7 +134,7 @@ private:
     TMusicChannel* _menu_music = nullptr;
     Event<Atom>* _menu_show = nullptr;
     Event<Atom>* _menu_hide = nullptr;
-    Event<Node>* _dragon_click = nullptr;
+    Event<Button>* _dragon_click = nullptr;
     bool _dragon_bound = false;
     std::set<std::string, std::less<>> _reported;
     // Handlers on long-lived events, freed by destroy().

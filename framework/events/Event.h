@@ -45,9 +45,6 @@ concept HandlerOf = handler_binding::takesPayload<Payload, F>();
 // compile when it is bound, queued or pushed. Code that only holds an FEvent*
 // (chaining, freeWith, transmitters) sees the plain event underneath.
 template <class Payload> class Event : public FEvent {
-    // What raise, queue and push take: a Payload*, or nothing for void.
-    using Data = std::conditional_t<std::is_void_v<Payload>, ObjectFree, Payload>;
-
 public:
     using FEvent::FEvent;
 
@@ -75,20 +72,36 @@ public:
     requires HandlerOf<F, Payload> FHandler* bindAT(std::int32_t index, HandlerObject<F>* obj) {
         return FEvent::bindAT<F>(index, obj);
     }
+    // A queued or pushed handler gets the data it was queued with, else the
+    // payload of the raise that runs it.
     template <auto F>
-    requires HandlerOf<F, Payload> FHandler* queue_(HandlerObject<F>* obj, Data* data = nullptr,
+    requires HandlerOf<F, Payload> FHandler* queue_(HandlerObject<F>* obj, std::nullptr_t = nullptr,
                                                     std::int32_t auto_free = 1) {
+        return FEvent::queue_<F>(obj, nullptr, auto_free);
+    }
+    template <auto F, class Data>
+    requires HandlerOf<F, Data> FHandler* queue_(HandlerObject<F>* obj, Data* data,
+                                                 std::int32_t auto_free = 1) {
         return FEvent::queue_<F>(obj, data, auto_free);
     }
     template <auto F>
-    requires HandlerOf<F, Payload> FHandler* queueUnique_(HandlerObject<F>* obj,
-                                                          Data* data = nullptr,
-                                                          std::int32_t auto_free = 1) {
+    requires HandlerOf<F, Payload> FHandler*
+    queueUnique_(HandlerObject<F>* obj, std::nullptr_t = nullptr, std::int32_t auto_free = 1) {
+        return FEvent::queueUnique_<F>(obj, nullptr, auto_free);
+    }
+    template <auto F, class Data>
+    requires HandlerOf<F, Data> FHandler* queueUnique_(HandlerObject<F>* obj, Data* data,
+                                                       std::int32_t auto_free = 1) {
         return FEvent::queueUnique_<F>(obj, data, auto_free);
     }
     template <auto F>
-    requires HandlerOf<F, Payload> FHandler* push_(HandlerObject<F>* obj, Data* data = nullptr,
+    requires HandlerOf<F, Payload> FHandler* push_(HandlerObject<F>* obj, std::nullptr_t = nullptr,
                                                    std::int32_t auto_free = 1) {
+        return FEvent::push_<F>(obj, nullptr, auto_free);
+    }
+    template <auto F, class Data>
+    requires HandlerOf<F, Data> FHandler* push_(HandlerObject<F>* obj, Data* data,
+                                                std::int32_t auto_free = 1) {
         return FEvent::push_<F>(obj, data, auto_free);
     }
 };

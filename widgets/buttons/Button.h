@@ -19,7 +19,7 @@ public:
     // in a child.
     virtual DisplayObject* picture() { return this; }
 
-    Event<Node>* click = nullptr;
+    Event<Button>* click = nullptr;
     std::int32_t _index = -1;
     Event<ObjectFree>* _mouse_over = nullptr;
     Event<ObjectFree>* _mouse_out = nullptr;

@@ -46,8 +46,8 @@ public:
     void setPixelPerfect();
 
     PN_SwitchBtn* _plug = nullptr;
-    Event<Node>* on = nullptr;
-    Event<Node>* off = nullptr;
+    Event<Button>* on = nullptr;
+    Event<Button>* off = nullptr;
     TSprite* lyrTop = nullptr;
     TSprite* lyrBtn = nullptr;
 };

@@ -68,8 +68,8 @@ public:
 
     std::int32_t _isDisabled = 0;
     PN_TabBtn* _plug = nullptr;
-    Event<Node>* slct = nullptr;
-    Event<Node>* deselect = nullptr;
+    Event<Button>* slct = nullptr;
+    Event<Button>* deselect = nullptr;
     std::int32_t _align = 0;
     Atom* btn_atom = nullptr;
     TSprite* top_layer = nullptr;
