@@ -24,9 +24,9 @@ class TMusicChannel : public ObjectFree {
 public:
     static constexpr float FADE_MUL = 0.0005f;
 
-    static TMusicChannel* Create(platform::AudioChannel channel, float volume, Event<TFloatBox>* volume_event,
-                                 FEvent* update_event, std::int32_t enabled, std::int32_t paused,
-                                 std::int32_t active);
+    static TMusicChannel* Create(platform::AudioChannel channel, float volume,
+                                 Event<TFloatBox>* volume_event, FEvent* update_event,
+                                 std::int32_t enabled, std::int32_t paused, std::int32_t active);
 
     void play();
     FHandler* StopWith(FEvent* event);
@@ -79,8 +79,8 @@ public:
     FHandler* _eh_break = nullptr;
 
 private:
-    void _setup(float volume, Event<TFloatBox>* volume_event, FEvent* update_event, std::int32_t enabled,
-                std::int32_t paused, std::int32_t active);
+    void _setup(float volume, Event<TFloatBox>* volume_event, FEvent* update_event,
+                std::int32_t enabled, std::int32_t paused, std::int32_t active);
     void _update_volume();
     void _deactivate();
     // Whether the platform channel should be running now.

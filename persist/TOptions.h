@@ -146,9 +146,9 @@ public:
     // --- fields, in their declared order
     Event<TOptions> load_profile{"load profile"}; // raised after a profile was loaded
     Event<void> toggle_remove{"toggle remove"};   // listened to by the board
-    std::string data_path;                 // the data folder, ending in '/'
-    Serializer* common = nullptr;          // key-value layout on common.hcd
-    Serializer* profile = nullptr;         // binary layout, target per call
+    std::string data_path;                        // the data folder, ending in '/'
+    Serializer* common = nullptr;                 // key-value layout on common.hcd
+    Serializer* profile = nullptr;                // binary layout, target per call
     // group "common"
     std::string player;
     std::vector<std::string> players;

@@ -57,51 +57,51 @@ public:
 
     template <auto F>
     requires HandlerOf<F, Payload> FHandler* bind(HandlerObject<F>* obj, std::int32_t add = 1) {
-        return FEvent::bind<F>(obj, add);
+        return FEvent::bind(handlerObject(obj), handlerFn<F>(), add);
     }
     template <auto F>
     requires HandlerOf<F, Payload> FHandler* bindFn(std::int32_t add = 1) {
-        return FEvent::bindFn<F>(add);
+        return FEvent::bindFn(handlerFn<F>(), add);
     }
     template <auto F>
     requires HandlerOf<F, Payload> FHandler* bindFirst(HandlerObject<F>* obj,
                                                        std::int32_t add = 1) {
-        return FEvent::bindFirst<F>(obj, add);
+        return FEvent::bindFirst(handlerObject(obj), handlerFn<F>(), add);
     }
     template <auto F>
     requires HandlerOf<F, Payload> FHandler* bindAT(std::int32_t index, HandlerObject<F>* obj) {
-        return FEvent::bindAT<F>(index, obj);
+        return FEvent::bindAT(index, handlerObject(obj), handlerFn<F>());
     }
     // A queued or pushed handler gets the data it was queued with, else the
     // payload of the raise that runs it.
     template <auto F>
     requires HandlerOf<F, Payload> FHandler* queue_(HandlerObject<F>* obj, std::nullptr_t = nullptr,
                                                     std::int32_t auto_free = 1) {
-        return FEvent::queue_<F>(obj, nullptr, auto_free);
+        return FEvent::queue_(handlerObject(obj), handlerFn<F>(), nullptr, auto_free);
     }
     template <auto F, class Data>
     requires HandlerOf<F, Data> FHandler* queue_(HandlerObject<F>* obj, Data* data,
                                                  std::int32_t auto_free = 1) {
-        return FEvent::queue_<F>(obj, data, auto_free);
+        return FEvent::queue_(handlerObject(obj), handlerFn<F>(), data, auto_free);
     }
     template <auto F>
     requires HandlerOf<F, Payload> FHandler*
     queueUnique_(HandlerObject<F>* obj, std::nullptr_t = nullptr, std::int32_t auto_free = 1) {
-        return FEvent::queueUnique_<F>(obj, nullptr, auto_free);
+        return FEvent::queueUnique_(handlerObject(obj), handlerFn<F>(), nullptr, auto_free);
     }
     template <auto F, class Data>
     requires HandlerOf<F, Data> FHandler* queueUnique_(HandlerObject<F>* obj, Data* data,
                                                        std::int32_t auto_free = 1) {
-        return FEvent::queueUnique_<F>(obj, data, auto_free);
+        return FEvent::queueUnique_(handlerObject(obj), handlerFn<F>(), data, auto_free);
     }
     template <auto F>
     requires HandlerOf<F, Payload> FHandler* push_(HandlerObject<F>* obj, std::nullptr_t = nullptr,
                                                    std::int32_t auto_free = 1) {
-        return FEvent::push_<F>(obj, nullptr, auto_free);
+        return FEvent::push_(handlerObject(obj), handlerFn<F>(), nullptr, auto_free);
     }
     template <auto F, class Data>
     requires HandlerOf<F, Data> FHandler* push_(HandlerObject<F>* obj, Data* data,
                                                 std::int32_t auto_free = 1) {
-        return FEvent::push_<F>(obj, data, auto_free);
+        return FEvent::push_(handlerObject(obj), handlerFn<F>(), data, auto_free);
     }
 };

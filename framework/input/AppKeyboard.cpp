@@ -3,7 +3,8 @@
 #include "platform/Input.h"
 
 AppKeyboard::AppKeyboard()
-    : up(Event<KeyboardEvent>::create("keyboard up")), dn(Event<KeyboardEvent>::create("keyboard down")),
+    : up(Event<KeyboardEvent>::create("keyboard up")),
+      dn(Event<KeyboardEvent>::create("keyboard down")),
       char_(Event<KeyboardEvent>::create("keyboard char")) {
     _data._sender = this;
 }

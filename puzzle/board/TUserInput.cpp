@@ -36,7 +36,7 @@ void TUserInput::free() {
     freeAndNull(_ex_mup);
     freeAndNull(_ex_keydn);
     for (FEvent* event : std::initializer_list<FEvent*>{&cancel, &lmb_dn, &lmb_up, &rmb_dn, &rmb_up,
-                                                         &mmb_dn, &mmb_up})
+                                                        &mmb_dn, &mmb_up})
         event->clear();
     _board = nullptr;
     PoolOfTUserInput::instance().push(this);

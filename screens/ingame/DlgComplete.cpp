@@ -199,7 +199,8 @@ void DlgComplete::free() {
     _bindings.clear();
     // Listeners from outside (the sounds) must not follow the dialog into
     // the pool.
-    for (FEvent* event : std::initializer_list<FEvent*>{&star_a_show, &star_b_show, &star_c_show, &firework})
+    for (FEvent* event :
+         std::initializer_list<FEvent*>{&star_a_show, &star_b_show, &star_c_show, &firework})
         event->clear();
     for (Star& star : _stars) {
         freeAndNull(star.period);

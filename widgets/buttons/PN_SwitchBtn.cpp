@@ -1,9 +1,9 @@
 #include "widgets/buttons/PN_SwitchBtn.h"
 
 #include "framework/display/DisplayObjectContainer.h"
-#include "widgets/buttons/Button.h"
 #include "framework/input/AppMouse.h"
 #include "framework/shell/APP.h"
+#include "widgets/buttons/Button.h"
 #include "widgets/buttons/ShowState.h"
 #include "widgets/buttons/UIEvents.h"
 #include "widgets/buttons/UIRec.h"

@@ -1,11 +1,11 @@
 #include "widgets/buttons/PN_TabBtn.h"
 
 #include "framework/display/Atom.h"
-#include "widgets/buttons/Button.h"
 #include "framework/events/FHandler.h"
 #include "framework/input/AppMouse.h"
 #include "framework/pools/PArray.h"
 #include "framework/shell/APP.h"
+#include "widgets/buttons/Button.h"
 #include "widgets/buttons/ShowState.h"
 #include "widgets/buttons/UIEvents.h"
 #include "widgets/buttons/UIRec.h"
