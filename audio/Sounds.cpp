@@ -150,14 +150,14 @@ void Sounds::bindMenu() {
     if (_menu_hide) _menu_music->BreakWith(_menu_hide);
 }
 
-void Sounds::attachMenu(FEvent* show, FEvent* hide) {
+void Sounds::attachMenu(Event<Atom>* show, Event<Atom>* hide) {
     Sounds* sounds = create();
     sounds->_menu_show = show;
     sounds->_menu_hide = hide;
     sounds->bindMenu();
 }
 
-void Sounds::attachDragon(FEvent* click) {
+void Sounds::attachDragon(Event<Button>* click) {
     Sounds* sounds = create();
     sounds->_dragon_click = click;
     if (!sounds->_started || !click || sounds->_dragon_bound) return;
@@ -214,7 +214,7 @@ template <auto F> FHandler* Sounds::sfx_handler(FEvent* event) {
     return event->bind<F>(this);
 }
 
-FHandler* Sounds::ui_sfx(FEvent* event, TSound* sound) {
+FHandler* Sounds::ui_sfx(Event<UIRec>* event, TSound* sound) {
     FHandler* handler = event->bind<&Sounds::onUISFX>(this);
     handler->data(SoundPick::Create({sound}));
     return handler;
@@ -311,8 +311,7 @@ std::int32_t Sounds::onRndSFX_single(ObjectFree* sender, FEvent* event) {
     return 0;
 }
 
-std::int32_t Sounds::onUISFX(ObjectFree* rec, FEvent* event) {
-    const auto* record = dynamic_cast<const UIRec*>(rec);
+std::int32_t Sounds::onUISFX(UIRec* record, FEvent* event) {
     if (record && record->snd) {
         play_sound(record->snd);
         return 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/events/Event.h"
 #include "framework/pools/ObjectFree.h"
 #include "framework/pools/Pool.h"
 
@@ -12,8 +13,11 @@
 #include <utility>
 #include <vector>
 
+class Atom;
 class FEvent;
 class FHandler;
+class Button;
+class Node;
 class TMusicChannel;
 class TSound;
 class TSoundChannel;
@@ -55,10 +59,10 @@ public:
 
     // The menu music plays (fades in) on `show` and fades out on `hide`.
     // Without a call it never starts. Either order with start-up works.
-    static void attachMenu(FEvent* show, FEvent* hide);
+    static void attachMenu(Event<Atom>* show, Event<Atom>* hide);
     // The dragon's roar: one of four at random, as a single sound of the
     // clicked object.
-    static void attachDragon(FEvent* click);
+    static void attachDragon(Event<Button>* click);
     // Gives a widget's sound record a sound by name (e.g. "switch" for the
     // menu's options and exit buttons).
     static void setWidgetSound(UIRec* record, std::string_view name);
@@ -72,7 +76,7 @@ public:
     FHandler* sfx(FEvent* event, TSound* sound, bool single = false);
     FHandler* sfx(FEvent* event, const std::vector<TSound*>& sounds, bool single = false);
     template <auto F> FHandler* sfx_handler(FEvent* event);
-    FHandler* ui_sfx(FEvent* event, TSound* sound);
+    FHandler* ui_sfx(Event<UIRec>* event, TSound* sound);
 
     TSoundChannel* play_sound(TSound* sound);
     TSoundChannel* play_sound_single(ObjectFree* owner, TSound* sound);
@@ -88,7 +92,7 @@ public:
     std::int32_t onSFX_single(ObjectFree* sender, FEvent* event);
     std::int32_t onRndSFX(ObjectFree* sender, FEvent* event);
     std::int32_t onRndSFX_single(ObjectFree* sender, FEvent* event);
-    std::int32_t onUISFX(ObjectFree* rec, FEvent* event);
+    std::int32_t onUISFX(UIRec* record, FEvent* event);
     std::int32_t onSingleSoundComplete(ObjectFree* channel, FEvent* event);
     std::int32_t onSoundOn();
     std::int32_t onSoundOff();
@@ -128,9 +132,9 @@ private:
     bool _sound_on = true;
     TSoundChannel* _play_channel = nullptr;
     TMusicChannel* _menu_music = nullptr;
-    FEvent* _menu_show = nullptr;
-    FEvent* _menu_hide = nullptr;
-    FEvent* _dragon_click = nullptr;
+    Event<Atom>* _menu_show = nullptr;
+    Event<Atom>* _menu_hide = nullptr;
+    Event<Button>* _dragon_click = nullptr;
     bool _dragon_bound = false;
     std::set<std::string, std::less<>> _reported;
     // Handlers on long-lived events, freed by destroy().

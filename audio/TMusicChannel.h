@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/events/FEvent.h"
+#include "framework/events/Event.h"
 #include "framework/pools/ObjectFree.h"
 #include "framework/pools/Pool.h"
 #include "platform/Audio.h"
@@ -24,9 +24,9 @@ class TMusicChannel : public ObjectFree {
 public:
     static constexpr float FADE_MUL = 0.0005f;
 
-    static TMusicChannel* Create(platform::AudioChannel channel, float volume, FEvent* volume_event,
-                                 FEvent* update_event, std::int32_t enabled, std::int32_t paused,
-                                 std::int32_t active);
+    static TMusicChannel* Create(platform::AudioChannel channel, float volume,
+                                 Event<TFloatBox>* volume_event, FEvent* update_event,
+                                 std::int32_t enabled, std::int32_t paused, std::int32_t active);
 
     void play();
     FHandler* StopWith(FEvent* event);
@@ -55,8 +55,8 @@ public:
     std::int32_t onPlay();
     std::int32_t onBreak();
 
-    FEvent _free{"music channel free"};
-    FEvent complete{"music complete"};
+    Event<TMusicChannel> _free{"music channel free"};
+    Event<TMusicChannel> complete{"music complete"};
     platform::AudioChannel _channel = platform::kNoChannel;
     FHandler* _eh_update = nullptr;
     float _volume = 1.0f;
@@ -79,8 +79,8 @@ public:
     FHandler* _eh_break = nullptr;
 
 private:
-    void _setup(float volume, FEvent* volume_event, FEvent* update_event, std::int32_t enabled,
-                std::int32_t paused, std::int32_t active);
+    void _setup(float volume, Event<TFloatBox>* volume_event, FEvent* update_event,
+                std::int32_t enabled, std::int32_t paused, std::int32_t active);
     void _update_volume();
     void _deactivate();
     // Whether the platform channel should be running now.

@@ -5,7 +5,7 @@
 #include "framework/serialize/TFloatBox.h"
 #include "framework/shell/TDeltaTime.h"
 
-TSoundChannel* TSoundChannel::Create(TSound* sound, float volume, FEvent* volume_event,
+TSoundChannel* TSoundChannel::Create(TSound* sound, float volume, Event<TFloatBox>* volume_event,
                                      FEvent* update_event) {
     std::shared_ptr<const platform::SoundClip> clip = clipOf(sound);
     if (!clip) return nullptr;
@@ -16,7 +16,7 @@ TSoundChannel* TSoundChannel::Create(TSound* sound, float volume, FEvent* volume
 }
 
 TSoundChannel* TSoundChannel::ByChannel(platform::AudioChannel channel, float volume,
-                                        FEvent* volume_event, FEvent* update_event) {
+                                        Event<TFloatBox>* volume_event, FEvent* update_event) {
     TSoundChannel* ch = PoolOfTSoundChannel::instance().pop();
     ch->_channel = channel;
     ch->_stored_ch = channel;
@@ -24,7 +24,7 @@ TSoundChannel* TSoundChannel::ByChannel(platform::AudioChannel channel, float vo
     return ch;
 }
 
-void TSoundChannel::_setup(float volume, FEvent* volume_event, FEvent* update_event) {
+void TSoundChannel::_setup(float volume, Event<TFloatBox>* volume_event, FEvent* update_event) {
     platform::setChannelVolume(_channel, volume);
     if (volume_event) _eh_volume = volume_event->bind<&TSoundChannel::onVolume>(this);
     if (update_event) _eh_update = update_event->bind<&TSoundChannel::OnUpdate>(this);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/events/FEvent.h"
+#include "framework/events/Event.h"
 #include "framework/pools/ObjectFree.h"
 #include "framework/pools/Pool.h"
 #include "platform/Audio.h"
@@ -20,11 +20,11 @@ class TSoundChannel : public ObjectFree {
 public:
     // Starts `sound`; nullptr when it cannot play (no samples, every
     // platform channel taken).
-    static TSoundChannel* Create(TSound* sound, float volume, FEvent* volume_event,
+    static TSoundChannel* Create(TSound* sound, float volume, Event<TFloatBox>* volume_event,
                                  FEvent* update_event);
     // Wraps a platform channel that is already there.
     static TSoundChannel* ByChannel(platform::AudioChannel channel, float volume,
-                                    FEvent* volume_event, FEvent* update_event);
+                                    Event<TFloatBox>* volume_event, FEvent* update_event);
 
     void play();
     // Stops the sound and frees the channel object.
@@ -40,7 +40,7 @@ public:
     std::int32_t onPause();
     std::int32_t onResume();
 
-    FEvent _free{"sound channel free"};
+    Event<TSoundChannel> _free{"sound channel free"};
     platform::AudioChannel _channel = platform::kNoChannel;
     platform::AudioChannel _stored_ch = platform::kNoChannel;
     FHandler* _eh_update = nullptr;
@@ -52,7 +52,7 @@ public:
     FHandler* _eh_volume = nullptr;
 
 private:
-    void _setup(float volume, FEvent* volume_event, FEvent* update_event);
+    void _setup(float volume, Event<TFloatBox>* volume_event, FEvent* update_event);
 };
 
 using PoolOfTSoundChannel = Pool<TSoundChannel>;

@@ -1,6 +1,10 @@
 #pragma once
 
-#include "framework/events/FEvent.h"
+#include "framework/events/Event.h"
+#include "framework/serialize/TFloatBox.h"
+#include "framework/serialize/TIntBox.h"
+#include "persist/FreePuzzleScore.h"
+#include "persist/TLevelScore.h"
 
 #include <memory>
 
@@ -48,51 +52,89 @@
 //                                                   star as it lands
 //   fireworks         --                            the won-level dialog
 //
+// The payload is the type each event is declared with. Events whose sender
+// lives in a layer above this one (the game, its cells, the level buttons)
+// carry ObjectFree, as do the reports chained from the game's and the
+// dialogs' own events, which pass on whatever those carried.
+//
 // Listeners that must see a new option value before the others (the options
 // store) bind at the front.
 struct GameEvents {
-    static inline const std::unique_ptr<FEvent> auto_cross_on = FEvent::create("auto cross on");
-    static inline const std::unique_ptr<FEvent> auto_cross_off = FEvent::create("auto cross off");
-    static inline const std::unique_ptr<FEvent> sound_on = FEvent::create("sound on");
-    static inline const std::unique_ptr<FEvent> sound_off = FEvent::create("sound off");
-    static inline const std::unique_ptr<FEvent> music_on = FEvent::create("music on");
-    static inline const std::unique_ptr<FEvent> music_off = FEvent::create("music off");
-    static inline const std::unique_ptr<FEvent> sound_vol = FEvent::create("sound volume");
-    static inline const std::unique_ptr<FEvent> music_vol = FEvent::create("music volume");
-    static inline const std::unique_ptr<FEvent> save_options = FEvent::create("save options");
+    static inline const std::unique_ptr<Event<void>> auto_cross_on =
+        Event<void>::create("auto cross on");
+    static inline const std::unique_ptr<Event<void>> auto_cross_off =
+        Event<void>::create("auto cross off");
+    static inline const std::unique_ptr<Event<void>> sound_on = Event<void>::create("sound on");
+    static inline const std::unique_ptr<Event<void>> sound_off = Event<void>::create("sound off");
+    static inline const std::unique_ptr<Event<void>> music_on = Event<void>::create("music on");
+    static inline const std::unique_ptr<Event<void>> music_off = Event<void>::create("music off");
+    static inline const std::unique_ptr<Event<TFloatBox>> sound_vol =
+        Event<TFloatBox>::create("sound volume");
+    static inline const std::unique_ptr<Event<TFloatBox>> music_vol =
+        Event<TFloatBox>::create("music volume");
+    static inline const std::unique_ptr<Event<void>> save_options =
+        Event<void>::create("save options");
 
-    static inline const std::unique_ptr<FEvent> level_complete = FEvent::create("level complete");
-    static inline const std::unique_ptr<FEvent> level_reset = FEvent::create("level reset");
-    static inline const std::unique_ptr<FEvent> level_start = FEvent::create("level start");
-    static inline const std::unique_ptr<FEvent> level_button = FEvent::create("level button");
-    static inline const std::unique_ptr<FEvent> rank_changed = FEvent::create("rank changed");
-    static inline const std::unique_ptr<FEvent> free_puzzle_complete =
-        FEvent::create("free puzzle complete");
-    static inline const std::unique_ptr<FEvent> complete_closed = FEvent::create("complete closed");
+    static inline const std::unique_ptr<Event<TLevelScore>> level_complete =
+        Event<TLevelScore>::create("level complete");
+    static inline const std::unique_ptr<Event<TIntBox>> level_reset =
+        Event<TIntBox>::create("level reset");
+    static inline const std::unique_ptr<Event<ObjectFree>> level_start =
+        Event<ObjectFree>::create("level start");
+    static inline const std::unique_ptr<Event<ObjectFree>> level_button =
+        Event<ObjectFree>::create("level button");
+    static inline const std::unique_ptr<Event<ObjectFree>> rank_changed =
+        Event<ObjectFree>::create("rank changed");
+    static inline const std::unique_ptr<Event<FreePuzzleScore>> free_puzzle_complete =
+        Event<FreePuzzleScore>::create("free puzzle complete");
+    static inline const std::unique_ptr<Event<TIntBox>> complete_closed =
+        Event<TIntBox>::create("complete closed");
 
-    static inline const std::unique_ptr<FEvent> show_levels = FEvent::create("show levels");
-    static inline const std::unique_ptr<FEvent> show_help = FEvent::create("show help");
-    static inline const std::unique_ptr<FEvent> show_color_help = FEvent::create("show color help");
-    static inline const std::unique_ptr<FEvent> show_mono_help = FEvent::create("show mono help");
-    static inline const std::unique_ptr<FEvent> show_credits = FEvent::create("show credits");
-    static inline const std::unique_ptr<FEvent> show_options = FEvent::create("show options");
-    static inline const std::unique_ptr<FEvent> show_profiles = FEvent::create("show profiles");
-    static inline const std::unique_ptr<FEvent> confirm_exit = FEvent::create("confirm exit");
-    static inline const std::unique_ptr<FEvent> show_secret = FEvent::create("show secret");
-    static inline const std::unique_ptr<FEvent> show_new_player = FEvent::create("show new player");
-    static inline const std::unique_ptr<FEvent> play_next = FEvent::create("play next");
+    static inline const std::unique_ptr<Event<void>> show_levels =
+        Event<void>::create("show levels");
+    static inline const std::unique_ptr<Event<void>> show_help = Event<void>::create("show help");
+    static inline const std::unique_ptr<Event<void>> show_color_help =
+        Event<void>::create("show color help");
+    static inline const std::unique_ptr<Event<void>> show_mono_help =
+        Event<void>::create("show mono help");
+    static inline const std::unique_ptr<Event<void>> show_credits =
+        Event<void>::create("show credits");
+    static inline const std::unique_ptr<Event<void>> show_options =
+        Event<void>::create("show options");
+    static inline const std::unique_ptr<Event<void>> show_profiles =
+        Event<void>::create("show profiles");
+    static inline const std::unique_ptr<Event<void>> confirm_exit =
+        Event<void>::create("confirm exit");
+    static inline const std::unique_ptr<Event<void>> show_secret =
+        Event<void>::create("show secret");
+    static inline const std::unique_ptr<Event<void>> show_new_player =
+        Event<void>::create("show new player");
+    static inline const std::unique_ptr<Event<void>> play_next = Event<void>::create("play next");
 
-    static inline const std::unique_ptr<FEvent> mark_filled = FEvent::create("mark filled");
-    static inline const std::unique_ptr<FEvent> mark_empty = FEvent::create("mark empty");
-    static inline const std::unique_ptr<FEvent> mark_wrong = FEvent::create("mark wrong");
-    static inline const std::unique_ptr<FEvent> hint_called = FEvent::create("hint called");
-    static inline const std::unique_ptr<FEvent> star_lost = FEvent::create("star lost");
-    static inline const std::unique_ptr<FEvent> layer_selected = FEvent::create("layer selected");
-    static inline const std::unique_ptr<FEvent> game_hidden = FEvent::create("game hidden");
-    static inline const std::unique_ptr<FEvent> game_ends = FEvent::create("game ends");
-    static inline const std::unique_ptr<FEvent> failed_shown = FEvent::create("failed shown");
-    static inline const std::unique_ptr<FEvent> score_star_1 = FEvent::create("score star 1");
-    static inline const std::unique_ptr<FEvent> score_star_2 = FEvent::create("score star 2");
-    static inline const std::unique_ptr<FEvent> score_star_3 = FEvent::create("score star 3");
-    static inline const std::unique_ptr<FEvent> fireworks = FEvent::create("fireworks");
+    static inline const std::unique_ptr<Event<ObjectFree>> mark_filled =
+        Event<ObjectFree>::create("mark filled");
+    static inline const std::unique_ptr<Event<ObjectFree>> mark_empty =
+        Event<ObjectFree>::create("mark empty");
+    static inline const std::unique_ptr<Event<ObjectFree>> mark_wrong =
+        Event<ObjectFree>::create("mark wrong");
+    static inline const std::unique_ptr<Event<ObjectFree>> hint_called =
+        Event<ObjectFree>::create("hint called");
+    static inline const std::unique_ptr<Event<ObjectFree>> star_lost =
+        Event<ObjectFree>::create("star lost");
+    static inline const std::unique_ptr<Event<TIntBox>> layer_selected =
+        Event<TIntBox>::create("layer selected");
+    static inline const std::unique_ptr<Event<ObjectFree>> game_hidden =
+        Event<ObjectFree>::create("game hidden");
+    static inline const std::unique_ptr<Event<ObjectFree>> game_ends =
+        Event<ObjectFree>::create("game ends");
+    static inline const std::unique_ptr<Event<ObjectFree>> failed_shown =
+        Event<ObjectFree>::create("failed shown");
+    static inline const std::unique_ptr<Event<ObjectFree>> score_star_1 =
+        Event<ObjectFree>::create("score star 1");
+    static inline const std::unique_ptr<Event<ObjectFree>> score_star_2 =
+        Event<ObjectFree>::create("score star 2");
+    static inline const std::unique_ptr<Event<ObjectFree>> score_star_3 =
+        Event<ObjectFree>::create("score star 3");
+    static inline const std::unique_ptr<Event<ObjectFree>> fireworks =
+        Event<ObjectFree>::create("fireworks");
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/events/FEvent.h"
+#include "framework/events/Event.h"
 #include "framework/pools/ObjectFree.h"
 #include "framework/serialize/FMap.h"
 #include "framework/serialize/SerialFields.h"
@@ -144,11 +144,11 @@ public:
                                   const std::string& key);
 
     // --- fields, in their declared order
-    FEvent load_profile{"load profile"};   // raised after a profile was loaded
-    FEvent toggle_remove{"toggle remove"}; // listened to by the board
-    std::string data_path;                 // the data folder, ending in '/'
-    Serializer* common = nullptr;          // key-value layout on common.hcd
-    Serializer* profile = nullptr;         // binary layout, target per call
+    Event<TOptions> load_profile{"load profile"}; // raised after a profile was loaded
+    Event<void> toggle_remove{"toggle remove"};   // listened to by the board
+    std::string data_path;                        // the data folder, ending in '/'
+    Serializer* common = nullptr;                 // key-value layout on common.hcd
+    Serializer* profile = nullptr;                // binary layout, target per call
     // group "common"
     std::string player;
     std::vector<std::string> players;

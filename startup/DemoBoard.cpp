@@ -215,7 +215,8 @@ private:
     }
 
     Event<TCell> correct{"correct"}, wrong{"wrong"};
-    FEvent failed{"failed"}, ends{"ends"};
+    Event<DemoGame> failed{"failed"};
+    Event<void> ends{"ends"};
     Node* screen = nullptr;
     TBoard* board = nullptr;
     TweenMaker* _tm = nullptr;

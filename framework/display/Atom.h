@@ -46,10 +46,10 @@ public:
 
     DisplayObjectContainer* _layer = nullptr;
     Node* _node = nullptr;
-    FEvent show{"show"};
-    FEvent showEnd{"show end"};
-    FEvent hide{"hide"};
-    FEvent hideEnd{"hide end"};
+    Event<Atom> show{"show"};
+    Event<Atom> showEnd{"show end"};
+    Event<Atom> hide{"hide"};
+    Event<Atom> hideEnd{"hide end"};
     FHandler* _eh_show = nullptr;
     FHandler* _eh_hide = nullptr;
     FHandler* _eh_hide_end = nullptr;

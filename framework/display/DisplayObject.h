@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/display/ParentTransform.h"
-#include "framework/events/FEvent.h"
+#include "framework/events/Event.h"
 #include "framework/pools/ObjectFree.h"
 #include "framework/pools/Rectangle.h"
 #include "platform/Pixmap.h"
@@ -129,8 +129,8 @@ public:
     FHandler* _eh_draw = nullptr;
     Rectangle* _img_rect = nullptr;
     ParentTransform _abs;
-    FEvent removed{"removed"};
-    FEvent _free{"free"};
+    Event<DisplayObject> removed{"removed"};
+    Event<DisplayObject> _free{"free"};
 
 protected:
     // Points `_eh_draw` at the draw function that matches the rectangle mode.

@@ -46,6 +46,8 @@ public:
     virtual std::int32_t inputLock(ObjectFree* sender = nullptr, FEvent* event = nullptr);
     virtual std::int32_t inputUnlock(ObjectFree* sender = nullptr, FEvent* event = nullptr);
 
+    // Generic on purpose: transmitters over the parent node's events (the root's
+    // are plain events), so they carry whatever their source carries.
     std::unique_ptr<FEvent> update;
     std::unique_ptr<FEvent> check;
     std::unique_ptr<FMouse> mouse;

@@ -27,6 +27,7 @@ public:
     void free() override;
 
     UniPool* pool = nullptr;
+    // Generic on purpose: generates any event.
     FEvent* _event = nullptr;
     FHandler* _eh_free = nullptr;
 };

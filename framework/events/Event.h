@@ -4,6 +4,8 @@
 #include "framework/events/HandlerFn.h"
 
 #include <cstddef>
+#include <memory>
+#include <string>
 #include <type_traits>
 
 namespace handler_binding {
@@ -18,13 +20,15 @@ template <auto F> constexpr int dataParameter() {
 }
 
 // Whether a handler can take what an event of `Payload` carries: no data
-// parameter, or a pointer that a Payload* converts to.
+// parameter, or a pointer that a Payload* converts to. An event that carries
+// nothing also takes the generic (sender, event) operations, whose
+// ObjectFree* sender then receives nothing (FEvent::lock, FHandler::hold ...).
 template <class Payload, auto F> constexpr bool takesPayload() {
     constexpr int at = dataParameter<F>();
     if constexpr (at < 0) {
         return true;
     } else if constexpr (std::is_void_v<Payload>) {
-        return false;
+        return std::is_same_v<ArgOf<F, static_cast<std::size_t>(at)>, ObjectFree*>;
     } else {
         return std::is_convertible_v<Payload*, ArgOf<F, static_cast<std::size_t>(at)>>;
     }
@@ -38,21 +42,66 @@ concept HandlerOf = handler_binding::takesPayload<Payload, F>();
 
 // An event that says what it carries: raise() takes a Payload* (nothing for
 // void), and a handler whose data parameter could not receive one does not
-// compile when it is bound. Everything else is a plain FEvent.
+// compile when it is bound, queued or pushed. Code that only holds an FEvent*
+// (chaining, freeWith, transmitters) sees the plain event underneath.
 template <class Payload> class Event : public FEvent {
 public:
     using FEvent::FEvent;
+
+    static std::unique_ptr<Event> create(std::string event_name = "") {
+        return std::make_unique<Event>(std::move(event_name));
+    }
 
     void raise(Payload* data = nullptr) requires(!std::is_void_v<Payload>) { FEvent::raise(data); }
     void raise() requires std::is_void_v<Payload> { FEvent::raise(); }
 
     template <auto F>
     requires HandlerOf<F, Payload> FHandler* bind(HandlerObject<F>* obj, std::int32_t add = 1) {
-        return FEvent::bind<F>(obj, add);
+        return FEvent::bind(handlerObject(obj), handlerFn<F>(), add);
+    }
+    template <auto F>
+    requires HandlerOf<F, Payload> FHandler* bindFn(std::int32_t add = 1) {
+        return FEvent::bindFn(handlerFn<F>(), add);
     }
     template <auto F>
     requires HandlerOf<F, Payload> FHandler* bindFirst(HandlerObject<F>* obj,
                                                        std::int32_t add = 1) {
-        return FEvent::bindFirst<F>(obj, add);
+        return FEvent::bindFirst(handlerObject(obj), handlerFn<F>(), add);
+    }
+    template <auto F>
+    requires HandlerOf<F, Payload> FHandler* bindAT(std::int32_t index, HandlerObject<F>* obj) {
+        return FEvent::bindAT(index, handlerObject(obj), handlerFn<F>());
+    }
+    // A queued or pushed handler gets the data it was queued with, else the
+    // payload of the raise that runs it.
+    template <auto F>
+    requires HandlerOf<F, Payload> FHandler* queue_(HandlerObject<F>* obj, std::nullptr_t = nullptr,
+                                                    std::int32_t auto_free = 1) {
+        return FEvent::queue_(handlerObject(obj), handlerFn<F>(), nullptr, auto_free);
+    }
+    template <auto F, class Data>
+    requires HandlerOf<F, Data> FHandler* queue_(HandlerObject<F>* obj, Data* data,
+                                                 std::int32_t auto_free = 1) {
+        return FEvent::queue_(handlerObject(obj), handlerFn<F>(), data, auto_free);
+    }
+    template <auto F>
+    requires HandlerOf<F, Payload> FHandler*
+    queueUnique_(HandlerObject<F>* obj, std::nullptr_t = nullptr, std::int32_t auto_free = 1) {
+        return FEvent::queueUnique_(handlerObject(obj), handlerFn<F>(), nullptr, auto_free);
+    }
+    template <auto F, class Data>
+    requires HandlerOf<F, Data> FHandler* queueUnique_(HandlerObject<F>* obj, Data* data,
+                                                       std::int32_t auto_free = 1) {
+        return FEvent::queueUnique_(handlerObject(obj), handlerFn<F>(), data, auto_free);
+    }
+    template <auto F>
+    requires HandlerOf<F, Payload> FHandler* push_(HandlerObject<F>* obj, std::nullptr_t = nullptr,
+                                                   std::int32_t auto_free = 1) {
+        return FEvent::push_(handlerObject(obj), handlerFn<F>(), nullptr, auto_free);
+    }
+    template <auto F, class Data>
+    requires HandlerOf<F, Data> FHandler* push_(HandlerObject<F>* obj, Data* data,
+                                                std::int32_t auto_free = 1) {
+        return FEvent::push_(handlerObject(obj), handlerFn<F>(), data, auto_free);
     }
 };

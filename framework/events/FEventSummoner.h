@@ -19,6 +19,7 @@ public:
 
     FHandler* _eh_src = nullptr;
     FHandler* _eh_dst = nullptr;
+    // Generic on purpose: any event can be summoned.
     FEvent* _dst = nullptr;
 };
 

@@ -19,6 +19,7 @@ public:
 
     FHandler* _eh_src = nullptr;
     FHandler* _eh_free = nullptr;
+    // Generic on purpose: forwards to any event.
     FEvent* _dst = nullptr;
 };
 

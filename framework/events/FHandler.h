@@ -127,6 +127,7 @@ public:
 
     FHandler* _next = nullptr;
     FHandler* _prev = nullptr;
+    // The event the handler belongs to, whatever it carries.
     FEvent* _event = nullptr;
     HandlerFn _pfn = &noHandlerFunction;
     void* _obj = nullptr;
@@ -143,6 +144,7 @@ private:
     // Ties an auxiliary handler to this one: freeing this one frees it.
     FHandler* tieToThis(FHandler* auxiliary);
 
+    // Data: this handler. A plain event: Event.h includes this header.
     std::unique_ptr<FEvent> _free;
     // The handler that frees this auxiliary handler when its owner goes.
     FHandler* _tie = nullptr;

@@ -54,6 +54,11 @@ template <auto F, std::size_t I>
 using ArgOf = std::tuple_element_t<I, typename SignatureOf<F>::Args>;
 template <auto F> constexpr std::size_t arityOf = std::tuple_size_v<typename SignatureOf<F>::Args>;
 
+// The raiser's data as the handler's parameter type. Behind Event<P>::bind
+// (and its queue_ / push_) the conversion is checked at compile time by
+// HandlerOf: the handler's parameter is a base of P. Plain binds (FEvent::bind
+// on a generic event, FHandler::create, setMtd, transmitters) are not checked:
+// there the handler must take what the event's raisers really pass.
 template <class P> P castData(ObjectFree* data) {
     static_assert(std::is_pointer_v<P> &&
                       std::is_base_of_v<ObjectFree, std::remove_cv_t<std::remove_pointer_t<P>>>,

@@ -3,8 +3,9 @@
 #include "platform/Input.h"
 
 AppKeyboard::AppKeyboard()
-    : up(FEvent::create("keyboard up")), dn(FEvent::create("keyboard down")),
-      char_(FEvent::create("keyboard char")) {
+    : up(Event<KeyboardEvent>::create("keyboard up")),
+      dn(Event<KeyboardEvent>::create("keyboard down")),
+      char_(Event<KeyboardEvent>::create("keyboard char")) {
     _data._sender = this;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/events/FEvent.h"
+#include "framework/events/Event.h"
 #include "framework/pools/ObjectFree.h"
 
 #include <array>
@@ -42,7 +42,7 @@ public:
     // All keys up.
     void Reset();
 
-    std::unique_ptr<FEvent> up, dn, char_;
+    std::unique_ptr<Event<KeyboardEvent>> up, dn, char_;
     std::int32_t code = 0;
     std::array<std::int32_t, 256> down_array{};
     std::int32_t _isLock = 0;

@@ -3,8 +3,8 @@
 #include "platform/Input.h"
 
 AppMouse::AppMouse()
-    : move(FEvent::create("mouse move")), dn(FEvent::create("mouse down")),
-      up(FEvent::create("mouse up")) {}
+    : move(Event<AppMouse>::create("mouse move")), dn(Event<AppMouse>::create("mouse down")),
+      up(Event<AppMouse>::create("mouse up")) {}
 
 AppMouse* AppMouse::Create(float width, float height) {
     static AppMouse* mouse = new AppMouse(); // lives for the whole run

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/events/FEvent.h"
+#include "framework/events/Event.h"
 #include "framework/pools/ObjectFree.h"
 
 #include <array>
@@ -27,7 +27,8 @@ public:
     std::array<std::int32_t, 3> isDown{};
     std::int32_t isEnabled = 1;
     float dn_x = 0, dn_y = 0;
-    std::unique_ptr<FEvent> move, dn, up;
+    // Data: the mouse itself.
+    std::unique_ptr<Event<AppMouse>> move, dn, up;
     float WIDTH = 0, HEIGHT = 0;
     // Wheel steps read in the last update.
     std::int32_t wheel = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/events/FEvent.h"
+#include "framework/events/Event.h"
 #include "framework/pools/ObjectFree.h"
 #include "framework/pools/Pool.h"
 #include "framework/pools/Rectangle.h"
@@ -45,7 +45,7 @@ public:
     std::int32_t onDown(ObjectFree* data, FEvent* event);
     void free() override;
 
-    FEvent occur{"double click"};
+    Event<DoubleClick> occur{"double click"};
     DisplayObject* _target = nullptr;
     std::int32_t _pixel_perfect = 1;
     platform::Image* _hit_img = nullptr;
@@ -54,12 +54,13 @@ public:
     std::int32_t _prev_ms = 0;
     std::int32_t _delay_ms = 250;
     std::int32_t _count = 0;
+    // Generic on purpose: a node's mouse-down transmitter.
     FEvent* _mdn = nullptr;
     FHandler* _eh_down = nullptr;
     FHandler* _eh_enable = nullptr;
     FHandler* _eh_disable = nullptr;
     FHandler* _eh_free = nullptr;
-    FEvent _free{"free"};
+    Event<DoubleClick> _free{"free"};
 
 private:
     // Replaces one of the handlers that tie the recogniser to other events.

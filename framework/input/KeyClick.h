@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/events/FEvent.h"
+#include "framework/events/Event.h"
 #include "framework/pools/ObjectFree.h"
 #include "framework/pools/Pool.h"
 
@@ -45,7 +45,7 @@ public:
     void free() override;
 
     std::int32_t _code = 0;
-    FEvent click{"key click"};
+    Event<KeyClick> click{"key click"};
     FHandler* _eh_dn = nullptr;
     FHandler* _eh_up0 = nullptr;
     FHandler* _eh_up1 = nullptr;

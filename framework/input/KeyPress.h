@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/events/FEvent.h"
+#include "framework/events/Event.h"
 #include "framework/pools/ObjectFree.h"
 #include "framework/pools/Pool.h"
 
@@ -36,7 +36,7 @@ public:
     void free() override;
 
     std::int32_t _code = 0;
-    FEvent press{"key press"};
+    Event<KeyPress> press{"key press"};
     FHandler* _eh_dn = nullptr;
     FHandler* _eh_up = nullptr;
     FHandler* _eh_press = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/events/FEvent.h"
+#include "framework/events/Event.h"
 #include "framework/pools/ObjectFree.h"
 #include "framework/pools/Pool.h"
 
@@ -30,7 +30,7 @@ public:
     void free() override;
 
     std::int32_t _code = 0;
-    FEvent down{"key down"};
+    Event<KeyboardEvent> down{"key down"};
     FHandler* _eh_dn = nullptr;
 };
 

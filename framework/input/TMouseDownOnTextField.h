@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/events/FEvent.h"
+#include "framework/events/Event.h"
 #include "framework/pools/ObjectFree.h"
 #include "framework/pools/Pool.h"
 
@@ -21,7 +21,7 @@ public:
 
     TextFieldBox* _fld = nullptr;
     FHandler* _handler = nullptr;
-    FEvent mouse_down{"text field mouse down"};
+    Event<TMouseDownOnTextField> mouse_down{"text field mouse down"};
     FHandler* _eh_mdn = nullptr;
 };
 

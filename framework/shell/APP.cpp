@@ -27,16 +27,16 @@ FramePacer& framePacer() {
 
 void APP::initModule() {
     if (start) return;
-    start = FEvent::create("app start");
-    exit = FEvent::create("app exit");
-    preload = FEvent::create("app preload");
-    update = FEvent::create("app update");
-    mouse_leave = FEvent::create("app mouse leave");
-    mouse_enter = FEvent::create("app mouse enter");
-    suspend = FEvent::create("app suspend");
-    resume = FEvent::create("app resume");
-    resize = FEvent::create("app resize");
-    toggle_fullscreen = FEvent::create("app toggle fullscreen");
+    start = Event<void>::create("app start");
+    exit = Event<void>::create("app exit");
+    preload = Event<void>::create("app preload");
+    update = Event<TDeltaTime>::create("app update");
+    mouse_leave = Event<void>::create("app mouse leave");
+    mouse_enter = Event<void>::create("app mouse enter");
+    suspend = Event<void>::create("app suspend");
+    resume = Event<void>::create("app resume");
+    resize = Event<APP>::create("app resize");
+    toggle_fullscreen = Event<ObjectFree>::create("app toggle fullscreen");
 }
 
 APP* openWindow(int width, int height, int hertz, int depth) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/events/FEvent.h"
+#include "framework/events/Event.h"
 #include "framework/pools/ObjectFree.h"
 #include "framework/shell/TDeltaTime.h"
 
@@ -33,8 +33,14 @@ public:
     static inline std::int32_t layout_width = 0;
     static inline std::int32_t quit = 0, ready = 0, suspended = 0;
 
-    static inline std::unique_ptr<FEvent> start, exit, preload, update, mouse_leave, mouse_enter,
-        suspend, resume, resize, toggle_fullscreen;
+    static inline std::unique_ptr<Event<void>> start, exit, preload, mouse_leave, mouse_enter,
+        suspend, resume;
+    // Data: the frame's TDeltaTime.
+    static inline std::unique_ptr<Event<TDeltaTime>> update;
+    // Data: the application.
+    static inline std::unique_ptr<Event<APP>> resize;
+    // Data: the switch that asked for it (any widget).
+    static inline std::unique_ptr<Event<ObjectFree>> toggle_fullscreen;
 
     // Creates the application events, once, in their fixed order.
     static void initModule();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/events/FEvent.h"
+#include "framework/events/Event.h"
 #include "framework/pools/ObjectFree.h"
 #include "framework/pools/Pool.h"
 #include "framework/shell/TDeltaTime.h"
@@ -45,7 +45,7 @@ public:
     std::int32_t _single_tick = 0;
     std::int32_t _total_ticks = 0;
     std::int32_t _tick_count = 0;
-    FEvent tick{"period tick"};
+    Event<Period> tick{"period tick"};
 
 private:
     void onStopEvent(ObjectFree* sender, FEvent* event);

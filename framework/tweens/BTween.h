@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/display/ShowHideTween.h"
-#include "framework/events/FEvent.h"
+#include "framework/events/Event.h"
 #include "framework/events/FHandler.h"
 #include "framework/pools/ObjectFree.h"
 #include "framework/shell/TDeltaTime.h"
@@ -109,10 +109,12 @@ public:
     virtual void hideTargetIfMarked() {}
 
     std::string name;
-    FEvent start{"tween start"};
-    FEvent ends{"tween end"};
-    FEvent stop{"tween stop"};
-    FEvent _free{"tween free"};
+    // start and stop are also fed by chains from an atom's show and hide (raise_handler),
+    // so they carry the atom or the tween that raised them.
+    Event<ObjectFree> start{"tween start"};
+    Event<BTween> ends{"tween end"};
+    Event<ObjectFree> stop{"tween stop"};
+    Event<BTween> _free{"tween free"};
     FHandler* _eh_upd = nullptr;
     FHandler* _eh_start = nullptr;
     FHandler* _eh_end = nullptr;

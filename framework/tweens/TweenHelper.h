@@ -101,6 +101,8 @@ public:
     static void SetShowAndHideTwensForAtom(BTween* show, BTween* hide, Atom* atom);
 
     DisplayObject* _target = nullptr;
+    // Generic on purpose: any per-frame update (a node's transmitter or the
+    // application's) and any event that breaks the tween.
     FEvent* _update = nullptr;
     BEase* _ease = nullptr;
     FEvent* _break = nullptr;

@@ -95,6 +95,7 @@ public:
     // Forgets everything and goes back to the pool.
     void free() override;
 
+    // Generic on purpose: any per-frame update (a node's transmitter or the application's).
     FEvent* _update = nullptr;
     DisplayObject* _target = nullptr;
     std::int32_t _auto_free = 1;

@@ -34,7 +34,7 @@ public:
 
     std::vector<BTween*> _pack;
     // Raised with the pack as data each time a child ends.
-    FEvent nxt{"pack next"};
+    Event<TweenPack> nxt{"pack next"};
 
 protected:
     void pushToPool() override;

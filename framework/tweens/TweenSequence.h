@@ -34,7 +34,7 @@ public:
 
     std::vector<BTween*> _seq;
     // Raised with the sequence as data each time a child ends.
-    FEvent nxt{"sequence next"};
+    Event<TweenSequence> nxt{"sequence next"};
     std::int32_t _isSkip = 0;
 
 protected:

@@ -40,7 +40,7 @@ BoardFrame* BoardFrame::create(TBoard* board) {
     frame->_board = board;
     board->frame_gap = GAP;
     frame->_eh_load = board->loading.bind<&BoardFrame::onLoad>(frame);
-    if (FEvent* toggle = board_settings::toggleRemove())
+    if (auto* toggle = board_settings::toggleRemove())
         frame->_eh_toggle_remove_tiles = toggle->bind<&BoardFrame::onToggleRemoveTiles>(frame);
     frame->_img_frame = board_images::named("frame2-b");
     frame->cutSlices();

@@ -19,7 +19,8 @@ public:
     virtual Event<TCell>* correctEvent() = 0;
     // Raised by a cell with itself as sender when a player's action was wrong.
     virtual Event<TCell>* wrongEvent() = 0;
-    // Raised when the level is lost.
+    // Raised when the level is lost. Generic on purpose: each game raises it
+    // with itself, and the board only needs to hear it.
     virtual FEvent* failedEvent() = 0;
     // The game's first and second tween makers.
     virtual TweenMaker* tweener() = 0;

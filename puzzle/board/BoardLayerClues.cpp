@@ -27,7 +27,7 @@ std::int32_t BoardLayer::onLoad(TBoard*) {
     LYR_SIDES->addChild(_top_panel);
     alignPanels();
     if (!_eh_toggle_remove) {
-        if (FEvent* toggle = board_settings::toggleRemove())
+        if (auto* toggle = board_settings::toggleRemove())
             _eh_toggle_remove = toggle->bind<&BoardLayer::onToggleRemoveTiles>(this);
     }
     _row_nums_w = 0;

@@ -17,20 +17,20 @@ std::int32_t removeTiles() {
     return options ? options->remove_tiles : 1;
 }
 
-FEvent* toggleRemove() {
+Event<void>* toggleRemove() {
     TOptions* options = TOptions::instance();
     return options ? &options->toggle_remove : nullptr;
 }
 
-FEvent* levelReset() {
+Event<TIntBox>* levelReset() {
     return GameEvents::level_reset.get();
 }
 
-FEvent* levelComplete() {
+Event<TLevelScore>* levelComplete() {
     return GameEvents::level_complete.get();
 }
 
-FEvent* autoCrossOn() {
+Event<void>* autoCrossOn() {
     return GameEvents::auto_cross_on.get();
 }
 

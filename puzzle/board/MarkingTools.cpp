@@ -72,7 +72,7 @@ std::int32_t MarkingTool::isInStroke() const {
     return attached(_eh_end) ? 1 : 0;
 }
 
-MarkingTool* MarkingTool::Enable(FEvent* start, FEvent* end) {
+MarkingTool* MarkingTool::Enable(Event<TCell>* start, Event<void>* end) {
     _isDisable = 0;
     // A running stroke keeps its end; the events are re-pointed afterwards.
     if (isInStroke()) return this;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/events/Event.h"
 #include "framework/pools/ObjectFree.h"
 #include "framework/pools/Pool.h"
 
@@ -30,7 +31,7 @@ public:
     static constexpr float MARK_DURATION = 0.16f;
 
     // Listens to `start` for strokes that end on `end`.
-    MarkingTool* Enable(FEvent* start, FEvent* end);
+    MarkingTool* Enable(Event<TCell>* start, Event<void>* end);
     // Stops listening; during a stroke, once the stroke is over.
     MarkingTool* Disable();
     std::int32_t isEnabled() const;

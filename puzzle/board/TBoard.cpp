@@ -70,9 +70,9 @@ TBoard* TBoard::create(Node* parent_node, DisplayObjectContainer* layer, BoardGa
         board->_eh_correct = game->correctEvent()->bind<&TBoard::onMarkCorrect>(board);
     if (game && game->failedEvent())
         board->_bindings.push_back(game->failedEvent()->bind<&TBoard::onFailed>(board));
-    if (FEvent* reset = board_settings::levelReset())
+    if (auto* reset = board_settings::levelReset())
         board->_bindings.push_back(reset->bind<&TBoard::onReset>(board));
-    if (FEvent* on = board_settings::autoCrossOn())
+    if (auto* on = board_settings::autoCrossOn())
         board->_bindings.push_back(on->bind<&TBoard::rescan_for_marks>(board));
     board->board_frame = BoardFrame::create(board);
     board->blink_fx = BlinkFx::create(board);

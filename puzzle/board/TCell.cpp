@@ -33,7 +33,7 @@ TCell* TCell::create(std::int32_t filled, std::int32_t x, std::int32_t y, const 
     cell->_spr_none = TSprite::create(board_images::cellCross());
     cell->_spr_bgnd = TSprite::create(board_images::cellCap());
     cell->addChild(cell->_spr_bgnd);
-    if (FEvent* toggle = board_settings::toggleRemove())
+    if (auto* toggle = board_settings::toggleRemove())
         cell->_eh_change_remove = toggle->bind<&TCell::onToggleRemoveTile>(cell);
     return cell;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/events/FEvent.h"
+#include "framework/events/Event.h"
 #include "framework/pools/ObjectFree.h"
 #include "framework/pools/Pool.h"
 
@@ -30,13 +30,14 @@ public:
 
     std::int32_t _color = 0xFFFFFF;
     BitmapFont* _font = nullptr;
+    // Generic on purpose: any per-frame update.
     FEvent* _update = nullptr;
     FHandler* _eh_update = nullptr;
     PArray* _hints = nullptr;
     TCell* _first_cell = nullptr;
     std::int32_t _last_ix = 0;
     std::int32_t _last_iy = 0;
-    FEvent line{"stroke line"};
+    Event<PArray> line{"stroke line"};
 };
 
 using PoolOfTHintLength = Pool<THintLength>;

@@ -42,7 +42,7 @@ TPosHighlighter* TPosHighlighter::create(BoardGame* game) {
         hl->_eh_cell = board->cell_hover.bind<&TPosHighlighter::onCell>(hl);
         hl->_eh_load = board->loading.bind<&TPosHighlighter::onLoad>(hl);
     }
-    if (FEvent* reset = board_settings::levelReset())
+    if (auto* reset = board_settings::levelReset())
         hl->_eh_reset = reset->bind<&TPosHighlighter::onReset>(hl);
     return hl;
 }

@@ -44,7 +44,7 @@ std::int32_t TToolLine::isInStroke() const {
     return attached(_eh_end) ? 1 : 0;
 }
 
-TToolLine* TToolLine::Enable(FEvent* start, FEvent* end) {
+TToolLine* TToolLine::Enable(Event<TCell>* start, Event<void>* end) {
     _isDisable = 0;
     if (isInStroke()) return this;
     _eh_begin->hold();

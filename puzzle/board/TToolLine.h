@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/events/Event.h"
 #include "framework/pools/ObjectFree.h"
 #include "framework/pools/Pool.h"
 
@@ -20,7 +21,7 @@ public:
     static TToolLine* create(TBoard* board, std::int32_t colour = COLOR);
     void free() override;
 
-    TToolLine* Enable(FEvent* start, FEvent* end);
+    TToolLine* Enable(Event<TCell>* start, Event<void>* end);
     TToolLine* Disable();
     std::int32_t isEnabled() const;
     std::int32_t isInStroke() const;

@@ -35,7 +35,8 @@ void TUserInput::free() {
     freeAndNull(_eh_mdn);
     freeAndNull(_ex_mup);
     freeAndNull(_ex_keydn);
-    for (FEvent* event : {&cancel, &lmb_dn, &lmb_up, &rmb_dn, &rmb_up, &mmb_dn, &mmb_up})
+    for (FEvent* event : std::initializer_list<FEvent*>{&cancel, &lmb_dn, &lmb_up, &rmb_dn, &rmb_up,
+                                                        &mmb_dn, &mmb_up})
         event->clear();
     _board = nullptr;
     PoolOfTUserInput::instance().push(this);
@@ -79,7 +80,7 @@ std::int32_t TUserInput::onMouseUp(AppMouse* mouse) {
         if (mouse->isDown[i]) continue;
         if (_flags[i]) {
             _flags[i] = 0;
-            _amup[i]->raise(nullptr);
+            _amup[i]->raise();
         }
         if (_buttons[i]) {
             _buttons[i] = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/events/FEvent.h"
+#include "framework/events/Event.h"
 #include "framework/pools/ObjectFree.h"
 #include "framework/pools/Pool.h"
 
@@ -12,6 +12,7 @@ class FHandler;
 class KeyboardEvent;
 class Node;
 class TBoard;
+class TCell;
 
 // Turns the mouse buttons pressed on the board into strokes: a press on a
 // cell while no other button is held starts the stroke of that button
@@ -41,12 +42,12 @@ public:
     std::array<std::int32_t, 3> _flags{};
     std::array<std::int32_t, 3> _buttons{};
     std::int32_t _c_mbd = 0;
-    FEvent cancel{"stroke cancel"};
-    FEvent lmb_dn{"lmb dn"}, lmb_up{"lmb up"};
-    FEvent rmb_dn{"rmb dn"}, rmb_up{"rmb up"};
-    FEvent mmb_dn{"mmb dn"}, mmb_up{"mmb up"};
-    std::array<FEvent*, 3> _amdn{};
-    std::array<FEvent*, 3> _amup{};
+    Event<void> cancel{"stroke cancel"};
+    // Presses carry the cell under the pointer (or nothing), releases nothing.
+    Event<TCell> lmb_dn{"lmb dn"}, rmb_dn{"rmb dn"}, mmb_dn{"mmb dn"};
+    Event<void> lmb_up{"lmb up"}, rmb_up{"rmb up"}, mmb_up{"mmb up"};
+    std::array<Event<TCell>*, 3> _amdn{};
+    std::array<Event<void>*, 3> _amup{};
 
 private:
     // The top of the board's node chain: releases and keys are heard there.

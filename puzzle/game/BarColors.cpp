@@ -293,7 +293,7 @@ void BarColors::selectTab(std::int32_t index) {
         showTabHints(i);
 }
 
-std::int32_t BarColors::onClick(TabButton* tab, FEvent*) {
+std::int32_t BarColors::onClick(Button* tab, FEvent*) {
     TBoard* board = TBoard::instance();
     if (!tab || !board) return 0;
     if (tab->_index == board->layerIndex())
@@ -303,7 +303,7 @@ std::int32_t BarColors::onClick(TabButton* tab, FEvent*) {
     return 0;
 }
 
-std::int32_t BarColors::onLayer(TabButton* tab) {
+std::int32_t BarColors::onLayer(Button* tab) {
     if (TBoard* board = TBoard::instance()) board->selectLayerAt(tab->_index);
     return 0;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/events/FEvent.h"
+#include "framework/events/Event.h"
 #include "framework/pools/ObjectFree.h"
 
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include <vector>
 
 class BoardLayer;
+class Button;
 class ButtonHint;
 class DisplayObjectContainer;
 class FHandler;
@@ -45,8 +46,8 @@ public:
     std::int32_t onLayerComplete(BoardLayer* layer, FEvent* event);
     std::int32_t onBnPrevLayer();
     std::int32_t onBnNextLayer();
-    std::int32_t onClick(TabButton* tab, FEvent* event);
-    std::int32_t onLayer(TabButton* tab);
+    std::int32_t onClick(Button* tab, FEvent* event);
+    std::int32_t onLayer(Button* tab);
     std::int32_t onLayerSelected(TIntBox* index, FEvent* event);
     std::int32_t onKeyBlink();
     TSprite* addPage();
@@ -76,7 +77,7 @@ public:
     FHandler* _eh_on_layer = nullptr;
     FHandler* _eh_layer_selected = nullptr;
     TSound* _snd_over = nullptr;
-    FEvent select_layer_again{"select layer again"};
+    Event<Button> select_layer_again{"select layer again"};
 
 private:
     // The pop-ups of a tab; the one for its state is awake, the others held.

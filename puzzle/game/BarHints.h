@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/events/FEvent.h"
+#include "framework/events/Event.h"
 #include "framework/pools/ObjectFree.h"
 
 #include <array>
@@ -9,6 +9,7 @@
 #include <vector>
 
 class BitmapFont;
+class Button;
 class ButtonHint;
 class DisplayObject;
 class FairyFlight;
@@ -48,8 +49,8 @@ public:
     std::int32_t onReset(TIntBox* level, FEvent* event);
     // Clicks on a fairy button (the button has switched itself off) and on
     // the shared button (its click limit has counted the click).
-    std::int32_t onBnSingleHint(SwitchButton* button, FEvent* event);
-    std::int32_t onBnCommonHint(SwitchButton* button, FEvent* event);
+    std::int32_t onBnSingleHint(Button* button, FEvent* event);
+    std::int32_t onBnCommonHint(Button* button, FEvent* event);
     // What a click on fairy `index` of the full panel, or on the shared
     // button of the short panel (any index), does.
     void callFairy(std::int32_t index);
@@ -77,7 +78,7 @@ public:
     TweenMaker* _tmi = nullptr;
     FHandler* _eh_on_hint = nullptr;
     FHandler* _eh_hint_arrive = nullptr;
-    FEvent hints_used{"hints used"};
+    Event<BarHints> hints_used{"hints used"};
     TSprite* panel = nullptr;
     TSprite* panel_short = nullptr;
     std::array<SwitchButton*, NUM_HINTS> buttons{};

@@ -127,12 +127,12 @@ DisplayObject* BarHints::panelShownSprite() const {
     return _panel == Panel::short_ ? panel_short : panel;
 }
 
-std::int32_t BarHints::onBnSingleHint(SwitchButton* button, FEvent*) {
+std::int32_t BarHints::onBnSingleHint(Button* button, FEvent*) {
     if (button) callFairy(button->_index);
     return 0;
 }
 
-std::int32_t BarHints::onBnCommonHint(SwitchButton*, FEvent*) {
+std::int32_t BarHints::onBnCommonHint(Button*, FEvent*) {
     callFairy(-1);
     return 0;
 }

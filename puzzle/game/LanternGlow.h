@@ -34,5 +34,6 @@ public:
 
 private:
     DisplayObject* _lantern = nullptr;
+    // Generic on purpose: any per-frame update.
     FEvent* _update = nullptr;
 };

@@ -37,6 +37,7 @@ public:
     TweenMaker* _tm = nullptr;
 
 private:
+    // Generic on purpose: any per-frame update.
     FEvent* _update = nullptr;
     std::int32_t _count = 0;
 };

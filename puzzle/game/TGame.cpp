@@ -398,19 +398,17 @@ std::int32_t TGame::BoardLink::starsLeft() const {
 
 // --- results and level choice
 
-std::int32_t TGame::onLevelComplete(ObjectFree* score, FEvent*) {
+std::int32_t TGame::onLevelComplete(TLevelScore* score, FEvent*) {
     _level_end = 1;
     _is_shown = 0;
     if (_free) {
-        const auto* result = dynamic_cast<const TLevelScore*>(score);
-        freePuzzleWon(result ? result->stars : 0);
+        freePuzzleWon(score ? score->stars : 0);
         return 0;
     }
     resetRecord();
     LevelProgress* progress = levelProgress();
     if (!progress) return 0;
-    if (const auto* result = dynamic_cast<const TLevelScore*>(score))
-        progress->noteScore(result->level, result->stars);
+    if (score) progress->noteScore(score->level, score->stars);
     if (_level_num == _next_level) setNextLevel(nextLevelAfterWin(_next_level, *progress));
     return 0;
 }

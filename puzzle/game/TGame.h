@@ -22,6 +22,7 @@ class OptionalInt;
 class PArray;
 class TCell;
 class TIntBox;
+class TLevelScore;
 class TSprite;
 class TweenMaker;
 struct FreePuzzle;
@@ -121,7 +122,7 @@ public:
 
     // --- event handlers
     std::int32_t onClickLevelButton(ObjectFree* button, FEvent* event);
-    std::int32_t onLevelComplete(ObjectFree* score, FEvent* event);
+    std::int32_t onLevelComplete(TLevelScore* score, FEvent* event);
     std::int32_t onLevelFailed(ObjectFree* sender, FEvent* event);
     std::int32_t onLoadProfile(ObjectFree* sender, FEvent* event);
     std::int32_t onBnPlay(ObjectFree* sender, FEvent* event);
@@ -151,7 +152,7 @@ public:
     TSprite* lyrSidebar = nullptr;
     TSprite* lyrParticles = nullptr;
     TSprite* lyrGUI = nullptr;
-    FEvent ends{"game ends"};
+    Event<TGame> ends{"game ends"};
     // The level lost (the game), a wrong choice and a mark that landed (the
     // cell), a fairy called (her button), a star dropped (the star bar).
     Event<TGame> failed{"game failed"};
@@ -159,7 +160,6 @@ public:
     Event<TCell> correct{"game correct"};
     Event<ObjectFree> hint{"game hint"};
     Event<BarStars> lose_star{"game lose star"};
-    FEvent select_layer{"game select layer"};
     TIntBox* _empty = nullptr;
     TIntBox* _filled = nullptr;
     OptionalInt* _empty_color = nullptr;

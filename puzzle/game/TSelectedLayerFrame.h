@@ -27,5 +27,6 @@ public:
     RandomBitmapArea* _area = nullptr;
 
 private:
+    // Generic on purpose: any per-frame update.
     FEvent* _update = nullptr;
 };

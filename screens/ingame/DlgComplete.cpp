@@ -199,7 +199,8 @@ void DlgComplete::free() {
     _bindings.clear();
     // Listeners from outside (the sounds) must not follow the dialog into
     // the pool.
-    for (FEvent* event : {&star_a_show, &star_b_show, &star_c_show, &firework})
+    for (FEvent* event :
+         std::initializer_list<FEvent*>{&star_a_show, &star_b_show, &star_c_show, &firework})
         event->clear();
     for (Star& star : _stars) {
         freeAndNull(star.period);
@@ -224,15 +225,14 @@ void DlgComplete::free() {
 
 // --- showing the score
 
-std::int32_t DlgComplete::onLevelComplete(ObjectFree* score, FEvent*) {
-    const auto* result = dynamic_cast<const TLevelScore*>(score);
-    if (!result) return 0;
-    _score_level = result->level;
-    _score_stars = result->stars;
+std::int32_t DlgComplete::onLevelComplete(TLevelScore* score, FEvent*) {
+    if (!score) return 0;
+    _score_level = score->level;
+    _score_stars = score->stars;
     if (const FreePuzzle* puzzle = _game->freePuzzle())
-        result_dialog::reportPuzzleResult("complete", puzzle->label(), result->stars);
+        result_dialog::reportPuzzleResult("complete", puzzle->label(), score->stars);
     else
-        result_dialog::reportResult("complete", result->level, _game->_level_name, result->stars);
+        result_dialog::reportResult("complete", score->level, _game->_level_name, score->stars);
     // Not inside the stroke that won the level: on the game's next frame.
     _game->update->queueUnique_<&DlgComplete::onShowRequest>(this, nullptr, 1);
     return 0;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/display/FinalNode.h"
-#include "framework/events/FEvent.h"
+#include "framework/events/Event.h"
 #include "framework/pools/Pool.h"
 #include "screens/ingame/ResultTips.h"
 
@@ -11,12 +11,14 @@
 #include <vector>
 
 class BitmapFont;
+class BTween;
 class FHandler;
 class KeyClick;
 class Period;
 class PowerButton;
 class RandomBitmapArea;
 class TGame;
+class TLevelScore;
 class TSprite;
 class TTextField;
 class TweenMaker;
@@ -55,7 +57,7 @@ public:
     void free() override;
 
     std::int32_t onShow(ObjectFree* sender, FEvent* event) override;
-    std::int32_t onLevelComplete(ObjectFree* score, FEvent* event);
+    std::int32_t onLevelComplete(TLevelScore* score, FEvent* event);
     std::int32_t onLevelReset(ObjectFree* sender, FEvent* event);
     std::int32_t onShowRequest();
     std::int32_t onBnReplay();
@@ -97,11 +99,12 @@ public:
     std::array<Star, 3> _stars{};
     TSprite* _spr_fairy = nullptr;
     TSprite* _spr_lantern = nullptr;
-    FEvent star_a_show{"star a show"};
-    FEvent star_b_show{"star b show"};
-    FEvent star_c_show{"star c show"};
+    // Raised by each star's tween as it ends.
+    Event<BTween> star_a_show{"star a show"};
+    Event<BTween> star_b_show{"star b show"};
+    Event<BTween> star_c_show{"star c show"};
     // Raised with the dialog for every firework that bursts.
-    FEvent firework{"firework"};
+    Event<DlgComplete> firework{"firework"};
     TSprite* _lyr_picture = nullptr;
     platform::Image* _img_tile = nullptr;
     BitmapFont* _font = nullptr;
@@ -144,7 +147,7 @@ private:
     // Particles, above everything else in the window.
     TSprite* _lyr_fx = nullptr;
     TweenMaker* _tw = nullptr;
-    FEvent _fx_stop{"complete effects stop"};
+    Event<DlgComplete> _fx_stop{"complete effects stop"};
     std::vector<FHandler*> _bindings;
     std::vector<KeyClick*> _keys;
     // The picture's tiles and their colours, for the picture sparkles.

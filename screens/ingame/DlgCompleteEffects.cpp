@@ -76,7 +76,7 @@ void DlgComplete::startEffects() {
 void DlgComplete::_animate_star(std::int32_t index, float delay) {
     Star& star = _stars[static_cast<std::size_t>(index)];
     if (!star.spr) return;
-    FEvent* shown = index == 0 ? &star_a_show : index == 1 ? &star_b_show : &star_c_show;
+    Event<BTween>* shown = index == 0 ? &star_a_show : index == 1 ? &star_b_show : &star_c_show;
     star.spr->setAlpha(0.0f);
     star.spr->setScale(STAR_START_SCALE, STAR_START_SCALE);
     _tw->target(star.spr)

@@ -201,9 +201,8 @@ std::int32_t LevelButton::onClick() {
     return 0;
 }
 
-std::int32_t LevelButton::onCompleteClosed(ObjectFree* level, FEvent*) {
-    const auto* box = dynamic_cast<const TIntBox*>(level);
-    if (!box || box->_value + 1 != _level || _open) return 0;
+std::int32_t LevelButton::onCompleteClosed(TIntBox* level, FEvent*) {
+    if (!level || level->_value + 1 != _level || _open) return 0;
     open();
     // A profile may hold stars for a level past a gap: they show once it
     // opens.
@@ -213,19 +212,17 @@ std::int32_t LevelButton::onCompleteClosed(ObjectFree* level, FEvent*) {
     return 0;
 }
 
-std::int32_t LevelButton::onReset(ObjectFree* level, FEvent*) {
-    const auto* box = dynamic_cast<const TIntBox*>(level);
-    const bool mine = box && box->_value == _level;
+std::int32_t LevelButton::onReset(TIntBox* level, FEvent*) {
+    const bool mine = level && level->_value == _level;
     if (mine && !_listens_complete) _eh_complete->unhold();
     if (!mine && _listens_complete) _eh_complete->hold();
     _listens_complete = mine;
     return 0;
 }
 
-std::int32_t LevelButton::onComplete(ObjectFree* score, FEvent*) {
-    const auto* result = dynamic_cast<const TLevelScore*>(score);
-    if (!result || result->level != _level) return 0;
-    if (result->stars > _rank) _update_rank(result->stars, 0);
+std::int32_t LevelButton::onComplete(TLevelScore* score, FEvent*) {
+    if (!score || score->level != _level) return 0;
+    if (score->stars > _rank) _update_rank(score->stars, 0);
     _eh_complete->hold();
     _listens_complete = false;
     return 0;

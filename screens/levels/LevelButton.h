@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/display/TSprite.h"
-#include "framework/events/FEvent.h"
+#include "framework/events/Event.h"
 #include "framework/pools/Pool.h"
 #include "puzzle/game/LevelChoice.h"
 #include "screens/levels/LevelHint.h"
@@ -17,6 +17,8 @@ class Node;
 class PN_Button;
 class Period;
 class RandomBitmapArea;
+class TIntBox;
+class TLevelScore;
 class TTextField;
 class TweenMaker;
 namespace platform {
@@ -63,9 +65,9 @@ public:
     void particle(platform::Image* image, std::int32_t color, float peak);
 
     std::int32_t onClick();
-    std::int32_t onCompleteClosed(ObjectFree* level, FEvent* event);
-    std::int32_t onReset(ObjectFree* level, FEvent* event);
-    std::int32_t onComplete(ObjectFree* score, FEvent* event);
+    std::int32_t onCompleteClosed(TIntBox* level, FEvent* event);
+    std::int32_t onReset(TIntBox* level, FEvent* event);
+    std::int32_t onComplete(TLevelScore* score, FEvent* event);
     std::int32_t onTick();
 
     std::int32_t chosenLevel() const override { return _level; }
@@ -116,7 +118,7 @@ private:
     bool _listens_closed = false;
     // Ends the sparkles' tweens (and with them the sparkles) when the
     // button goes.
-    FEvent _fx_stop{"level button effects stop"};
+    Event<LevelButton> _fx_stop{"level button effects stop"};
     DisplayObjectContainer* _hint_layer = nullptr;
     ButtonHint* _hint = nullptr;
     LevelFacts _facts;

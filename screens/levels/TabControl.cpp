@@ -53,8 +53,7 @@ void TabControl::selectPageAt(std::int32_t i) {
     if (TabButton* button = getButtonAt(i)) button->onSelect();
 }
 
-std::int32_t TabControl::onSelectTab(ObjectFree* sender, FEvent*) {
-    auto* button = dynamic_cast<TabButton*>(sender);
+std::int32_t TabControl::onSelectTab(Button* button, FEvent*) {
     if (!button) return 0;
     Node* page = getPageAt(button->_index);
     if (!page || page == _current_page) return 0;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+class Button;
 class DisplayObjectContainer;
 class FEvent;
 class Node;
@@ -31,7 +32,7 @@ public:
     void selectPageAt(std::int32_t i);
     // The handler of every tab's `slct`: shows the tab's page, hides the
     // previous one.
-    std::int32_t onSelectTab(ObjectFree* button, FEvent* event);
+    std::int32_t onSelectTab(Button* button, FEvent* event);
 
     Node* getPageAt(std::int32_t i) const;
     TabButton* getButtonAt(std::int32_t i) const;

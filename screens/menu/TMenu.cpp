@@ -244,7 +244,7 @@ void TMenu::setPlayer(const std::string& name) {
 
 std::int32_t TMenu::onShowEnd() {
     const TOptions* options = TOptions::instance();
-    if (options && options->player.empty()) GameEvents::show_new_player->raise(this);
+    if (options && options->player.empty()) GameEvents::show_new_player->raise();
     return 0;
 }
 
@@ -271,7 +271,7 @@ std::int32_t TMenu::onRoar() {
     const bool found = options && options->roar;
     if (!shift && found) return 0;
     if (options) options->roar = 1;
-    GameEvents::show_secret->raise(this);
+    GameEvents::show_secret->raise();
     return 0;
 }
 
@@ -294,8 +294,8 @@ std::int32_t TMenu::onResize() {
 
 // --- requests
 
-void TMenu::request(FEvent* event) {
-    event->raise(this);
+void TMenu::request(Event<void>* event) {
+    event->raise();
 }
 
 std::int32_t TMenu::onBnPlay() {

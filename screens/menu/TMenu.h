@@ -145,7 +145,7 @@ private:
     std::int32_t onFadeFree();
     std::int32_t onHideFadeEnd();
     // Raises `event` (a GameEvents request).
-    void request(FEvent* event);
+    void request(Event<void>* event);
     std::int32_t onBnPlay();
     std::int32_t onBnLevels();
     std::int32_t onBnHelp();

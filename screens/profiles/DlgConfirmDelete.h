@@ -45,8 +45,8 @@ public:
     TIntBox player_index;
     PowerButton* bn_continue = nullptr;
     PowerButton* bn_cancel = nullptr;
-    FEvent apply{"apply"};
-    FEvent cancel{"cancel"};
+    Event<TIntBox> apply{"apply"};
+    Event<void> cancel{"cancel"};
     TweenMaker* tw = nullptr;
 
 private:

@@ -32,8 +32,7 @@ DlgNewPlayer* DlgNewPlayer::instance() {
     return g_dialog;
 }
 
-std::string DlgNewPlayer::nameOf(ObjectFree* sender) {
-    const auto* box = dynamic_cast<const PlayerNameBox*>(sender);
+std::string DlgNewPlayer::nameOf(const PlayerNameBox* box) {
     return box ? box->name : std::string();
 }
 

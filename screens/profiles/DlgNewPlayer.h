@@ -37,7 +37,7 @@ public:
 //
 // Events (each raised after the dialog has started hiding):
 //   apply   sender: a PlayerNameBox holding the name, valid during the raise;
-//           read it with DlgNewPlayer::nameOf(sender). The profiles dialog
+//           read it with DlgNewPlayer::nameOf(box). The profiles dialog
 //           stores the name; a listener that also stores it must go through
 //           TOptions::addPlayer, which takes a name only once.
 //   cancel  no sender.
@@ -51,7 +51,7 @@ public:
     // The dialog, or nullptr before create() and after free().
     static DlgNewPlayer* instance();
     // The name carried by an `apply` raise; "" for any other sender.
-    static std::string nameOf(ObjectFree* sender);
+    static std::string nameOf(const PlayerNameBox* box);
     void free() override;
 
     std::int32_t onShow(ObjectFree* sender, FEvent* event) override;
@@ -69,8 +69,8 @@ public:
     PowerButton* bn_cancel = nullptr;
     TTextField* _lbl_enter = nullptr;
     TTextField* _caption_fld = nullptr;
-    FEvent apply{"apply"};
-    FEvent cancel{"cancel"};
+    Event<PlayerNameBox> apply{"apply"};
+    Event<void> cancel{"cancel"};
     TweenMaker* tw = nullptr;
 
 private:

@@ -234,8 +234,7 @@ std::int32_t DlgProfiles::onStart() {
     return 0;
 }
 
-std::int32_t DlgProfiles::onSelect(ObjectFree* sender) {
-    auto* input = dynamic_cast<TextInput*>(sender);
+std::int32_t DlgProfiles::onSelect(TextInput* input) {
     const std::int32_t index = indexOfInputbox(input);
     if (index < 0) return 0;
     const TOptions* options = TOptions::instance();
@@ -253,8 +252,8 @@ std::int32_t DlgProfiles::onSelect(ObjectFree* sender) {
     return 0;
 }
 
-std::int32_t DlgProfiles::onBnAdd(ObjectFree* button) {
-    if (auto* bn = dynamic_cast<Button*>(button)) select(bn->_index);
+std::int32_t DlgProfiles::onBnAdd(Button* button) {
+    if (button) select(button->_index);
     return 0;
 }
 
@@ -268,8 +267,8 @@ std::int32_t DlgProfiles::onPlayerAdd() {
     return 0;
 }
 
-std::int32_t DlgProfiles::onNewPlayer(ObjectFree* sender, FEvent*) {
-    const std::string name = DlgNewPlayer::nameOf(sender);
+std::int32_t DlgProfiles::onNewPlayer(PlayerNameBox* name_box, FEvent*) {
+    const std::string name = DlgNewPlayer::nameOf(name_box);
     TextInput* slot = std::exchange(_expecting, nullptr);
     TOptions* options = TOptions::instance();
     if (name.empty() || !options) return 0;
@@ -308,10 +307,9 @@ std::int32_t DlgProfiles::onNewPlayerCancelled() {
     return 0;
 }
 
-std::int32_t DlgProfiles::onBnDelete(ObjectFree* button) {
-    auto* bn = dynamic_cast<Button*>(button);
+std::int32_t DlgProfiles::onBnDelete(Button* button) {
     DlgConfirmDelete* confirm = DlgConfirmDelete::instance();
-    if (bn && confirm) confirm->request(bn->_index);
+    if (button && confirm) confirm->request(button->_index);
     return 0;
 }
 

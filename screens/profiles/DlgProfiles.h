@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/display/ModalNode.h"
-#include "framework/events/FEvent.h"
+#include "framework/events/Event.h"
 #include "framework/pools/Pool.h"
 #include "persist/TOptions.h"
 
@@ -14,6 +14,7 @@ class ImageButton;
 class KeyClick;
 class Period;
 class PowerButton;
+class PlayerNameBox;
 class RandomBitmapArea;
 class TDeltaTime;
 class TIntBox;
@@ -56,14 +57,14 @@ public:
     // Application start: the slots take the store's names.
     std::int32_t onStart();
     // A slot took the focus (a click, or select()); sender: its input.
-    std::int32_t onSelect(ObjectFree* input);
-    std::int32_t onBnAdd(ObjectFree* button);
+    std::int32_t onSelect(TextInput* input);
+    std::int32_t onBnAdd(Button* button);
     // Insert: a new player in the lowest free slot.
     std::int32_t onPlayerAdd();
     // DlgNewPlayer::apply (sender: the name box).
-    std::int32_t onNewPlayer(ObjectFree* sender, FEvent* event);
+    std::int32_t onNewPlayer(PlayerNameBox* name, FEvent* event);
     std::int32_t onNewPlayerCancelled();
-    std::int32_t onBnDelete(ObjectFree* button);
+    std::int32_t onBnDelete(Button* button);
     // Delete or Backspace: asks about the selected slot.
     std::int32_t OnKeyDel();
     // DlgConfirmDelete::apply, after the store has deleted the profile.
@@ -108,7 +109,7 @@ private:
     TSprite* _window = nullptr;
     TSprite* _lyr_fx = nullptr;
     TweenMaker* _tw_fx = nullptr;
-    FEvent _fx_stop{"effects stop"};
+    Event<DlgProfiles> _fx_stop{"effects stop"};
     RandomBitmapArea* _frame_area = nullptr;
     float _blink_ms = 0;
     std::vector<FHandler*> _bindings;

@@ -3,6 +3,7 @@
 #include "audio/MusicBox.h"
 #include "audio/TMusicChannel.h"
 #include "audio/TSoundChannel.h"
+#include "framework/display/Atom.h"
 #include "framework/events/FHandler.h"
 #include "framework/serialize/TFloatBox.h"
 #include "persist/GameEvents.h"
@@ -156,7 +157,7 @@ protected:
             if (s != 0) return false;
         return true;
     }
-    FEvent show{"menu show"}, hide{"menu hide"};
+    Event<Atom> show{"menu show"}, hide{"menu hide"};
 };
 
 } // namespace

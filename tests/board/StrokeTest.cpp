@@ -17,8 +17,9 @@ protected:
     void SetUp() override {
         BoardFixture::SetUp();
         TUserInput* input = board->input;
-        for (FEvent* event : {&input->lmb_dn, &input->lmb_up, &input->rmb_dn, &input->rmb_up,
-                              &input->mmb_dn, &input->mmb_up, &input->cancel})
+        for (FEvent* event : std::initializer_list<FEvent*>{
+                 &input->lmb_dn, &input->lmb_up, &input->rmb_dn, &input->rmb_up, &input->mmb_dn,
+                 &input->mmb_up, &input->cancel})
             bindings.push_back(event->bind<&Strokes::onStrokeEvent>(this));
         loadMono({"#####", "#.#.#", "#####", "#####"});
         heard.clear();

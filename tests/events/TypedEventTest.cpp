@@ -46,6 +46,23 @@ static_assert(!Binds<Event<Fruit>, &Basket::onApple>);
 static_assert(!Binds<Event<void>, &Basket::onFruit>);
 static_assert(Binds<Event<void>, &Basket::onAnything>);
 
+// The same rule as a concept: a handler of the wrong payload is refused. An
+// event that carries nothing still takes the generic (sender, event)
+// operations, whose sender is a plain ObjectFree*.
+static_assert(HandlerOf<&Basket::onFruit, Apple>);
+static_assert(!HandlerOf<&Basket::onPear, Apple>);
+static_assert(!HandlerOf<&Basket::onApple, Fruit>);
+static_assert(!HandlerOf<&Basket::onFruit, void>);
+static_assert(HandlerOf<&FEvent::lock, void>);
+
+// A queued handler gets the data it was queued with, so that data decides.
+template <class E, auto F, class D>
+concept QueuesWith = requires(E& event, HandlerObject<F>* object, D* data) {
+    event.template queue_<F>(object, data);
+};
+static_assert(QueuesWith<Event<Apple>, &Basket::onPear, Pear>);
+static_assert(!QueuesWith<Event<Pear>, &Basket::onPear, Apple>);
+
 TEST(TypedEvent, HandlersReceiveThePayloadAsRaised) {
     Event<Apple> picked{"picked"};
     Basket basket;

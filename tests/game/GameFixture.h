@@ -94,8 +94,9 @@ protected:
     void TearDown() override {
         closeGame();
         if (TOptions* options = TOptions::instance()) options->free();
-        for (FEvent* e : {APP::start.get(), APP::update.get(), APP::resize.get(),
-                          APP::root->update.get(), APP::root->check.get()})
+        for (FEvent* e :
+             std::initializer_list<FEvent*>{APP::start.get(), APP::update.get(), APP::resize.get(),
+                                            APP::root->update.get(), APP::root->check.get()})
             e->clear();
         platform::setDataFolderOverride("");
         std::filesystem::current_path(old_cwd);

@@ -8,6 +8,7 @@
 #include "screens/levels/LevelButton.h"
 #include "screens/levels/TabControl.h"
 #include "tests/game/GameFixture.h"
+#include "widgets/buttons/ImageButton.h"
 #include "widgets/buttons/PN_Button.h"
 #include "widgets/buttons/PowerButton.h"
 #include "widgets/buttons/TabButton.h"
@@ -68,7 +69,7 @@ protected:
     }
 
     // A click on a level button, as its plug reports it.
-    static void click(LevelButton* b) { b->_button->click.raise(b); }
+    static void click(LevelButton* b) { b->_button->click.raise(b->_picture); }
 
     DlgLevels* dlg = nullptr;
 };

@@ -14,7 +14,7 @@ namespace {
 struct MenuStandIn : ObjectFree {
     bool add_first = true;
     std::int32_t calls = 0;
-    std::int32_t onFirstPlayer(ObjectFree* sender, FEvent*) {
+    std::int32_t onFirstPlayer(PlayerNameBox* sender, FEvent*) {
         ++calls;
         const std::string name = DlgNewPlayer::nameOf(sender);
         TOptions* options = TOptions::instance();

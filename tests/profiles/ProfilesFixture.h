@@ -75,8 +75,9 @@ protected:
         if (DlgNameTaken* dlg = DlgNameTaken::instance()) dlg->free();
         if (DlgConfirmExit* dlg = DlgConfirmExit::instance()) dlg->free();
         if (TOptions* options = TOptions::instance()) options->free();
-        for (FEvent* e : {APP::start.get(), APP::update.get(), APP::resize.get(),
-                          APP::root->update.get(), APP::root->check.get()})
+        for (FEvent* e :
+             std::initializer_list<FEvent*>{APP::start.get(), APP::update.get(), APP::resize.get(),
+                                            APP::root->update.get(), APP::root->check.get()})
             e->clear();
         TextInput::clipboard = &platform::clipboardText;
         APP::quit = 0;

@@ -282,13 +282,13 @@ TEST_F(ResultDialogs, TheCompleteDialogLetsGoOfItsListenersWhenFreed) {
     EventCount heard;
     // Bound as the sounds bind them, from outside the dialog.
     std::vector<FHandler*> outside;
-    for (FEvent* event :
-         {&dialog->star_a_show, &dialog->star_b_show, &dialog->star_c_show, &dialog->firework})
+    for (FEvent* event : std::initializer_list<FEvent*>{&dialog->star_a_show, &dialog->star_b_show,
+                                                        &dialog->star_c_show, &dialog->firework})
         outside.push_back(event->bind<&EventCount::onRaise>(&heard));
     closeGame();
     // The pooled dialog's events, raised again, reach nobody.
-    for (FEvent* event :
-         {&dialog->star_a_show, &dialog->star_b_show, &dialog->star_c_show, &dialog->firework}) {
+    for (FEvent* event : std::initializer_list<FEvent*>{&dialog->star_a_show, &dialog->star_b_show,
+                                                        &dialog->star_c_show, &dialog->firework}) {
         EXPECT_EQ(event->count(), 0) << event->name;
         event->raise();
     }

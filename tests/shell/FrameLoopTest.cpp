@@ -46,9 +46,10 @@ protected:
 
     // The application is process-wide: unbind everything a test bound.
     void TearDown() override {
-        for (FEvent* e : {APP::start.get(), APP::exit.get(), APP::preload.get(), APP::update.get(),
-                          APP::resize.get(), APP::toggle_fullscreen.get(), APP::root->check.get(),
-                          APP::root->update.get(), APP::keyboard->dn.get()})
+        for (FEvent* e : std::initializer_list<FEvent*>{
+                 APP::start.get(), APP::exit.get(), APP::preload.get(), APP::update.get(),
+                 APP::resize.get(), APP::toggle_fullscreen.get(), APP::root->check.get(),
+                 APP::root->update.get(), APP::keyboard->dn.get()})
             e->clear();
         platform::takeQuitRequest();
     }

@@ -78,7 +78,7 @@ protected:
     }
 
     void TearDown() override {
-        for (FEvent* e : {APP::preload.get(), APP::update.get()})
+        for (FEvent* e : std::initializer_list<FEvent*>{APP::preload.get(), APP::update.get()})
             e->clear();
         Preloader::destroy();
         APP::top_layer->clear();

@@ -64,7 +64,7 @@ TEST_F(PowerButtonTest, TheFactoryLabelSinksAPixelWhilePressed) {
 }
 
 TEST_F(PowerButtonTest, LabelsFollowTheLanguageAndAreRenderedOnce) {
-    FEvent language{"language"};
+    Event<TKeyValue> language{"language"};
     PowerButton::Parts p = parts();
     p.labels = {{"en", "Play"}, {"ru", "Igrat"}};
     p.outDef = BMTextDef::create(TRes::instance().font("button_24"));

@@ -4,6 +4,7 @@
 #include "tests/widgets/WidgetFixture.h"
 #include "widgets/buttons/ImageButton.h"
 #include "widgets/buttons/PN_TabBtn.h"
+#include "widgets/buttons/UIRec.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -99,7 +99,7 @@ protected:
     void TearDown() override {
         release();
         screen->free();
-        for (FEvent* e : {&ui_over, &ui_out, &ui_click})
+        for (FEvent* e : std::initializer_list<FEvent*>{&ui_over, &ui_out, &ui_click})
             e->clear();
         step();
         std::filesystem::remove(scriptPath());

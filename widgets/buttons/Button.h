@@ -19,10 +19,10 @@ public:
     // in a child.
     virtual DisplayObject* picture() { return this; }
 
-    FEvent* click = nullptr;
+    Event<Button>* click = nullptr;
     std::int32_t _index = -1;
-    FEvent* _mouse_over = nullptr;
-    FEvent* _mouse_out = nullptr;
+    Event<ObjectFree>* _mouse_over = nullptr;
+    Event<ObjectFree>* _mouse_out = nullptr;
 
 protected:
     // Wires the node under `node`, shown in `layer` (missing: the node).

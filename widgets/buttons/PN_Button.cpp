@@ -6,7 +6,7 @@
 #include "framework/shell/APP.h"
 #include "widgets/buttons/ShowState.h"
 
-PN_Button* PN_Button::Create(DisplayObjectContainer* layer, Node* node, DisplayObject* imgOut,
+PN_Button* PN_Button::Create(DisplayObjectContainer* layer, Button* node, DisplayObject* imgOut,
                              DisplayObject* imgOver, DisplayObject* imgOutPressed,
                              DisplayObject* imgOverPressed, std::int32_t pixelPerfect) {
     PN_Button* plug = PoolOfPN_Button::instance().pop();
@@ -14,7 +14,7 @@ PN_Button* PN_Button::Create(DisplayObjectContainer* layer, Node* node, DisplayO
     return plug;
 }
 
-void PN_Button::_init(DisplayObjectContainer* layer, Node* node, DisplayObject* imgOut,
+void PN_Button::_init(DisplayObjectContainer* layer, Button* node, DisplayObject* imgOut,
                       DisplayObject* imgOver, DisplayObject* imgOutPressed,
                       DisplayObject* imgOverPressed, std::int32_t pixelPerfect) {
     _layer = layer;

@@ -7,7 +7,7 @@
 
 class DisplayObject;
 class DisplayObjectContainer;
-class Node;
+class Button;
 class Rectangle;
 namespace platform {
 class Image;
@@ -27,11 +27,11 @@ class Image;
 // images stay the caller's.
 class PN_Button : public PressPlug {
 public:
-    static PN_Button* Create(DisplayObjectContainer* layer, Node* node, DisplayObject* imgOut,
+    static PN_Button* Create(DisplayObjectContainer* layer, Button* node, DisplayObject* imgOut,
                              DisplayObject* imgOver, DisplayObject* imgOutPressed,
                              DisplayObject* imgOverPressed, std::int32_t pixelPerfect = 1);
 
-    void _init(DisplayObjectContainer* layer, Node* node, DisplayObject* imgOut,
+    void _init(DisplayObjectContainer* layer, Button* node, DisplayObject* imgOut,
                DisplayObject* imgOver, DisplayObject* imgOutPressed, DisplayObject* imgOverPressed,
                std::int32_t pixelPerfect);
     // Hit tests against `img` placed like the layer, limited to `rect` of it

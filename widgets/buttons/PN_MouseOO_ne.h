@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/events/FEvent.h"
+#include "framework/events/Event.h"
 #include "framework/pools/ObjectFree.h"
 #include "framework/pools/Pool.h"
 
@@ -34,8 +34,8 @@ public:
 
     DisplayObject* _target = nullptr;
     Node* _node = nullptr;
-    FEvent mouse_over{"mouse over"};
-    FEvent mouse_out{"mouse out"};
+    Event<PN_MouseOO_ne> mouse_over{"mouse over"};
+    Event<PN_MouseOO_ne> mouse_out{"mouse out"};
     FHandler* _eh_check4over = nullptr;
     FHandler* _eh_check4out = nullptr;
     std::int32_t _isOver = 0;

@@ -1,14 +1,14 @@
 #include "widgets/buttons/PN_SwitchBtn.h"
 
 #include "framework/display/DisplayObjectContainer.h"
-#include "framework/display/Node.h"
 #include "framework/input/AppMouse.h"
 #include "framework/shell/APP.h"
+#include "widgets/buttons/Button.h"
 #include "widgets/buttons/ShowState.h"
 #include "widgets/buttons/UIEvents.h"
 #include "widgets/buttons/UIRec.h"
 
-PN_SwitchBtn* PN_SwitchBtn::create(DisplayObjectContainer* layer, Node* node, std::int32_t on,
+PN_SwitchBtn* PN_SwitchBtn::create(DisplayObjectContainer* layer, Button* node, std::int32_t on,
                                    const std::array<DisplayObject*, 8>& images,
                                    std::int32_t pixelPerfect) {
     PN_SwitchBtn* plug = PoolOfPN_SwitchBtn::instance().pop();
@@ -16,7 +16,7 @@ PN_SwitchBtn* PN_SwitchBtn::create(DisplayObjectContainer* layer, Node* node, st
     return plug;
 }
 
-void PN_SwitchBtn::_init(DisplayObjectContainer* layer, Node* node, std::int32_t on_now,
+void PN_SwitchBtn::_init(DisplayObjectContainer* layer, Button* node, std::int32_t on_now,
                          const std::array<DisplayObject*, 8>& images, std::int32_t pixelPerfect) {
     on.init();
     off.init();

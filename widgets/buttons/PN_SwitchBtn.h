@@ -8,7 +8,7 @@
 
 class DisplayObject;
 class DisplayObjectContainer;
-class Node;
+class Button;
 
 // The state logic of an on/off switch: a push button with an image set for
 // each state (On / Of; Ovr / Out pointer over or out; P pressed).
@@ -23,11 +23,11 @@ class PN_SwitchBtn : public PressPlug {
 public:
     // Images: on-out, on-over, on-out-pressed, on-over-pressed, then the
     // same four for off.
-    static PN_SwitchBtn* create(DisplayObjectContainer* layer, Node* node, std::int32_t on,
+    static PN_SwitchBtn* create(DisplayObjectContainer* layer, Button* node, std::int32_t on,
                                 const std::array<DisplayObject*, 8>& images,
                                 std::int32_t pixelPerfect = 1);
 
-    void _init(DisplayObjectContainer* layer, Node* node, std::int32_t on,
+    void _init(DisplayObjectContainer* layer, Button* node, std::int32_t on,
                const std::array<DisplayObject*, 8>& images, std::int32_t pixelPerfect);
     std::int32_t hitTest() override;
     // Takes every image off the layer.
@@ -40,8 +40,9 @@ public:
     void selectImage();
 
     DisplayObjectContainer* _layer = nullptr;
-    FEvent on{"on"};
-    FEvent off{"off"};
+    // Data: the button.
+    Event<Button> on{"on"};
+    Event<Button> off{"off"};
     DisplayObject* _imgOnOvr = nullptr;
     DisplayObject* _imgOnOut = nullptr;
     DisplayObject* _imgOnOvrP = nullptr;

@@ -1,16 +1,16 @@
 #include "widgets/buttons/PN_TabBtn.h"
 
 #include "framework/display/Atom.h"
-#include "framework/display/Node.h"
 #include "framework/events/FHandler.h"
 #include "framework/input/AppMouse.h"
 #include "framework/pools/PArray.h"
 #include "framework/shell/APP.h"
+#include "widgets/buttons/Button.h"
 #include "widgets/buttons/ShowState.h"
 #include "widgets/buttons/UIEvents.h"
 #include "widgets/buttons/UIRec.h"
 
-PN_TabBtn* PN_TabBtn::Create(Atom* atom, Node* node, std::int32_t selected,
+PN_TabBtn* PN_TabBtn::Create(Atom* atom, Button* node, std::int32_t selected,
                              const std::array<DisplayObject*, 8>& images,
                              std::int32_t pixelPerfect) {
     PN_TabBtn* plug = PoolOfPN_TabBtn::instance().pop();
@@ -18,7 +18,7 @@ PN_TabBtn* PN_TabBtn::Create(Atom* atom, Node* node, std::int32_t selected,
     return plug;
 }
 
-void PN_TabBtn::_init(Atom* atom, Node* node, std::int32_t selected,
+void PN_TabBtn::_init(Atom* atom, Button* node, std::int32_t selected,
                       const std::array<DisplayObject*, 8>& images, std::int32_t pixelPerfect) {
     slct.init();
     deselect.init();

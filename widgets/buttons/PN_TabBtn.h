@@ -8,7 +8,7 @@
 
 class Atom;
 class DisplayObject;
-class Node;
+class Button;
 
 // The state logic of a tab: a push button that is selected or not, with an
 // image set for each ("On" selected, "Of" not; N normal, O pointer over,
@@ -26,11 +26,11 @@ class PN_TabBtn : public PressPlug {
 public:
     // The images in field order (On N, O, D, E, then Of N, O, D, E);
     // `selected` is the initial selection.
-    static PN_TabBtn* Create(Atom* atom, Node* node, std::int32_t selected,
+    static PN_TabBtn* Create(Atom* atom, Button* node, std::int32_t selected,
                              const std::array<DisplayObject*, 8>& images,
                              std::int32_t pixelPerfect = 1);
 
-    void _init(Atom* atom, Node* node, std::int32_t selected,
+    void _init(Atom* atom, Button* node, std::int32_t selected,
                const std::array<DisplayObject*, 8>& images, std::int32_t pixelPerfect);
     // The tab's atom, or the hit object placed like the atom.
     std::int32_t hitTestPoint(float x, float y);
@@ -50,9 +50,10 @@ public:
     void unlock();
 
     Atom* _atom = nullptr;
-    Node*& _node = _btn_node;
-    FEvent slct{"select"};
-    FEvent deselect{"deselect"};
+    Button*& _node = _btn_node;
+    // Data: the tab.
+    Event<Button> slct{"select"};
+    Event<Button> deselect{"deselect"};
     DisplayObject* _imgOn_N = nullptr;
     DisplayObject* _imgOn_O = nullptr;
     DisplayObject* _imgOn_D = nullptr;

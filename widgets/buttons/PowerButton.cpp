@@ -117,8 +117,8 @@ std::int32_t PowerButton::onLocaleChanged(const std::string& language) {
     return 0;
 }
 
-std::int32_t PowerButton::onLanguageEvent(ObjectFree* data, FEvent*) {
-    if (auto* language = dynamic_cast<TKeyValue*>(data)) onLocaleChanged(language->key);
+std::int32_t PowerButton::onLanguageEvent(TKeyValue* language) {
+    if (language) onLocaleChanged(language->key);
     return 0;
 }
 

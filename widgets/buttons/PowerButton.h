@@ -9,6 +9,7 @@
 #include <string>
 
 class BMTextDef;
+class TKeyValue;
 class ButtonStatesPixmaps;
 class PN_Button;
 class Rectangle;
@@ -34,7 +35,7 @@ public:
         std::shared_ptr<BMTextDef> outDef, overDef, outPressedDef, overPressedDef;
         // Raised with a TKeyValue whose key is the new language; without
         // one the label of `language` is shown once.
-        FEvent* language_changed = nullptr;
+        Event<TKeyValue>* language_changed = nullptr;
         std::string language = "en";
         // RectAlign code of the label on its (px, py).
         std::int32_t label_align = 0;
@@ -58,7 +59,7 @@ public:
     // Shows the labels of `language` (the first language when it has none),
     // rendering them on first use.
     std::int32_t onLocaleChanged(const std::string& language);
-    std::int32_t onLanguageEvent(ObjectFree* data, FEvent* event);
+    std::int32_t onLanguageEvent(TKeyValue* language);
     // The label rendered by the four state definitions.
     std::unique_ptr<ButtonStatesPixmaps> GetButtonStatesPixmaps(const std::string& text);
     // A state picture: `background` (missing: none) anchored by `align` at the origin, a label

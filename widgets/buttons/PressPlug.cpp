@@ -1,15 +1,16 @@
 #include "widgets/buttons/PressPlug.h"
 
 #include "framework/display/DisplayObjectContainer.h"
-#include "framework/display/Node.h"
 #include "framework/events/FHandler.h"
 #include "framework/input/AppMouse.h"
 #include "framework/pools/PArray.h"
 #include "framework/shell/APP.h"
+#include "widgets/buttons/Button.h"
 #include "widgets/buttons/UIEvents.h"
 #include "widgets/buttons/UIRec.h"
 
-void PressPlug::wirePlug(Node* node, std::int32_t pixelPerfect, DisplayObjectContainer* free_with) {
+void PressPlug::wirePlug(Button* node, std::int32_t pixelPerfect,
+                         DisplayObjectContainer* free_with) {
     mouse_over.init();
     mouse_out.init();
     click.init();

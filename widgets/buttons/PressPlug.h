@@ -1,13 +1,13 @@
 #pragma once
 
-#include "framework/events/FEvent.h"
+#include "framework/events/Event.h"
 #include "framework/pools/ObjectFree.h"
 
 #include <cstdint>
 
 class DisplayObjectContainer;
 class FHandler;
-class Node;
+class Button;
 class PArray;
 class UIRec;
 
@@ -41,12 +41,14 @@ public:
     // window or the widget is not on display).
     virtual std::int32_t hitTest() = 0;
 
-    Node* _btn_node = nullptr;
+    Button* _btn_node = nullptr;
     UIRec* uiClick = nullptr;
     UIRec* uiOver = nullptr;
-    FEvent mouse_over{"mouse over"};
-    FEvent mouse_out{"mouse out"};
-    FEvent click{"click"};
+    // Data: hoverData(), the plug or what a subclass names.
+    Event<ObjectFree> mouse_over{"mouse over"};
+    Event<ObjectFree> mouse_out{"mouse out"};
+    // Data: the button.
+    Event<Button> click{"click"};
     std::int32_t _isMouseOver = 0;
     std::int32_t _isPressed = 0;
     FHandler* _eh_checkMouse = nullptr;
@@ -66,7 +68,7 @@ public:
 protected:
     // Makes the records and the handlers for `node`; with `free_with` the
     // plug is freed when that container is.
-    void wirePlug(Node* node, std::int32_t pixelPerfect, DisplayObjectContainer* free_with);
+    void wirePlug(Button* node, std::int32_t pixelPerfect, DisplayObjectContainer* free_with);
     // The undoing of wirePlug (the images are the subclass's).
     virtual void clearPlug();
     virtual void pushToPool() = 0;

@@ -46,8 +46,8 @@ public:
     void setPixelPerfect();
 
     PN_SwitchBtn* _plug = nullptr;
-    FEvent* on = nullptr;
-    FEvent* off = nullptr;
+    Event<Button>* on = nullptr;
+    Event<Button>* off = nullptr;
     TSprite* lyrTop = nullptr;
     TSprite* lyrBtn = nullptr;
 };

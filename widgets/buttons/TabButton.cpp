@@ -54,7 +54,8 @@ void TabButton::free() {
     freeAndNull(_eh_deselect);
     freeAndNull(_eh_deselect_silent);
     disabled.clear();
-    click = _mouse_over = _mouse_out = slct = deselect = nullptr;
+    click = slct = deselect = nullptr;
+    _mouse_over = _mouse_out = nullptr;
     btn_atom = nullptr;
     top_layer = nullptr;
     _isDisabled = 0;

@@ -68,14 +68,14 @@ public:
 
     std::int32_t _isDisabled = 0;
     PN_TabBtn* _plug = nullptr;
-    FEvent* slct = nullptr;
-    FEvent* deselect = nullptr;
+    Event<Button>* slct = nullptr;
+    Event<Button>* deselect = nullptr;
     std::int32_t _align = 0;
     Atom* btn_atom = nullptr;
     TSprite* top_layer = nullptr;
     FHandler* _eh_deselect_silent = nullptr;
     FHandler* _eh_deselect = nullptr;
-    FEvent disabled{"disabled"};
+    Event<TabButton> disabled{"disabled"};
 
 private:
     static std::array<DisplayObject*, 8> imagesOf(const PN_TabBtn* plug);

@@ -1,5 +1,5 @@
 #include "widgets/buttons/UIEvents.h"
 
-FEvent ui_over{"ui over"};
-FEvent ui_out{"ui out"};
-FEvent ui_click{"ui click"};
+Event<UIRec> ui_over{"ui over"};
+Event<ObjectFree> ui_out{"ui out"};
+Event<UIRec> ui_click{"ui click"};

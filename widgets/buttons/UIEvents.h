@@ -1,6 +1,8 @@
 #pragma once
 
-#include "framework/events/FEvent.h"
+#include "framework/events/Event.h"
+
+class UIRec;
 
 // The widgets' feedback events, one each for the whole program. The sound
 // module turns them into the hover and click sounds.
@@ -10,6 +12,6 @@
 //   ui_click  data: the plug's click UIRec; a completed click
 // Hovered push buttons also listen to ui_over, to give the hover up when
 // another widget takes it.
-extern FEvent ui_over;
-extern FEvent ui_out;
-extern FEvent ui_click;
+extern Event<UIRec> ui_over;
+extern Event<ObjectFree> ui_out;
+extern Event<UIRec> ui_click;

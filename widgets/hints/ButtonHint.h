@@ -92,7 +92,7 @@ public:
     FHandler* _eh_unhold = nullptr;
     FHandler* _eh_free_with = nullptr;
     std::int32_t _held = 0;
-    FEvent _free{"hint free"};
+    Event<ButtonHint> _free{"hint free"};
 
 protected:
     bool mayShow() override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/events/FEvent.h"
+#include "framework/events/Event.h"
 #include "framework/pools/ObjectFree.h"
 
 #include <cstdint>
@@ -34,7 +34,7 @@ public:
     // Whether the sprite is on its layer (fading out included).
     bool isShown() const;
 
-    FEvent _show{"hint show"};
+    Event<HintPopup> _show{"hint show"};
     Button* _button = nullptr;
     DisplayObjectContainer* _layer = nullptr;
     TSprite* _back = nullptr;

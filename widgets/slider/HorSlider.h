@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/display/TSprite.h"
-#include "framework/events/FEvent.h"
+#include "framework/events/Event.h"
 #include "framework/pools/Pool.h"
 
 #include <cstdint>
@@ -52,8 +52,8 @@ public:
 
     void free() override;
 
-    FEvent change{"change"};
-    FEvent change_end{"change end"};
+    Event<HorSlider> change{"change"};
+    Event<HorSlider> change_end{"change end"};
     float _value = 0;
     TSprite* _imgFore = nullptr;
     TSprite* _imgBack = nullptr;

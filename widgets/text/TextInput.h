@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/display/Atom.h"
-#include "framework/events/FEvent.h"
+#include "framework/events/Event.h"
 #include "framework/input/TextFieldBox.h"
 #include "framework/pools/Pool.h"
 #include "platform/Graphics.h"
@@ -152,9 +152,9 @@ public:
     float fieldX() override;
     float fieldY() override;
 
-    FEvent activate{"activate"};
-    FEvent deactivate{"deactivate"};
-    FEvent limit_error{"limit error"};
+    Event<TextInput> activate{"activate"};
+    Event<TextInput> deactivate{"deactivate"};
+    Event<TextInput> limit_error{"limit error"};
     TTextField* _textField = nullptr;
     std::string _text;
     std::int32_t _deactivate_enabled = 1;
