@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <execinfo.h>
 #include <new>
+#include <unistd.h>
 
 // Replacements of the global allocation functions for the whole benchmark
 // program. Each one counts and then allocates with malloc / aligned_alloc.
@@ -10,8 +12,24 @@
 namespace {
 std::atomic<std::uint64_t> allocations{0};
 
+std::atomic<bool> tracing{false};
+thread_local bool writing_trace = false;
+
+// Writes the calling stack of an allocation to standard error while
+// tracing: where a benchmark that should not allocate does.
+void traceAllocation() {
+    if (!tracing.load(std::memory_order_relaxed) || writing_trace) return;
+    writing_trace = true;
+    void* frames[40];
+    const int depth = backtrace(frames, 40);
+    static const char kHeader[] = "--- allocation\n";
+    if (write(2, kHeader, sizeof kHeader - 1) >= 0) backtrace_symbols_fd(frames, depth, 2);
+    writing_trace = false;
+}
+
 void* allocate(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    traceAllocation();
     return std::malloc(size ? size : 1);
 }
 
@@ -28,6 +46,18 @@ void* orThrow(void* memory) {
     return memory;
 }
 } // namespace
+
+void AllocationCounter::traceIfAsked(bool on) {
+    static const bool asked = [] {
+        const char* env = std::getenv("TT2_TRACE_ALLOCATIONS");
+        return env && *env && *env != '0';
+    }();
+    if (!asked) return;
+    // backtrace() loads its unwinder at the first call, which allocates.
+    void* warm[2];
+    backtrace(warm, 2);
+    tracing = on;
+}
 
 std::uint64_t AllocationCounter::count() {
     return allocations.load(std::memory_order_relaxed);

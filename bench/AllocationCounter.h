@@ -11,4 +11,8 @@
 class AllocationCounter {
 public:
     static std::uint64_t count();
+    // With TT2_TRACE_ALLOCATIONS=1 in the environment, every allocation
+    // between traceIfAsked(true) and traceIfAsked(false) writes its stack to
+    // standard error (resolve the addresses with addr2line).
+    static void traceIfAsked(bool on);
 };

@@ -15,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include <cstdlib>
 #include <memory>
 #include <string_view>
@@ -101,12 +103,18 @@ void BM_GameFrameShown(benchmark::State& state) {
     s.game->playLevel(1009, 1);
     GameScreen::frames(120);
     APP::show_every_frame = true;
-    for (int i = 0; i < 30; ++i) // the first frames shown fill caches
+    // The first seconds shown fill what is kept from frame to frame: the
+    // pools of short-lived sprites (a lantern's motes live about a second)
+    // and the buffers of the changed areas reach their largest size.
+    const auto warm_until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (std::chrono::steady_clock::now() < warm_until)
         APP::frame(false);
     const std::uint64_t news = AllocationCounter::count();
     const std::uint64_t mallocs = MallocCounter::count();
+    AllocationCounter::traceIfAsked(true);
     for (auto _ : state)
         APP::frame(false);
+    AllocationCounter::traceIfAsked(false);
     state.counters["news_per_frame"] = benchmark::Counter(
         static_cast<double>(AllocationCounter::count() - news), benchmark::Counter::kAvgIterations);
     state.counters["mallocs_per_frame"] = benchmark::Counter(

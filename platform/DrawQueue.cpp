@@ -360,12 +360,17 @@ void paint() {
         // Where each draw lands, worked out once for all the areas.
         static std::vector<SDL_Rect> touched;
         touched.clear();
+        touched.reserve(q.frame.capacity());
         for (const QueuedDraw& d : q.frame)
             touched.push_back(touchedArea(d, q.canvas_w, q.canvas_h));
         for (const SDL_Rect& area : areas)
             repaint(renderer, q.frame, touched, area);
     }
     if (target && cleared) {
+        // A copy is made to the frame's size: reserving the frame's own
+        // (doubling) capacity keeps a slightly larger frame from
+        // reallocating.
+        q.painted.reserve(q.frame.capacity());
         q.painted = q.frame;
         q.canvas_known = true;
         q.sent = q.frame.size();

@@ -69,8 +69,27 @@ void FEvent::detachAll() {
 }
 
 FEvent::WaitingLists& FEvent::waiting() {
-    if (!_waiting) _waiting = std::make_unique<WaitingLists>();
+    if (_waiting) return *_waiting;
+    auto& spares = spareWaitingLists();
+    if (spares.empty()) {
+        _waiting = std::make_unique<WaitingLists>();
+    } else {
+        _waiting = std::move(spares.back());
+        spares.pop_back();
+    }
     return *_waiting;
+}
+
+void FEvent::releaseWaiting() {
+    if (!_waiting || _isRaise) return;
+    if (_waiting->unhold.len || _waiting->queue.len || _waiting->next.len) return;
+    spareWaitingLists().push_back(std::move(_waiting));
+}
+
+std::vector<std::unique_ptr<FEvent::WaitingLists>>& FEvent::spareWaitingLists() {
+    // Never destroyed: events of statics are cleared while the program ends.
+    static auto* spares = new std::vector<std::unique_ptr<WaitingLists>>();
+    return *spares;
 }
 
 FEvent* FEvent::setName(std::string event_name) {
@@ -111,6 +130,7 @@ void FEvent::clear() {
     holdWaiting(_waiting->queue);
     holdWaiting(_waiting->next);
     holdWaiting(_waiting->unhold);
+    releaseWaiting();
 }
 
 void FEvent::free() {

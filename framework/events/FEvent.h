@@ -156,11 +156,19 @@ private:
     };
     // Handlers added during a raise (attached when it ends), queued to run
     // once at the next raise, and queued during the queue's own run. Most
-    // events never hold any: the lists are made when the first one waits.
+    // events never hold any: the lists are taken when the first one waits
+    // and given back when the event is cleared.
     struct WaitingLists {
         WaitList unhold, queue, next;
     };
     WaitingLists& waiting();
+    // Gives the lists to the spares when none waits in them and no raise
+    // walks them.
+    void releaseWaiting();
+    // Lists given back by cleared events and handed to the next event that
+    // needs some: they are made for the most events waiting at one time,
+    // not for every pooled object whose event ever waited.
+    static std::vector<std::unique_ptr<WaitingLists>>& spareWaitingLists();
     std::unique_ptr<WaitingLists> _waiting;
 
     void linkAfter(FHandler* at, FHandler* handler);

@@ -66,7 +66,8 @@ void FHandler::free() {
     }
     _auto_free = 0;
     _only_hold();
-    if (FHandler* tie = std::exchange(_tie, nullptr)) tie->free();
+    untieFromOwner();
+    freeTied();
     _event = nullptr;
     _pfn = &noHandlerFunction;
     _obj = nullptr;
@@ -203,12 +204,36 @@ FHandler* FHandler::attachAutoCopy(FEvent* target, FEvent* end_event, std::int32
 
 FHandler* FHandler::tieToThis(FHandler* auxiliary) {
     // An event's own list head is never freed, so nothing needs tying to it.
-    if (!_sentinel) {
-        FHandler* killer = create<&FHandler::free>(auxiliary)->auto_();
-        freeEvent()->queue(killer);
-        auxiliary->_tie = killer;
-    }
+    if (_sentinel) return auxiliary;
+    auxiliary->untieFromOwner();
+    // Appended, so the auxiliaries go in the order they were tied.
+    FHandler** end = &_tied;
+    while (*end)
+        end = &(*end)->_tie_next;
+    *end = auxiliary;
+    auxiliary->_tie_owner = this;
     return auxiliary;
+}
+
+void FHandler::untieFromOwner() {
+    FHandler* owner = std::exchange(_tie_owner, nullptr);
+    if (!owner) return;
+    for (FHandler** link = &owner->_tied; *link; link = &(*link)->_tie_next) {
+        if (*link != this) continue;
+        *link = _tie_next;
+        break;
+    }
+    _tie_next = nullptr;
+}
+
+void FHandler::freeTied() {
+    // Each free unlinks its handler from the front of the chain.
+    while (FHandler* auxiliary = _tied) {
+        if (auxiliary->_isExist)
+            auxiliary->free();
+        else
+            auxiliary->untieFromOwner();
+    }
 }
 
 FHandler* FHandler::remove_handler(std::int32_t auto_free) {

@@ -125,6 +125,11 @@ public:
     FEvent* freeEvent();
     bool hasFreeEvent() const { return _free != nullptr; }
 
+    // The fields are laid out without padding (120 bytes; there are tens
+    // of thousands of handlers and every event embeds one): the first
+    // 32-bit field fills the space after ObjectFree's flag, the other 32-bit
+    // fields sit in pairs.
+    std::int32_t _auto_free = 0;
     FHandler* _next = nullptr;
     FHandler* _prev = nullptr;
     // The event the handler belongs to, whatever it carries.
@@ -132,7 +137,6 @@ public:
     HandlerFn _pfn = &noHandlerFunction;
     void* _obj = nullptr;
     ObjectFree* _data = nullptr;
-    std::int32_t _auto_free = 0;
 
     // Where the handler waits (one of its event's queues) and in which slot.
     std::vector<HandlerSlot>* _wait_list = nullptr;
@@ -144,13 +148,20 @@ private:
     // Ties an auxiliary handler to this one: freeing this one frees it.
     FHandler* tieToThis(FHandler* auxiliary);
 
-    // Data: this handler. A plain event: Event.h includes this header.
-    std::unique_ptr<FEvent> _free;
-    // The handler that frees this auxiliary handler when its owner goes.
-    FHandler* _tie = nullptr;
+    void untieFromOwner();
+    void freeTied();
+
     // Counts frees, so a caller can tell whether a handler it called was
     // freed (and maybe reused) meanwhile.
     std::uint32_t _generation = 0;
+    // Data: this handler. A plain event: Event.h includes this header.
+    std::unique_ptr<FEvent> _free;
+    // Auxiliary handlers die with their owner: the owner holds the first
+    // one tied to it, each auxiliary its owner and the next one tied to the
+    // same owner. Plain links, so tying makes nothing on the heap.
+    FHandler* _tied = nullptr;
+    FHandler* _tie_owner = nullptr;
+    FHandler* _tie_next = nullptr;
     // 1 when `_data` was copied from another handler and is not ours to free.
     std::int32_t _shares_data = 0;
     // The list head embedded in every event; never freed or detached.

@@ -175,3 +175,20 @@ TEST_F(QueueTest, SteadyStateRaisingQueuingAndHoldingMakesNoNewHandlers) {
     EXPECT_EQ(pool.created(), created);
     EXPECT_EQ(ev.count(), 3);
 }
+
+TEST_F(QueueTest, ACleardEventsWaitingListsServeTheNextEventWithoutCrossTalk) {
+    // `ev` waits with D, is cleared and gives its lists up; `other` takes
+    // them for E while `ev` waits with D again: each runs its own.
+    ev.push(hD);
+    ev.clear();
+    FEvent other("other");
+    other.push(hE);
+    ev.push(hD);
+    log.clear();
+    other.raise(nullptr);
+    EXPECT_EQ(log, "E");
+    EXPECT_EQ(raiseLog(), "D");
+    log.clear();
+    other.raise(nullptr);
+    EXPECT_EQ(log + raiseLog(), "");
+}

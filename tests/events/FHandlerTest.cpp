@@ -103,20 +103,26 @@ TEST_F(HandlerTest, FreeNotifiesOnceAndFreesOwnedData) {
     EXPECT_EQ(notified, "W");
 }
 
-TEST_F(HandlerTest, OnlyAWatchedHandlerCarriesAFreeEvent) {
-    // Every stored handler is taken out, so the next one is newly made.
+TEST_F(HandlerTest, AuxiliaryHandlersDieWithTheirOwnerOnly) {
+    // Every stored handler is taken out, so the next ones are newly made.
     PoolOfFHandler& pool = PoolOfFHandler::instance();
     std::vector<FHandler*> stored;
     while (pool.count() > 0)
         stored.push_back(pool.pop());
     FHandler* owner = FHandler::create<&Probe::onEvent>(&D, &ev);
-    EXPECT_FALSE(owner->hasFreeEvent());
-    // Tying an auxiliary handler to it asks for the event; the auxiliary
-    // still dies with its owner.
     FHandler* holder = owner->hold_handler(0);
-    EXPECT_TRUE(owner->hasFreeEvent());
+    FHandler* unholder = owner->unhold_handler(0);
+    // Tying needs no free event on the owner: only watching it does.
+    EXPECT_FALSE(owner->hasFreeEvent());
+    // An auxiliary freed first leaves its owner; reused by someone else, it
+    // must survive the owner's end.
+    holder->free();
+    FHandler* reused = FHandler::create<&Probe::onEvent>(&B, &ev);
+    ASSERT_EQ(reused, holder);
     owner->free();
-    EXPECT_EQ(holder->_isExist, 0);
+    EXPECT_EQ(unholder->_isExist, 0);
+    EXPECT_EQ(reused->_isExist, 1);
+    reused->free();
     for (FHandler* handler : stored)
         pool.push(handler);
 }
