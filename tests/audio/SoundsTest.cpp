@@ -204,9 +204,9 @@ TEST_F(MusicTest, BreakFadesOutOverTwoSecondsThenTheChannelGoes) {
     hide.raise();
     step(1000);
     EXPECT_NEAR(m->fade(), 0.5f, 1e-4);
-    EXPECT_TRUE(m->_isExist);
+    EXPECT_TRUE(m->inUse());
     step(1000);
-    EXPECT_FALSE(m->_isExist) << "freed when inactive";
+    EXPECT_FALSE(m->inUse()) << "freed when inactive";
     EXPECT_FALSE(platform::channelPlaying(channel));
 }
 
@@ -220,7 +220,7 @@ TEST_F(MusicTest, ATrackThatEndsRaisesCompleteAndFreesItself) {
     platform::stopChannel(m->_channel);
     step(50);
     EXPECT_EQ(done.count, 1);
-    EXPECT_FALSE(m->_isExist);
+    EXPECT_FALSE(m->inUse());
 }
 
 TEST_F(MusicTest, GameTracksCycleOneTwoThreeAndRoundAgain) {
@@ -260,7 +260,7 @@ TEST_F(MusicTest, MenuMusicWaitsForTheMenuAndOutlivesItsHiding) {
     EXPECT_FALSE(silent(mix(50)));
     hide.raise();
     step(2000);
-    EXPECT_TRUE(menu->_isExist) << "kept for the next show";
+    EXPECT_TRUE(menu->inUse()) << "kept for the next show";
     EXPECT_TRUE(silent(mix(50)));
     show.raise();
     step(1000);

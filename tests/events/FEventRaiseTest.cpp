@@ -136,7 +136,7 @@ TEST_F(RaiseTest, GetDataIsTheRunningHandlersOwnData) {
     EXPECT_EQ(ev.getData(), nullptr);
     EXPECT_EQ(ev.holdHandler(), nullptr);
     hB->free();
-    EXPECT_EQ(payload->_isExist, 0); // a handler owns its data
+    EXPECT_FALSE(payload->inUse()); // a handler owns its data
 }
 
 TEST_F(RaiseTest, FreeingTheEventInsideItsRaiseTearsDownAtTheNextRaise) {
@@ -147,11 +147,11 @@ TEST_F(RaiseTest, FreeingTheEventInsideItsRaiseTearsDownAtTheNextRaise) {
     B.action = [&](ObjectFree*, FEvent*) { ev.free(); };
     EXPECT_EQ(raiseLog(), "AB");
     EXPECT_EQ(freed, "W"); // auto-free handlers were freed by the clear
-    EXPECT_EQ(hC->_isExist, 1);
+    EXPECT_TRUE(hC->inUse());
     EXPECT_FALSE(hC->isLinked());
-    EXPECT_EQ(ev._isExist, 1); // tear-down waits in the queue
+    EXPECT_TRUE(ev.inUse()); // tear-down waits in the queue
     EXPECT_EQ(raiseLog(), "");
-    EXPECT_EQ(ev._isExist, 0);
+    EXPECT_FALSE(ev.inUse());
     EXPECT_EQ(ev._eh_onFree, nullptr);
     ev.push(hD);
     EXPECT_EQ(raiseLog(), ""); // a freed event ignores raise
@@ -161,7 +161,7 @@ TEST_F(RaiseTest, FreeingTheEventInsideItsRaiseTearsDownAtTheNextRaise) {
 TEST_F(RaiseTest, FreeingOutsideARaiseTearsDownAtOnce) {
     ev.lock();
     ev.free();
-    EXPECT_EQ(ev._isExist, 0);
+    EXPECT_FALSE(ev.inUse());
     EXPECT_EQ(ev._isLock, 0);
     EXPECT_EQ(ev.count(), 0);
     EXPECT_EQ(raiseLog(), "");

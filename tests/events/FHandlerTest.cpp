@@ -94,7 +94,7 @@ TEST_F(HandlerTest, FreeNotifiesOnceAndFreesOwnedData) {
     hB->free();
     EXPECT_EQ(notified, "W");
     EXPECT_EQ(watcher.lastData, hB);
-    EXPECT_EQ(payload->_isExist, 0);
+    EXPECT_FALSE(payload->inUse());
     EXPECT_EQ(raiseLog(), "AC");
     // Reused, the handler does not notify its former watcher.
     FHandler* reused = FHandler::create<&Probe::onEvent>(&B, &ev);
@@ -116,7 +116,7 @@ TEST_F(HandlerTest, OnlyAWatchedHandlerCarriesAFreeEvent) {
     FHandler* holder = owner->hold_handler(0);
     EXPECT_TRUE(owner->hasFreeEvent());
     owner->free();
-    EXPECT_EQ(holder->_isExist, 0);
+    EXPECT_FALSE(holder->inUse());
     for (FHandler* handler : stored)
         pool.push(handler);
 }
@@ -130,9 +130,9 @@ TEST_F(HandlerTest, CopiesShareDataWithoutOwningIt) {
     EXPECT_EQ(copy->_event, &ev);
     EXPECT_EQ(copy->_auto_free, 0);
     copy->free();
-    EXPECT_EQ(payload->_isExist, 1);
+    EXPECT_TRUE(payload->inUse());
     hD->free();
-    EXPECT_EQ(payload->_isExist, 0);
+    EXPECT_FALSE(payload->inUse());
 }
 
 TEST_F(HandlerTest, RemoveForgetsTheEventSoUnholdDoesNothing) {
@@ -141,7 +141,7 @@ TEST_F(HandlerTest, RemoveForgetsTheEventSoUnholdDoesNothing) {
     EXPECT_EQ(hB->_event, nullptr);
     EXPECT_EQ(raiseLog(), "AC");
     hB->hold(); // holding a detached handler does nothing
-    EXPECT_EQ(hB->_isExist, 1);
+    EXPECT_TRUE(hB->inUse());
 }
 
 TEST_F(HandlerTest, HoldAndUnholdEveryHandlerOfAnArray) {
@@ -169,7 +169,7 @@ TEST_F(HandlerTest, FreeWithFreesAtTheNextRaiseButNeverALaterOwner) {
     FEvent end{"end"};
     hD->freeWith(&end, 1);
     end.raise();
-    EXPECT_EQ(hD->_isExist, 0);
+    EXPECT_FALSE(hD->inUse());
 
     // Freed before `end` fires: the pending free is withdrawn, so the handler's
     // next owner keeps it.
@@ -178,7 +178,7 @@ TEST_F(HandlerTest, FreeWithFreesAtTheNextRaiseButNeverALaterOwner) {
     first->free();
     FHandler* nextOwner = FHandler::create<&Probe::onEvent>(&E, &ev);
     end.raise();
-    EXPECT_EQ(nextOwner->_isExist, 1);
+    EXPECT_TRUE(nextOwner->inUse());
     EXPECT_EQ(end.queuedCount(), 0);
     nextOwner->free();
     hD = FHandler::create<&Probe::onEvent>(&D, &ev);
@@ -192,7 +192,7 @@ TEST_F(HandlerTest, AutoCopyRunsOnTheTargetUntilTheEndEvent) {
     target.raise();
     EXPECT_EQ(log, "AA");
     end.raise();
-    EXPECT_EQ(copy->_isExist, 0);
+    EXPECT_FALSE(copy->inUse());
     EXPECT_EQ(target.count(), 0);
 
     FHandler* queued = hA->attachAutoCopy(&target, &end, 1, 1, hA);
@@ -202,7 +202,7 @@ TEST_F(HandlerTest, AutoCopyRunsOnTheTargetUntilTheEndEvent) {
     EXPECT_EQ(log, "A");
     EXPECT_EQ(A.lastData, hA);
     end.raise();
-    EXPECT_EQ(queued->_isExist, 0);
+    EXPECT_FALSE(queued->inUse());
     EXPECT_EQ(raiseLog(), "ABC"); // the original is untouched
 }
 
@@ -216,9 +216,9 @@ TEST_F(HandlerTest, AuxiliaryHandlersActOnTheirOwner) {
     FHandler* freer = hC->free_handler(1);
     trigger.push(freer);
     trigger.raise();
-    EXPECT_EQ(hC->_isExist, 0);
-    EXPECT_EQ(freer->_isExist, 0);
+    EXPECT_FALSE(hC->inUse());
+    EXPECT_FALSE(freer->inUse());
     hA->free();
-    EXPECT_EQ(remover->_isExist, 0); // tied to its owner
+    EXPECT_FALSE(remover->inUse()); // tied to its owner
     EXPECT_EQ(trigger.count(), 0);
 }

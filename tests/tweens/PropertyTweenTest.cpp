@@ -289,7 +289,7 @@ TEST_F(PropertyTweenTest, AtomsPlayTheirShowAndHideTweens) {
     EXPECT_EQ(shown->parent, layer);
     advance(100);
     EXPECT_EQ(shown->parent, nullptr) << "leaves when the hide tween ends";
-    EXPECT_EQ(fadeIn->_isExist, 1);
+    EXPECT_TRUE(fadeIn->inUse());
 
     layer->addChild(shown);
     advance(200);

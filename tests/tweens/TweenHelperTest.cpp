@@ -47,8 +47,8 @@ TEST_F(TweenHelperTest, PooledAndHideDefaults) {
     TweenSequence* group = helper->seq(inner);
     EXPECT_EQ(group->_isHide, 1);
     advanceFrames(2, 100);
-    EXPECT_EQ(fade->_isExist, 0);
-    EXPECT_EQ(group->_isExist, 0);
+    EXPECT_FALSE(fade->inUse());
+    EXPECT_FALSE(group->inUse());
     EXPECT_EQ(target->parent, nullptr);
 }
 

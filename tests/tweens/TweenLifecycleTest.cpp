@@ -97,7 +97,7 @@ TEST_F(TweenLifecycleTest, OwnEndRunsFirstThenUserHandlersThenThePoolReturn) {
         std::int32_t* alive;
         bool* stopped;
         void onEnd() {
-            *alive = move->_isExist;
+            *alive = move->inUse();
             *stopped = move->isNotRunning();
         }
     } probe;
@@ -110,7 +110,7 @@ TEST_F(TweenLifecycleTest, OwnEndRunsFirstThenUserHandlersThenThePoolReturn) {
     EXPECT_EQ(log, "stop,firstuser");
     EXPECT_EQ(alive_in_handler, 1) << "end handlers see the tween before it is recycled";
     EXPECT_TRUE(stopped_in_handler) << "the stop already ran when user end handlers run";
-    EXPECT_EQ(move->_isExist, 0);
+    EXPECT_FALSE(move->inUse());
     EXPECT_EQ(PoolOfMove::instance().count(), pooled_before + 1);
 }
 
@@ -121,9 +121,9 @@ TEST_F(TweenLifecycleTest, PooledDefaultIsSwitchable) {
     Wait* pooled = Wait::sec(0, &update);
     EXPECT_EQ(pooled->isPooled, 1);
     pooled->run();
-    EXPECT_EQ(pooled->_isExist, 0);
+    EXPECT_FALSE(pooled->inUse());
     manual->run();
-    EXPECT_EQ(manual->_isExist, 1);
+    EXPECT_TRUE(manual->inUse());
     manual->poolFree();
 }
 
@@ -171,7 +171,7 @@ TEST_F(TweenLifecycleTest, FreedByItsOwnStopHandlerDuringTheEnd) {
     move->whenEnd(logger("end"));
     move->run();
     advance(100);
-    EXPECT_EQ(move->_isExist, 0);
+    EXPECT_FALSE(move->inUse());
     EXPECT_EQ(log, "") << "a tween freed by a stop handler has dropped its end handlers";
     EXPECT_FLOAT_EQ(target->_x, 10);
 }
@@ -183,7 +183,7 @@ TEST_F(TweenLifecycleTest, ExternalStopOfAPooledTweenReturnsItAfterTheStopHandle
     struct Check : ObjectFree {
         BTween* tween;
         std::int32_t* alive;
-        void onStop() { *alive = tween->_isExist; }
+        void onStop() { *alive = tween->inUse(); }
     } probe;
     probe.tween = move, probe.alive = &alive_in_stop;
     move->whenStop(FHandler::create<&Check::onStop>(&probe)->auto_());
@@ -192,7 +192,7 @@ TEST_F(TweenLifecycleTest, ExternalStopOfAPooledTweenReturnsItAfterTheStopHandle
     advance(300);
     move->stop.raise();
     EXPECT_EQ(alive_in_stop, 1);
-    EXPECT_EQ(move->_isExist, 0);
+    EXPECT_FALSE(move->inUse());
     EXPECT_EQ(log, "") << "a stop is not an end";
     EXPECT_FLOAT_EQ(target->_x, 30);
 }
@@ -206,7 +206,7 @@ TEST_F(TweenLifecycleTest, StopOfAnIdleTweenDoesNothingAndAStoppedTweenRestartsF
     advance(400);
     move->stop.raise();
     EXPECT_EQ(log, "stop,");
-    EXPECT_EQ(move->_isExist, 1) << "not pooled: it stays";
+    EXPECT_TRUE(move->inUse()) << "not pooled: it stays";
     move->run();
     advance(500);
     EXPECT_FLOAT_EQ(target->_x, 90) << "restarted from x = 40 with a fresh clock";
@@ -328,7 +328,7 @@ TEST_F(TweenLifecycleTest, FreeWithFreesOnTheEventOrLeavesItWhenFreedFirst) {
     move->FreeWith(&closing, 0);
     move->run();
     closing.raise();
-    EXPECT_EQ(move->_isExist, 0);
+    EXPECT_FALSE(move->inUse());
     EXPECT_EQ(update.count(), 0);
     EXPECT_EQ(closing.count(), 0);
 
@@ -339,7 +339,7 @@ TEST_F(TweenLifecycleTest, FreeWithFreesOnTheEventOrLeavesItWhenFreedFirst) {
     EXPECT_EQ(closing.count(), 0) << "the link goes with the tween";
     Move* reused = Move::by(target, 100, 0, 1, nullptr, &update);
     closing.raise();
-    EXPECT_EQ(reused->_isExist, 1);
+    EXPECT_TRUE(reused->inUse());
     reused->poolFree();
 }
 

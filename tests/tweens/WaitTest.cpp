@@ -41,7 +41,7 @@ TEST_F(WaitTest, LoopingWaitFiresEveryPeriodUntilStopped) {
     wait->stop.raise();
     advanceFrames(5, 60);
     EXPECT_EQ(log, "tt");
-    EXPECT_EQ(wait->_isExist, 1) << "a looping wait is never pooled";
+    EXPECT_TRUE(wait->inUse()) << "a looping wait is never pooled";
     wait->poolFree();
     EXPECT_EQ(wait->_isLoop, 0);
 }

@@ -114,10 +114,10 @@ TEST_F(GuiFactoryTest, ASparkleShinesInATableColourAndIsFreedAfterItsLife) {
     EXPECT_TRUE(in_table);
     gui->pfx_frame(spark, 0.5f, gui->_tm);
     advance(300);
-    EXPECT_EQ(spark->_isExist, 1);
+    EXPECT_TRUE(spark->inUse());
     EXPECT_LT(spark->_y, 20);
     advance(300);
-    EXPECT_EQ(spark->_isExist, 0);
+    EXPECT_FALSE(spark->inUse());
 }
 
 } // namespace

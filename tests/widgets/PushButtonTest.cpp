@@ -233,8 +233,8 @@ TEST_F(PushButtonTest, FreeingTheButtonFreesItsPlugAndPictures) {
     step();
     moveTo(0, 0);
     b->free();
-    EXPECT_EQ(plug->_isExist, 0);
-    EXPECT_EQ(over->_isExist, 0);
+    EXPECT_FALSE(plug->inUse());
+    EXPECT_FALSE(over->inUse());
     // Nothing of it is left on the application's events.
     press();
     release();
