@@ -151,7 +151,7 @@ TEST_F(GameTest, FairyRevealsACellAndCostsTheNoFairyStarOnce) {
     EventCount hint, correct;
     count(&game->hint, hint);
     count(&game->correct, correct);
-    const std::int32_t closed_before = board()->_filled_cells;
+    const std::int32_t closed_before = board()->pictureCellsLeft();
     fairies->callFairy(0);
     EXPECT_EQ(hint.raised, 1);
     EXPECT_EQ(fairies->isHintUsed(0), 1);
@@ -160,7 +160,7 @@ TEST_F(GameTest, FairyRevealsACellAndCostsTheNoFairyStarOnce) {
     step(1500);
     EXPECT_EQ(fairies->flightsInAir(), 0);
     // A 5 x 5 board: one cell per fairy, opened as a correct mark.
-    EXPECT_EQ(board()->_filled_cells, closed_before - 1);
+    EXPECT_EQ(board()->pictureCellsLeft(), closed_before - 1);
     EXPECT_EQ(correct.raised, 1);
 
     fairies->callFairy(3);
