@@ -197,12 +197,12 @@ TEST_F(MenuTest, ButtonsKeysAndTheGreetingRaiseTheirRequests) {
 
 TEST_F(MenuTest, EnterPlaysTheOfferedLevelAndLeavingTheGameBringsTheMenuBack) {
     step(600);
-    const std::int32_t offered = game->_next_level;
+    const std::int32_t offered = game->nextLevel();
     pressKey(KeyCode::ENTER);
     EXPECT_TRUE(gameShown());
     EXPECT_FALSE(menuShown());
-    EXPECT_EQ(game->_level_num, offered);
-    EXPECT_EQ(game->_is_shown, 1);
+    EXPECT_EQ(game->levelNum(), offered);
+    EXPECT_EQ(game->isShown(), 1);
     step(600);
     EXPECT_EQ(menu->parent, nullptr);
 
@@ -245,7 +245,7 @@ TEST_F(MenuTest, AChosenLevelHidesTheMenuUnlessItCannotBePlayed) {
     GameEvents::level_button->raise(&chosen);
     EXPECT_FALSE(menuShown());
     EXPECT_TRUE(gameShown());
-    EXPECT_EQ(game->_level_num, 1003);
+    EXPECT_EQ(game->levelNum(), 1003);
 }
 
 TEST_F(MenuTest, TheDragonAnswersOnceAPlayerAndAlwaysWithAShiftKeyHeld) {
