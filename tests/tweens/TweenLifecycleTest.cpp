@@ -24,7 +24,7 @@ TEST_F(TweenLifecycleTest, DurationsAreTruncatedToWholeMilliseconds) {
     for (Case c : {Case{0.0015f, 1}, Case{0.0009f, 0}, Case{0.3f, 300}, Case{1.2345f, 1234},
                    Case{-0.5f, -500}}) {
         Wait* wait = Wait::sec(c.sec, &update);
-        EXPECT_EQ(wait->_duration, c.ms) << c.sec;
+        EXPECT_FLOAT_EQ(wait->get_duration(), static_cast<float>(c.ms) * 0.001f) << c.sec;
         wait->poolFree();
     }
 }
@@ -33,10 +33,10 @@ TEST_F(TweenLifecycleTest, SetTimeSecKeepsTheRateSetDurationChangesIt) {
     Move* move = Move::by(target, 10, 0, 0.5f, nullptr, &update);
     EXPECT_FLOAT_EQ(move->kt, 1 / 500.0f);
     move->setTime_Sec(2);
-    EXPECT_EQ(move->_duration, 2000);
+    EXPECT_FLOAT_EQ(move->get_duration(), 2);
     EXPECT_FLOAT_EQ(move->kt, 1 / 500.0f);
     move->set_duration(0.25f);
-    EXPECT_EQ(move->_duration, 250);
+    EXPECT_FLOAT_EQ(move->get_duration(), 0.25f);
     EXPECT_FLOAT_EQ(move->kt, 1 / 250.0f);
     EXPECT_FLOAT_EQ(move->get_duration(), 0.25f);
     move->poolFree();
@@ -365,9 +365,22 @@ TEST_F(TweenLifecycleTest, DefaultUpdateEventIsTheAtomsNodeElseTheRootNodes) {
     Move* onAtom = Move::by(inScreen, 1, 0, 1);
     Move* onSprite = Move::by(target, 1, 0, 1);
     Wait* wait = Wait::sec(1);
-    EXPECT_EQ(onAtom->_eh_upd->_event, screen->update.get());
-    EXPECT_EQ(onSprite->_eh_upd->_event, root->update.get());
-    EXPECT_EQ(wait->_eh_upd->_event, root->update.get());
+    for (BTween* tween :
+         {static_cast<BTween*>(onAtom), static_cast<BTween*>(onSprite), static_cast<BTween*>(wait)})
+        tween->run();
+    // The screen's update moves only the atom's tween; the root's the others.
+    const float atom_x = inScreen->_x, sprite_x = target->_x;
+    TDeltaTime half;
+    half.dt_ms = 500;
+    screen->update->raise(&half);
+    EXPECT_FLOAT_EQ(inScreen->_x, atom_x + 0.5f);
+    EXPECT_FLOAT_EQ(target->_x, sprite_x);
+    root->update->raise(&half);
+    EXPECT_FLOAT_EQ(target->_x, sprite_x + 0.5f);
+    EXPECT_TRUE(wait->isRunning());
+    root->update->raise(&half);
+    root->update->raise(&half);
+    EXPECT_TRUE(wait->isNotRunning()) << "its second is over";
     for (BTween* tween :
          {static_cast<BTween*>(onAtom), static_cast<BTween*>(onSprite), static_cast<BTween*>(wait)})
         tween->poolFree();

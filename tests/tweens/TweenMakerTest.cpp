@@ -35,7 +35,7 @@ TEST_F(TweenMakerTest, BuildsNestedGroupsAndHandsOutTheOutermost) {
     auto* pack = dynamic_cast<TweenPack*>(sequence->child(0));
     ASSERT_NE(pack, nullptr);
     EXPECT_EQ(pack->count(), 2);
-    EXPECT_EQ(maker->_tween, nullptr) << "the maker forgets what it handed out";
+    EXPECT_EQ(maker->out(), nullptr) << "the maker forgets what it handed out";
 
     sequence->whenEnd(logger("end"));
     sequence->run();
