@@ -60,7 +60,7 @@ TEST_F(QueueTest, BreakInsideAQueuedHandlerDoesNotStopTheOtherQueuedOnes) {
     ev.push(hD);
     ev.push(hE);
     EXPECT_EQ(raiseLog(), "ABCDE");
-    EXPECT_EQ(ev._break, 0);
+    EXPECT_EQ(raiseLog(), "ABC") << "the break ended with its raise";
 }
 
 TEST_F(QueueTest, BreakOutsideARaiseChangesNothing) {

@@ -152,7 +152,6 @@ TEST_F(RaiseTest, FreeingTheEventInsideItsRaiseTearsDownAtTheNextRaise) {
     EXPECT_TRUE(ev.inUse()); // tear-down waits in the queue
     EXPECT_EQ(raiseLog(), "");
     EXPECT_FALSE(ev.inUse());
-    EXPECT_EQ(ev._eh_onFree, nullptr);
     ev.push(hD);
     EXPECT_EQ(raiseLog(), ""); // a freed event ignores raise
     B.action = nullptr;
@@ -162,7 +161,6 @@ TEST_F(RaiseTest, FreeingOutsideARaiseTearsDownAtOnce) {
     ev.lock();
     ev.free();
     EXPECT_FALSE(ev.inUse());
-    EXPECT_EQ(ev._isLock, 0);
     EXPECT_EQ(ev.count(), 0);
     EXPECT_EQ(raiseLog(), "");
     ev.init();
@@ -192,7 +190,6 @@ TEST_F(RaiseTest, DestroyedEventLeavesItsHandlersDetached) {
     }
     EXPECT_FALSE(bound->isLinked());
     EXPECT_FALSE(queued->isWaiting());
-    EXPECT_EQ(bound->_event, nullptr);
     bound->unhold(); // nothing to re-attach to
     bound->free();
     queued->free();

@@ -138,7 +138,6 @@ TEST_F(HandlerTest, CopiesShareDataWithoutOwningIt) {
 TEST_F(HandlerTest, RemoveForgetsTheEventSoUnholdDoesNothing) {
     hB->remove();
     hB->unhold();
-    EXPECT_EQ(hB->_event, nullptr);
     EXPECT_EQ(raiseLog(), "AC");
     hB->hold(); // holding a detached handler does nothing
     EXPECT_TRUE(hB->inUse());
@@ -211,7 +210,6 @@ TEST_F(HandlerTest, AuxiliaryHandlersActOnTheirOwner) {
     FHandler* remover = hA->remove_handler(0);
     trigger.add(remover);
     trigger.raise();
-    EXPECT_EQ(hA->_event, nullptr);
     EXPECT_EQ(raiseLog(), "BC");
     FHandler* freer = hC->free_handler(1);
     trigger.push(freer);

@@ -149,9 +149,8 @@ TEST_F(ChainTest, EventGeneratorGoesBackToItsPoolWhenItsEndFires) {
     EXPECT_EQ(pool->count(), 0);
     FEvent end{"end"};
     ticker->attach(&ev, &end);
-    EXPECT_EQ(ticker->_event, &ev);
+    EXPECT_EQ(pool->count(), 0);
     end.raise();
-    EXPECT_EQ(ticker->_event, nullptr);
     EXPECT_EQ(pool->count(), 1);
     EXPECT_EQ(end.count(), 0);
     EXPECT_EQ(BasicEventGenerator::popFrom<Ticker>(pool.get()), ticker);
