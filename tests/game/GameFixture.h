@@ -29,6 +29,7 @@
 #include "puzzle/game/Sidebar.h"
 #include "puzzle/game/TGame.h"
 #include "screens/ingame/IngameDialogs.h"
+#include "widgets/text/TTextField.h"
 
 #include <gtest/gtest.h>
 
@@ -167,6 +168,19 @@ protected:
     }
 
     TBoard* board() const { return TBoard::instance(); }
+
+    // Whether a visible text line in the tree under `root` shows `text`.
+    static bool showsText(const DisplayObjectContainer* root, const std::string& text) {
+        for (std::int32_t i = 0; i < root->numChildren(); ++i) {
+            const DisplayObject* child = root->getChildAt(i);
+            if (const auto* field = dynamic_cast<const TTextField*>(child)) {
+                if (field->getText() == text && field->_alpha > 0) return true;
+            } else if (const auto* inner = dynamic_cast<const DisplayObjectContainer*>(child)) {
+                if (showsText(inner, text)) return true;
+            }
+        }
+        return false;
+    }
     Sidebar* sidebar() const { return GameModule::sidebar; }
 
     // The grid as text, one string per row: '.' empty, '#' picture cell of a

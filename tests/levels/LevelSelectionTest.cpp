@@ -125,8 +125,8 @@ TEST_F(LevelSelection, ButtonsShowTheirStateAndStars) {
     const LevelButton* locked = button(4);
     EXPECT_FALSE(locked->isOpen());
     EXPECT_EQ(locked->stateFrame(), 0);
-    EXPECT_EQ(locked->_fld_level->_alpha, 0.0f) << "a locked button shows no number";
-    EXPECT_EQ(button(1005)->_fld_level->_text, "5") << "colour buttons count from 1";
+    EXPECT_FALSE(showsText(locked, "4")) << "a locked button shows no number";
+    EXPECT_EQ(button(1005)->_fld_level->getText(), "5") << "colour buttons count from 1";
 }
 
 TEST_F(LevelSelection, KeysPickTheNumberedTabOfTheShownMode) {

@@ -376,7 +376,7 @@ TEST_F(IngameMenu, ItNamesTheLevelInPlay) {
         pressKey(KeyCode::ESC);
         step(300);
         ASSERT_TRUE(isOpen());
-        EXPECT_EQ(menu->_level_fld->getText(), title);
+        EXPECT_TRUE(showsText(menu, title));
         pressKey(KeyCode::ESC);
         step(300);
     }

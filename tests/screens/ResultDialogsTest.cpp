@@ -25,18 +25,6 @@ class ResultDialogs : public GameTest {
 protected:
     DlgComplete* complete() const { return ingameDialogs()->complete(); }
 
-    // Whether a text line in the tree under `root` shows `text`.
-    static bool shows(const DisplayObjectContainer* root, const std::string& text) {
-        for (std::int32_t i = 0; i < root->numChildren(); ++i) {
-            const DisplayObject* child = root->getChildAt(i);
-            if (const auto* field = dynamic_cast<const TTextField*>(child)) {
-                if (field->getText() == text && field->_alpha > 0) return true;
-            } else if (const auto* inner = dynamic_cast<const DisplayObjectContainer*>(child)) {
-                if (shows(inner, text)) return true;
-            }
-        }
-        return false;
-    }
     DlgFailed* failed() const { return ingameDialogs()->failed(); }
 
     void callFairy() {
@@ -96,9 +84,9 @@ TEST_F(ResultDialogs, StarsAndStatisticLinesFollowFairiesAndMistakes) {
             << out;
         ASSERT_TRUE(isShown(complete()));
         EXPECT_EQ(complete()->starsShown(), c.stars);
-        EXPECT_TRUE(shows(complete(), c.fairy_line));
-        EXPECT_TRUE(shows(complete(), c.lantern_line));
-        EXPECT_TRUE(shows(complete(), "Tree"));
+        EXPECT_TRUE(showsText(complete(), c.fairy_line));
+        EXPECT_TRUE(showsText(complete(), c.lantern_line));
+        EXPECT_TRUE(showsText(complete(), "Tree"));
         // Stars earned are lit, the others stay dark places.
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(complete()->_stars[static_cast<std::size_t>(i)].spr->_alpha,
@@ -152,7 +140,7 @@ TEST_F(ResultDialogs, FailedDialogShowsOnTheSixthMistakeAndItsKeysReplayFromAnEm
         const std::string out = testing::internal::GetCapturedStdout();
         EXPECT_NE(out.find("Level 1 \"Tree\" lost: 0 stars"), std::string::npos) << out;
         ASSERT_TRUE(isShown(failed()));
-        EXPECT_TRUE(shows(failed(), "LEVEL FAILED"));
+        EXPECT_TRUE(showsText(failed(), "LEVEL FAILED"));
         EXPECT_GT(openCells(), 0);
 
         pressKey(key);
@@ -264,11 +252,11 @@ TEST_F(ResultDialogs, ShownAgainTheDialogShowsAnotherTip) {
     winLevelOne();
     const std::string first = result_tips::displayText(complete()->tipIndex());
     EXPECT_FALSE(first.empty());
-    EXPECT_TRUE(shows(complete(), first));
+    EXPECT_TRUE(showsText(complete(), first));
     pressKey(KeyCode::F5);
     step(600);
     winLevelOne();
-    EXPECT_FALSE(shows(complete(), first));
+    EXPECT_FALSE(showsText(complete(), first));
 }
 
 TEST_F(ResultDialogs, AQuickReplayWhileTheEffectsRunLeavesNothingBehind) {
