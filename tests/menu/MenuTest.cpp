@@ -282,8 +282,11 @@ TEST_F(MenuTest, TheLakeMovesOnlyWhileTheMenuIsShown) {
     step(600);
     MenuBackground* lake = MenuBackground::instance();
     ASSERT_NE(lake, nullptr);
-    EXPECT_EQ(lake->_bgn->parent, menu->layer_bgn);
-    EXPECT_EQ(lake->_bgn->_y, APP::center_y);
+    // The lake's picture lies at the bottom of the menu's background layer.
+    ASSERT_GT(menu->layer_bgn->numChildren(), 0);
+    auto* water_layer = dynamic_cast<DisplayObjectContainer*>(menu->layer_bgn->getChildAt(0));
+    ASSERT_NE(water_layer, nullptr);
+    EXPECT_EQ(water_layer->_y, APP::center_y);
     // Sparks over the water and around Play appear while it is shown...
     const std::int32_t lake_children = menu->layer_bgn->numChildren();
     EXPECT_GT(lake_children, 1);
@@ -293,8 +296,8 @@ TEST_F(MenuTest, TheLakeMovesOnlyWhileTheMenuIsShown) {
     EXPECT_EQ(menu->parent, nullptr);
     // ...and rest while it is hidden.
     const std::int32_t resting = menu->layer_bgn->numChildren();
-    const std::int32_t water = lake->_bgn->numChildren();
+    const std::int32_t water = water_layer->numChildren();
     step(2000);
     EXPECT_EQ(menu->layer_bgn->numChildren(), resting);
-    EXPECT_EQ(lake->_bgn->numChildren(), water);
+    EXPECT_EQ(water_layer->numChildren(), water);
 }
