@@ -34,6 +34,8 @@ public:
     // Moves on to the next track and gives its name.
     const std::string& _next_track();
     TMusicChannel* track() const { return _track; }
+    // Which of the game's tracks plays (0, 1, 2); -1 while none does.
+    std::int32_t playingTrack() const { return _track ? _index : -1; }
 
     std::array<std::string, 3> _tracks{"assets/music/1.ogg", "assets/music/2.ogg",
                                        "assets/music/3.ogg"};

@@ -81,6 +81,8 @@ public:
     TSoundChannel* play_sound(TSound* sound);
     TSoundChannel* play_sound_single(ObjectFree* owner, TSound* sound);
     bool isSinglePlaying(const ObjectFree* owner) const;
+    // The effect that began playing last; nullptr before any.
+    const TSound* lastPlayed() const { return _last_snd; }
 
     // --- handlers
     std::int32_t onFireworks(ObjectFree* sender, FEvent* event);

@@ -13,6 +13,8 @@ public:
     virtual void free();
     // The same as free(); some types are written with the capital name.
     void Free() { free(); }
+    // True while the object is in use, false once it is back in its pool.
+    bool inUse() const { return _isExist != 0; }
 
     std::int32_t _isExist = 0;
 };

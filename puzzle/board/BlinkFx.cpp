@@ -80,6 +80,10 @@ std::int32_t BlinkFx::onWaitFree(BTween* wait) {
     return 0;
 }
 
+std::int32_t BlinkFx::nextTryWaitMs() const {
+    return _period && _period->isRunning() ? _period->_total_ms : 0;
+}
+
 void BlinkFx::waitRandomPeriod() {
     _period->_total_ms = platform::randomInt(min_period, max_period);
     _period->start();

@@ -44,6 +44,9 @@ public:
     void blinkCellsFrom(std::int32_t i);
     // Whether a sweep is under way (a diagonal step is being waited for).
     bool isSweeping() const { return _wait != nullptr; }
+    // The wait chosen before the next try, in milliseconds; 0 while none is
+    // waited for.
+    std::int32_t nextTryWaitMs() const;
 
     platform::Image* _image = nullptr;
     Period* _period = nullptr;

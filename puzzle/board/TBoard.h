@@ -120,6 +120,8 @@ public:
     // 1 from the loss of the level until the next level reset: nothing the
     // player does on the board is judged any more.
     std::int32_t isLevelLost() const { return _level_lost; }
+    // Picture cells of every layer still to be found; 0 completes the level.
+    std::int32_t pictureCellsLeft() const { return _filled_cells; }
     std::int32_t onReset();
     std::int32_t onAnimationEnds();
     std::int32_t onCheck();

@@ -119,6 +119,10 @@ void TCell::MarkNone(std::int32_t silent) {
         raiseGameEvent(game->correctEvent(), this);
 }
 
+float TCell::markGrowth() const {
+    return _mark && _mark->parent == this ? _mark->_scale_x : -1.0f;
+}
+
 std::int32_t TCell::_open() {
     if (_mark) return _filled;
     if (!_filled && board_settings::removeTiles()) removeTile();

@@ -49,6 +49,10 @@ public:
     // An open cell that shows the empty mark.
     std::int32_t isOpenNone() const { return _mark && _mark == _spr_none ? 1 : 0; }
     float highlight_value() const { return _mark ? 0.403f : 0.43f; }
+    // Whether the player's choice on this cell was a mistake.
+    bool openedByMistake() const { return _wrong != 0; }
+    // How far the mark on show has grown, 0..1; -1 while none shows.
+    float markGrowth() const;
 
     // Has "filled" / "empty" judged at the start of an action: the mark is
     // chosen (the cell counts as open from now on) but not shown; a wrong

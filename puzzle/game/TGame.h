@@ -101,6 +101,10 @@ public:
     std::int32_t replayLevel();
     void load_state(LevelSerializer* state);
     std::int32_t isMono() const { return _multicolor == 0 ? 1 : 0; }
+    // The name of the level in play, as the result dialogs show it.
+    const std::string& levelName() const { return _level_name; }
+    // Whether the level in play belongs to the colour stage.
+    bool inColourStage() const { return _stage_num == 1; }
     // Rounds the decoded grid up to whole blocks of five with the picture on
     // the bottom edge, raises the level reset and hands the grid to the board.
     void _load_level_data();

@@ -36,7 +36,7 @@ protected:
 
 TEST_F(GameSoundsTest, GameEventsPlayTheirEffects) {
     ASSERT_EQ(game->playLevel(1, 0), 1);
-    EXPECT_EQ(sounds->_last_snd, named("play_02-a"));
+    EXPECT_EQ(sounds->lastPlayed(), named("play_02-a"));
     struct Case {
         FEvent* event;
         ObjectFree* sender;
@@ -45,21 +45,20 @@ TEST_F(GameSoundsTest, GameEventsPlayTheirEffects) {
     // The first fairy also costs a star, whose sound follows; the second
     // one is heard alone.
     sidebar()->bar_hints->callFairy(0);
-    EXPECT_EQ(sounds->_last_snd, named("lose-star-a2"));
+    EXPECT_EQ(sounds->lastPlayed(), named("lose-star-a2"));
+    // Each case's effect differs from the one before it, so each is heard anew.
     ObjectFree* fairy = sidebar()->bar_hints->buttons[1];
     for (const Case& c :
          {Case{&game->hint, fairy, "hint-3"}, Case{&game->lose_star, nullptr, "lose-star-a2"},
           Case{&ingameDialogs()->failed()->show, nullptr, "level-failed-2"},
           Case{&ingameDialogs()->complete()->star_b_show, nullptr, "score-star-08-1-c"}}) {
-        sounds->_last_snd = nullptr;
         c.event->raise(c.sender);
         ASSERT_NE(named(c.sound), nullptr) << c.sound;
-        EXPECT_EQ(sounds->_last_snd, named(c.sound)) << c.event->name;
+        EXPECT_EQ(sounds->lastPlayed(), named(c.sound)) << c.event->name;
     }
-    sounds->_last_snd = nullptr;
     ingameDialogs()->complete()->firework.raise();
-    EXPECT_TRUE(sounds->_last_snd == named("fw-01") || sounds->_last_snd == named("fw-02") ||
-                sounds->_last_snd == named("fw-03"));
+    const TSound* bang = sounds->lastPlayed();
+    EXPECT_TRUE(bang == named("fw-01") || bang == named("fw-02") || bang == named("fw-03"));
     ingameDialogs()->failed()->hide.raise();
 
     // A correct fill, through the board.
@@ -67,7 +66,7 @@ TEST_F(GameSoundsTest, GameEventsPlayTheirEffects) {
         for (std::int32_t y = 0; y < board()->NUM_ROWS; ++y)
             if (TCell* cell = board()->GetCellAt(x, y); cell && cell->isClosedSome()) {
                 fill(x, y);
-                EXPECT_EQ(sounds->_last_snd, named("mark-filled-1"));
+                EXPECT_EQ(sounds->lastPlayed(), named("mark-filled-1"));
                 return;
             }
     ADD_FAILURE() << "no picture cell to fill";
@@ -89,9 +88,8 @@ TEST_F(GameSoundsTest, AGameMadeAgainIsHeardAndTheOldOneIsLetGo) {
     closeGame();
     openGame();
     ASSERT_EQ(game->playLevel(1, 0), 1);
-    sounds->_last_snd = nullptr;
     game->lose_star.raise();
-    EXPECT_EQ(sounds->_last_snd, named("lose-star-a2"));
+    EXPECT_EQ(sounds->lastPlayed(), named("lose-star-a2"));
 }
 
 } // namespace

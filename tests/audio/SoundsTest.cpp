@@ -7,6 +7,7 @@
 #include "framework/events/FHandler.h"
 #include "framework/serialize/TFloatBox.h"
 #include "persist/GameEvents.h"
+#include "platform/System.h"
 #include "widgets/buttons/UIEvents.h"
 #include "widgets/buttons/UIRec.h"
 
@@ -30,6 +31,15 @@ protected:
         GameEvents::sound_off->raise();
         GameEvents::sound_on->raise();
         ManualMixer::TearDown();
+    }
+    // Lets `ms` go by on the clock the repeat guard reads (real time, or
+    // frames when a scripted run made it count frames).
+    static void wait(std::int32_t ms) {
+        const std::int32_t start = platform::millis();
+        while (platform::millis() - start < ms) {
+            platform::advanceFrameClock();
+            platform::sleepMs(1);
+        }
     }
     // Mixes and runs `ms` of frames.
     void step(std::int32_t ms) {
@@ -57,24 +67,23 @@ struct EventProbeCount : ObjectFree {
 } // namespace
 
 TEST_F(SoundsTest, TheSameSoundWithin25MsPlaysOnce) {
-    EXPECT_EQ(sounds->_delta_sound_ms, 25);
     EXPECT_NE(sounds->play_sound(a.get()), nullptr);
     EXPECT_EQ(sounds->play_sound(a.get()), nullptr) << "the same sound at once";
     EXPECT_NE(sounds->play_sound(b.get()), nullptr) << "another sound at once";
     EXPECT_NE(sounds->play_sound(a.get()), nullptr) << "a sound after another one";
-    sounds->_last_ms -= 25;
+    wait(25);
     EXPECT_NE(sounds->play_sound(a.get()), nullptr) << "the same sound 25 ms later";
 }
 
 TEST_F(SoundsTest, ASingleSoundDoesNotRestartForItsOwnerWhilePlaying) {
     Owner first, second;
     ASSERT_NE(sounds->play_sound_single(&first, a.get()), nullptr);
-    sounds->_last_ms -= 100;
+    wait(100);
     EXPECT_EQ(sounds->play_sound_single(&first, b.get()), nullptr);
     EXPECT_NE(sounds->play_sound_single(&second, b.get()), nullptr) << "owners are apart";
     step(150);
     EXPECT_FALSE(sounds->isSinglePlaying(&first));
-    sounds->_last_ms -= 100;
+    wait(100);
     EXPECT_NE(sounds->play_sound_single(&first, a.get()), nullptr) << "again once it ended";
 }
 
@@ -112,9 +121,8 @@ TEST_F(SoundsTest, EachKindOfMarkHasItsSound) {
     for (const Case& c : {Case{GameEvents::mark_filled.get(), filled.get()},
                           Case{GameEvents::mark_empty.get(), empty.get()},
                           Case{GameEvents::mark_wrong.get(), wrong.get()}}) {
-        sounds->_last_snd = nullptr;
         c.event->raise();
-        EXPECT_EQ(sounds->_last_snd, c.expected) << c.event->name;
+        EXPECT_EQ(sounds->lastPlayed(), c.expected) << c.event->name;
     }
 }
 
@@ -123,9 +131,9 @@ TEST_F(SoundsTest, WidgetSoundsUseTheRecordsSoundElseTheDefault) {
     UIRec* plain = UIRec::Create(nullptr);
     UIRec* own = UIRec::Create(nullptr, b.get());
     ui_over.raise(plain);
-    EXPECT_EQ(sounds->_last_snd, a.get());
+    EXPECT_EQ(sounds->lastPlayed(), a.get());
     ui_over.raise(own);
-    EXPECT_EQ(sounds->_last_snd, b.get());
+    EXPECT_EQ(sounds->lastPlayed(), b.get());
     plain->free();
     own->free();
     handler->free();
@@ -204,9 +212,9 @@ TEST_F(MusicTest, BreakFadesOutOverTwoSecondsThenTheChannelGoes) {
     hide.raise();
     step(1000);
     EXPECT_NEAR(m->fade(), 0.5f, 1e-4);
-    EXPECT_TRUE(m->_isExist);
+    EXPECT_TRUE(m->inUse());
     step(1000);
-    EXPECT_FALSE(m->_isExist) << "freed when inactive";
+    EXPECT_FALSE(m->inUse()) << "freed when inactive";
     EXPECT_FALSE(platform::channelPlaying(channel));
 }
 
@@ -220,7 +228,7 @@ TEST_F(MusicTest, ATrackThatEndsRaisesCompleteAndFreesItself) {
     platform::stopChannel(m->_channel);
     step(50);
     EXPECT_EQ(done.count, 1);
-    EXPECT_FALSE(m->_isExist);
+    EXPECT_FALSE(m->inUse());
 }
 
 TEST_F(MusicTest, GameTracksCycleOneTwoThreeAndRoundAgain) {
@@ -228,23 +236,23 @@ TEST_F(MusicTest, GameTracksCycleOneTwoThreeAndRoundAgain) {
     box->onStart();
     GameEvents::level_start->raise();
     ASSERT_NE(box->track(), nullptr);
-    std::vector<std::int32_t> played{box->_index};
+    std::vector<std::int32_t> played{box->playingTrack()};
     for (int i = 0; i < 3; ++i) {
         platform::stopChannel(box->track()->_channel); // as if it reached its end
         step(50);
         ASSERT_NE(box->track(), nullptr);
-        played.push_back(box->_index);
+        played.push_back(box->playingTrack());
     }
     EXPECT_EQ(played, (std::vector<std::int32_t>{0, 1, 2, 0}));
     GameEvents::level_start->raise();
-    EXPECT_EQ(box->_index, 0) << "a new level keeps the track that plays";
+    EXPECT_EQ(box->playingTrack(), 0) << "a new level keeps the track that plays";
 
     // Music off frees the track; on again (in a level) moves to the next.
     GameEvents::music_off->raise();
     EXPECT_EQ(box->track(), nullptr);
     GameEvents::music_on->raise();
     ASSERT_NE(box->track(), nullptr);
-    EXPECT_EQ(box->_index, 1);
+    EXPECT_EQ(box->playingTrack(), 1);
 }
 
 TEST_F(MusicTest, MenuMusicWaitsForTheMenuAndOutlivesItsHiding) {
@@ -260,7 +268,7 @@ TEST_F(MusicTest, MenuMusicWaitsForTheMenuAndOutlivesItsHiding) {
     EXPECT_FALSE(silent(mix(50)));
     hide.raise();
     step(2000);
-    EXPECT_TRUE(menu->_isExist) << "kept for the next show";
+    EXPECT_TRUE(menu->inUse()) << "kept for the next show";
     EXPECT_TRUE(silent(mix(50)));
     show.raise();
     step(1000);

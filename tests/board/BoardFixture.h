@@ -172,6 +172,21 @@ protected:
     TCell* cell(int x, int y) const { return board->GetCellAt(x, y); }
     BoardLayer* layer(int i) const { return board->getLayerAt(i); }
 
+    // Opens a cell at once as the player's fill or empty mark would.
+    static void open(TCell* at, bool filled) {
+        if (filled) {
+            at->CheckFilled();
+            at->MarkFilled();
+        } else {
+            at->CheckNone();
+            at->MarkNone(0);
+        }
+    }
+    // The picture an open cell's mark shows: the cell's top child.
+    static const platform::Image* markImage(const TCell* at) {
+        return at->numChildren() ? at->getChildAt(at->numChildren() - 1)->_img : nullptr;
+    }
+
     // The clue numbers of a line as text, crossed ones in brackets: "1 [3]".
     static std::string clues(const PArray* labels, int line) {
         std::string out;

@@ -37,8 +37,8 @@ protected:
     }
 
     // Opens a cell as the fill tool finally does.
-    void fill(int x, int y) { cell(x, y)->_set(1); }
-    void markEmpty(int x, int y) { cell(x, y)->_set(0); }
+    void fill(int x, int y) { open(cell(x, y), true); }
+    void markEmpty(int x, int y) { open(cell(x, y), false); }
 
     std::string data;
 };
@@ -49,8 +49,8 @@ TEST_F(BoardRules, LoadingBuildsCellsCluesAndCounts) {
     EXPECT_EQ(board->NUM_ROWS, 3);
     EXPECT_EQ(board->layerCount(), 1);
     EXPECT_EQ(board->getLayerKeyValAt(0)->key, "0");
-    EXPECT_EQ(board->_filled_cells, 8);
-    EXPECT_EQ(layer(0)->_num_of_some, 8);
+    EXPECT_EQ(board->pictureCellsLeft(), 8);
+    EXPECT_EQ(board->rules().toFind(0), 8);
     EXPECT_EQ(rowClues(0), "2 1");
     EXPECT_EQ(rowClues(2), "5");
     EXPECT_EQ(colClues(0), "1 1");
@@ -76,10 +76,10 @@ TEST_F(BoardRules, LabelsReadInGroupOrderAndPanelsFitTheWidest) {
     EXPECT_FLOAT_EQ(last->_x, -27.0f) << "the last group is nearest to the grid";
     EXPECT_LT(first->_x, row->ItemAs<GroupOfPieces>(1)->_x);
     EXPECT_GT(first->textWidth(), 0.0f);
-    EXPECT_FLOAT_EQ(layer(0)->_row_nums_w, -first->_x + std::floor(first->textWidth() * 0.5f) + 1);
+    // The row panel reaches just past the far side of the first number.
     FloatPoint* sizes = board->get_panels_sizes();
-    EXPECT_FLOAT_EQ(sizes->_x, layer(0)->_row_nums_w);
-    EXPECT_FLOAT_EQ(sizes->_y, layer(0)->_col_nums_h);
+    EXPECT_FLOAT_EQ(sizes->_x, -first->_x + std::floor(first->textWidth() * 0.5f) + 1);
+    EXPECT_GT(sizes->_y, 0.0f);
     sizes->free();
     const PArray* column = layer(0)->col_labels->ItemAs<PArray>(0);
     ASSERT_EQ(column->length(), 2) << "column 0 reads 1 1 from the top";
@@ -126,7 +126,7 @@ TEST_F(BoardRules, CrossingTheOnlyClueOfARowMarksTheRestOfTheRowAndRescansItsCol
     EXPECT_EQ(rowClues(0), "[1]");
     EXPECT_EQ(picture().substr(0, 5), "xx#xx");
     EXPECT_TRUE(cell(0, 0)->isOpenNone());
-    EXPECT_EQ(cell(0, 0)->_wrong, 0);
+    EXPECT_FALSE(cell(0, 0)->openedByMistake());
     // The rescan of column 0 settles its first group, which marks the cells
     // on either side of it.
     EXPECT_EQ(colClues(0), "[1] 1");
@@ -166,9 +166,9 @@ TEST_F(BoardRules, TheLastPictureCellCompletesTheLevelWithTheStarsLeft) {
     EXPECT_EQ(level_completes.count, 0);
     EXPECT_EQ(layer_completes.count, 0);
     markEmpty(1, 0);
-    EXPECT_EQ(board->_filled_cells, 1);
+    EXPECT_EQ(board->pictureCellsLeft(), 1);
     fill(1, 1);
-    EXPECT_EQ(board->_filled_cells, 0);
+    EXPECT_EQ(board->pictureCellsLeft(), 0);
     EXPECT_EQ(layer_completes.count, 1);
     ASSERT_EQ(level_completes.count, 1);
     ASSERT_EQ(scores.size(), 1u);
@@ -179,7 +179,7 @@ TEST_F(BoardRules, AfterTheLevelIsLostOpenedCellsNoLongerCount) {
     loadMono({"##", "##"});
     game.failed.raise();
     fill(0, 0);
-    EXPECT_EQ(board->_filled_cells, 4);
+    EXPECT_EQ(board->pictureCellsLeft(), 4);
     // A new level counts again.
     loadMono({"#."});
     fill(0, 0);

@@ -15,7 +15,7 @@ TEST_F(CellActions, EachActionOpensTheCellAsItTrulyIsAndJudgesIt) {
         bool fill;       // the action: fill or mark empty
         int wrongs;      // `wrong` raised
         int corrects;    // `correct` raised
-        bool wrong_flag; // `_wrong` afterwards
+        bool wrong_flag; // opened by a mistake
         char shows;      // '#' fill image, 'x' empty mark
     };
     const Case cases[] = {
@@ -36,16 +36,16 @@ TEST_F(CellActions, EachActionOpensTheCellAsItTrulyIsAndJudgesIt) {
             c.fill ? target->CheckFilled() : target->CheckNone();
             EXPECT_EQ(wrongs.count, c.wrongs) << "a wrong choice is told at once";
             EXPECT_EQ(target->IsOpen(), 1) << "the cell counts as open from the judgement";
-            EXPECT_EQ(target->_mark->parent, nullptr) << "but shows nothing yet";
+            EXPECT_LT(target->markGrowth(), 0.0f) << "but shows nothing yet";
         }
         c.fill ? target->MarkFilled() : target->MarkNone(0);
         EXPECT_EQ(wrongs.count, c.wrongs);
         EXPECT_EQ(corrects.count, c.corrects);
         ASSERT_EQ(corrects.senders.size(), 1u);
         EXPECT_EQ(corrects.senders[0], target);
-        EXPECT_EQ(target->_wrong, c.wrong_flag ? 1 : 0);
+        EXPECT_EQ(target->openedByMistake(), c.wrong_flag);
         EXPECT_EQ(target->IsOpenSome() ? '#' : target->isOpenNone() ? 'x' : '?', c.shows);
-        EXPECT_EQ(target->_mark->parent, target);
+        EXPECT_EQ(target->markGrowth(), 1.0f);
     }
 }
 
@@ -64,13 +64,18 @@ TEST_F(CellActions, SilentAndUnjudgedOpeningsRaiseNothing) {
 
 TEST_F(CellActions, WithRemoveTilesAnOpenEmptyCellLosesItsTile) {
     loadMono({".#", "##"});
+    // A closed cell shows its tile, bottom-most.
     TCell* empty = cell(0, 0);
-    empty->_set(0);
-    EXPECT_EQ(empty->_spr_bgnd->parent, nullptr);
-    EXPECT_EQ(empty->_spr_none->_img, nullptr);
+    DisplayObject* tile = empty->getChildAt(0);
+    empty->CheckNone();
+    empty->MarkNone(0);
+    EXPECT_TRUE(empty->isOpenNone());
+    EXPECT_EQ(tile->parent, nullptr);
     TCell* picture = cell(1, 0);
-    picture->_set(1);
-    EXPECT_EQ(picture->_spr_bgnd->parent, picture) << "a filled cell keeps its tile under the fill";
+    tile = picture->getChildAt(0);
+    picture->CheckFilled();
+    picture->MarkFilled();
+    EXPECT_EQ(tile->parent, picture) << "a filled cell keeps its tile under the fill";
 }
 
 TEST_F(CellActions, TheMarkGrowsAfterItsDelay) {
@@ -78,12 +83,11 @@ TEST_F(CellActions, TheMarkGrowsAfterItsDelay) {
     TCell* target = cell(1, 1);
     target->CheckFilled();
     target->tween_mark(0.1f, 0.16f);
-    EXPECT_EQ(target->_mark->parent, target);
-    EXPECT_FLOAT_EQ(target->_mark->_scale_x, 0.0f);
+    EXPECT_FLOAT_EQ(target->markGrowth(), 0.0f) << "shown at once, at nothing";
     advance(80);
-    EXPECT_FLOAT_EQ(target->_mark->_scale_x, 0.0f) << "still waiting";
+    EXPECT_FLOAT_EQ(target->markGrowth(), 0.0f) << "still waiting";
     advance(300);
-    EXPECT_FLOAT_EQ(target->_mark->_scale_x, 1.0f);
+    EXPECT_FLOAT_EQ(target->markGrowth(), 1.0f);
 }
 
 TEST(Lightness, ScalesEachChannelAndClamps) {

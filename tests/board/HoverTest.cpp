@@ -83,7 +83,7 @@ TEST_F(Hover, MovingAlongARowRelightsOnlyTheColumn) {
 }
 
 TEST_F(Hover, OpenCellsAreLitAFaintLess) {
-    cell(0, 2)->_set(1);
+    open(cell(0, 2), true);
     hover(1, 2);
     advance(300);
     EXPECT_FLOAT_EQ(light(0, 2)->_alpha, 0.403f);

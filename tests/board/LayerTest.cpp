@@ -28,7 +28,7 @@ protected:
         BoardLayer* at = layer(index);
         for (int x = 0; x < board->NUM_COLS; ++x)
             for (int y = 0; y < board->NUM_ROWS; ++y)
-                if (TCell* c = at->GetCellAt(x, y); c && c->isClosedSome()) c->_set(1);
+                if (TCell* c = at->GetCellAt(x, y); c && c->isClosedSome()) open(c, true);
     }
 
     std::int32_t onSelected(TIntBox* index) {
@@ -43,9 +43,9 @@ TEST_F(Layers, EachColourIsALayerOfItsOwn) {
     ASSERT_EQ(board->layerCount(), 4);
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(board->getLayerKeyValAt(i)->key, std::to_string(i));
-        EXPECT_EQ(layer(i)->_num_of_some, 3);
+        EXPECT_EQ(board->rules().toFind(i), 3);
     }
-    EXPECT_EQ(board->_filled_cells, 12);
+    EXPECT_EQ(board->pictureCellsLeft(), 12);
     EXPECT_EQ(board->layerIndex(), 0);
     EXPECT_EQ(board->lyr->parent, board->LYR_CELLS) << "only the selected layer is shown";
     EXPECT_EQ(layer(1)->parent, nullptr);
@@ -58,11 +58,11 @@ TEST_F(Layers, EachColourIsALayerOfItsOwn) {
 
 TEST_F(Layers, AnOpenedColourShowsOnEveryOtherLayer) {
     TCell* red = layer(1)->GetCellAt(2, 0);
-    red->_set(1);
+    open(red, true);
     for (int i : {0, 2, 3}) {
         const TCell* other = layer(i)->GetCellAt(2, 0);
         EXPECT_TRUE(other->isOpenNone()) << "layer " << i;
-        EXPECT_EQ(other->_spr_none->_img, red->someImage()) << "layer " << i;
+        EXPECT_EQ(markImage(other), red->someImage()) << "layer " << i;
     }
     EXPECT_EQ(corrects.count, 1) << "the other layers open silently";
 }
@@ -72,7 +72,7 @@ TEST_F(Layers, ACellOfAnotherLayerCountsThereButCompletesOnlyTheShownOne) {
     EXPECT_TRUE(layer(2)->isComplete());
     EXPECT_EQ(layer_completes.count, 0) << "layer 2 is not the shown one";
     EXPECT_EQ(board->layerIndex(), 0);
-    EXPECT_EQ(board->_filled_cells, 9);
+    EXPECT_EQ(board->pictureCellsLeft(), 9);
 }
 
 TEST_F(Layers, CompletingTheShownLayerMovesToTheNextUnfinishedOneWrapping) {

@@ -35,8 +35,8 @@ TEST_F(Restore, OpenCellsComeBackWithTheirCountsAndCrossings) {
     store({{{0, 0, 1}, {1, 0, 1}, {2, 0, 0}, {1, 1, 0}}});
     board->load_state(record);
     EXPECT_EQ(picture(), "##x/-x-");
-    EXPECT_EQ(board->_filled_cells, 2);
-    EXPECT_EQ(layer(0)->_cnt_of_some, 2);
+    EXPECT_EQ(board->pictureCellsLeft(), 2);
+    EXPECT_EQ(board->rules().found(0), 2);
     EXPECT_EQ(rowClues(0), "[2]");
     EXPECT_EQ(corrects.count, 0) << "restoring is not playing";
     EXPECT_EQ(level_completes.count, 0);
@@ -61,8 +61,8 @@ TEST_F(Restore, AColourLevelComesBackOnItsStoredLayer) {
     // A colour opened on its layer shows on the others.
     const TCell* shown = layer(3)->GetCellAt(2, 0);
     EXPECT_TRUE(shown->isOpenNone());
-    EXPECT_EQ(shown->_spr_none->_img, layer(1)->GetCellAt(2, 0)->someImage());
-    EXPECT_EQ(board->_filled_cells, 5);
+    EXPECT_EQ(markImage(shown), layer(1)->GetCellAt(2, 0)->someImage());
+    EXPECT_EQ(board->pictureCellsLeft(), 5);
 }
 
 TEST_F(Restore, CellsThatDoNotFitAreIgnored) {
@@ -77,8 +77,8 @@ TEST_F(Restore, CellsThatDoNotFitAreIgnored) {
             {0, 0, 1}}}); // the same cell twice counts once
     board->load_state(record);
     EXPECT_EQ(picture(), "#--/---");
-    EXPECT_EQ(board->_filled_cells, 3);
-    EXPECT_EQ(layer(0)->_cnt_of_some, 1);
+    EXPECT_EQ(board->pictureCellsLeft(), 3);
+    EXPECT_EQ(board->rules().found(0), 1);
 }
 
 TEST_F(Restore, ARecordOfAnotherShapeLeavesTheCellsAlone) {
@@ -99,7 +99,7 @@ TEST_F(Restore, ARecordOfAnotherShapeLeavesTheCellsAlone) {
         store(c.layers, c.layer_index);
         board->load_state(record);
         EXPECT_EQ(picture(0), "--xx/xxxx") << "only the lines without colour 0 are open";
-        EXPECT_EQ(board->_filled_cells, 8);
+        EXPECT_EQ(board->pictureCellsLeft(), 8);
         const int expected = c.layer_index >= 0 && c.layer_index < 4 ? c.layer_index : 0;
         EXPECT_EQ(board->layerIndex(), expected);
     }
@@ -108,7 +108,7 @@ TEST_F(Restore, ARecordOfAnotherShapeLeavesTheCellsAlone) {
     record->reset();
     board->load_state(record);
     board->load_state(nullptr);
-    EXPECT_EQ(board->_filled_cells, 8);
+    EXPECT_EQ(board->pictureCellsLeft(), 8);
 }
 
 } // namespace

@@ -43,18 +43,19 @@ protected:
         return out;
     }
 
-    // The cells a tool's stroke covers, as "x,y" pairs.
-    static std::string covered(const PArray* cells) {
+    // The cells the stroke under way previews, as "x,y" pairs in stroke
+    // order: the preview pictures lie among the cells, on their places.
+    std::string previewed() const {
         std::string out;
-        for (std::int32_t i = 0; i < cells->length(); ++i) {
-            const auto* at = cells->ItemAs<TCell>(i);
+        for (auto it = board->lyr->LYR_CELLS->objectEnumerator();
+             DisplayObject* shown = it.nextObject();) {
+            if (dynamic_cast<TCell*>(shown)) continue;
             if (!out.empty()) out += ' ';
-            out += std::to_string(at->_ix) + "," + std::to_string(at->_iy);
+            out += std::to_string(static_cast<int>(shown->_x) / 38) + "," +
+                   std::to_string(static_cast<int>(shown->_y) / 38);
         }
         return out;
     }
-
-    MarkingTool* fillTool() const { return board->tool_lmb->_fill; }
 
     std::string heard;
 };
@@ -63,30 +64,28 @@ TEST_F(Strokes, AStrokeAlongARowNumbersItsCellsAndOpensThemOneAfterAnother) {
     moveTo(0, 0);
     press(0);
     EXPECT_EQ(heard, "lmb dn");
-    EXPECT_EQ(covered(fillTool()->_cells), "0,0");
-    EXPECT_EQ(fillTool()->_marks->length(), 1) << "the first cell is previewed at once";
+    EXPECT_EQ(previewed(), "0,0") << "the first cell is previewed at once";
     EXPECT_EQ(numbers(), "") << "numbers wait for the first move";
     moveTo(1, 0);
     EXPECT_EQ(numbers(), "1 2");
     moveTo(4, 0);
     EXPECT_EQ(numbers(), "1 2 3 4 5");
-    EXPECT_EQ(covered(fillTool()->_cells), "0,0 1,0 2,0 3,0 4,0");
-    EXPECT_EQ(fillTool()->_marks->length(), 5);
+    EXPECT_EQ(previewed(), "0,0 1,0 2,0 3,0 4,0");
     EXPECT_EQ(picture(), "-----/-----/-----/-----") << "nothing opens before the release";
     release(0);
     EXPECT_EQ(heard, "lmb dn lmb up");
     EXPECT_EQ(numbers(), "");
-    EXPECT_EQ(fillTool()->_marks->length(), 0);
+    EXPECT_EQ(previewed(), "");
     // 0.16 s / 5 cells: each cell starts 0.032 s after the one before.
     advance(112);
     float previous = 2;
     for (int x = 0; x < 4; ++x) {
-        const float scale = cell(x, 0)->_mark->_scale_x;
+        const float scale = cell(x, 0)->markGrowth();
         EXPECT_LT(scale, previous) << "cell " << x;
         EXPECT_GT(scale, 0.0f) << "cell " << x;
         previous = scale;
     }
-    EXPECT_FLOAT_EQ(cell(4, 0)->_mark->_scale_x, 0.0f) << "the last cell starts at 0.128 s";
+    EXPECT_FLOAT_EQ(cell(4, 0)->markGrowth(), 0.0f) << "the last cell starts at 0.128 s";
     advance(400);
     EXPECT_EQ(picture().substr(0, 5), "#####");
     EXPECT_EQ(corrects.count, 5);
@@ -94,7 +93,7 @@ TEST_F(Strokes, AStrokeAlongARowNumbersItsCellsAndOpensThemOneAfterAnother) {
 }
 
 TEST_F(Strokes, CellsAlreadyOpenAreSkippedWithoutATimeSlot) {
-    cell(1, 0)->_set(1);
+    cell(1, 0)->MarkFilled();
     advance(400);
     corrects = {};
     moveTo(0, 0);
@@ -104,9 +103,9 @@ TEST_F(Strokes, CellsAlreadyOpenAreSkippedWithoutATimeSlot) {
     // Three cells make slots of 0.16 s / 3: the open middle one takes none,
     // so the third starts after 0.053 s, not after 0.107 s.
     advance(48);
-    EXPECT_FLOAT_EQ(cell(2, 0)->_mark->_scale_x, 0.0f);
+    EXPECT_FLOAT_EQ(cell(2, 0)->markGrowth(), 0.0f);
     advance(32);
-    EXPECT_GT(cell(2, 0)->_mark->_scale_x, 0.0f);
+    EXPECT_GT(cell(2, 0)->markGrowth(), 0.0f);
     advance(400);
     EXPECT_EQ(corrects.count, 2);
     EXPECT_EQ(picture().substr(0, 3), "###");
@@ -116,13 +115,13 @@ TEST_F(Strokes, TheLineFollowsTheLongerDistanceAndTheColumnOnATie) {
     moveTo(0, 0);
     press(0);
     moveTo(2, 1);
-    EXPECT_EQ(covered(fillTool()->_cells), "0,0 1,0 2,0");
+    EXPECT_EQ(previewed(), "0,0 1,0 2,0");
     moveTo(2, 2);
-    EXPECT_EQ(covered(fillTool()->_cells), "0,0 0,1 0,2");
+    EXPECT_EQ(previewed(), "0,0 0,1 0,2");
     // Outside the board the direction still counts; the line stops at the edge.
     mouse->x = sx(0), mouse->y = sy(9);
     mouse_move.raise(mouse);
-    EXPECT_EQ(covered(fillTool()->_cells), "0,0 0,1 0,2 0,3");
+    EXPECT_EQ(previewed(), "0,0 0,1 0,2 0,3");
     EXPECT_EQ(numbers(), "1 2 3 4");
     release(0);
 }
@@ -160,7 +159,7 @@ TEST_F(Strokes, ASecondButtonOrEscCancelsWithoutOpeningAnything) {
             press(1);
         }
         EXPECT_EQ(numbers(), "");
-        EXPECT_EQ(fillTool()->_marks->length(), 0);
+        EXPECT_EQ(previewed(), "");
         release(0);
         if (!c.use_esc) release(1);
         advance(400);
@@ -186,8 +185,8 @@ TEST_F(Strokes, TheRightButtonMarksEmptyAndAWrongChoiceIsToldOnRelease) {
     ASSERT_EQ(wrongs.count, 1);
     EXPECT_EQ(wrongs.senders[0], cell(2, 1));
     EXPECT_EQ(picture().substr(6, 5), "-x#x-");
-    EXPECT_EQ(cell(2, 1)->_wrong, 1);
-    EXPECT_EQ(cell(1, 1)->_wrong, 0);
+    EXPECT_TRUE(cell(2, 1)->openedByMistake());
+    EXPECT_FALSE(cell(1, 1)->openedByMistake());
 }
 
 TEST_F(Strokes, AFillStrokeOverAnEmptyCellIsWrongAtTheReleaseAndOpensItEmpty) {
@@ -196,10 +195,10 @@ TEST_F(Strokes, AFillStrokeOverAnEmptyCellIsWrongAtTheReleaseAndOpensItEmpty) {
     moveTo(1, 1);
     release(0);
     EXPECT_EQ(wrongs.count, 1) << "judged at the release";
-    EXPECT_TRUE(cell(1, 1)->_mark->parent == nullptr || cell(1, 1)->_mark->_scale_x < 1);
+    EXPECT_LT(cell(1, 1)->markGrowth(), 1.0f);
     advance(400);
     EXPECT_TRUE(cell(1, 1)->isOpenNone());
-    EXPECT_EQ(cell(1, 1)->_wrong, 1);
+    EXPECT_TRUE(cell(1, 1)->openedByMistake());
     EXPECT_EQ(corrects.count, 2);
 }
 
@@ -240,8 +239,7 @@ TEST_F(Strokes, SwitchingTheLeftToolDuringAStrokeAppliesAfterIt) {
     advance(400);
     EXPECT_EQ(picture().substr(0, 5), "##---") << "the stroke finishes as a fill";
     EXPECT_EQ(wrongs.count, 0);
-    EXPECT_EQ(fillTool()->isEnabled(), 0);
-    EXPECT_EQ(board->tool_lmb->_cross->isEnabled(), 1);
+    // Now the left button marks empty.
     stroke(0, {{1, 1}});
     EXPECT_TRUE(cell(1, 1)->isOpenNone());
     EXPECT_EQ(wrongs.count, 0);

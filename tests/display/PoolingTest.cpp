@@ -41,7 +41,7 @@ TEST_F(Pooling, FreeingAContainerFreesItsDescendantsThroughTheirPools) {
          {static_cast<DisplayObject*>(top), static_cast<DisplayObject*>(middle),
           static_cast<DisplayObject*>(atom), static_cast<DisplayObject*>(bitmap),
           static_cast<DisplayObject*>(leaf)}) {
-        EXPECT_EQ(freed->_isExist, 0);
+        EXPECT_FALSE(freed->inUse());
         EXPECT_EQ(freed->parent, nullptr);
     }
     EXPECT_EQ(PoolOfSprite::instance().count(), sprites + 3);
@@ -65,9 +65,9 @@ TEST_F(Pooling, FreeDisplayObjectFreesItsObjectWhenTheEventFires) {
     FEvent done{"done"};
     TSprite* s = sprite(stage, nullptr);
     FreeDisplayObject::create(s, &done);
-    EXPECT_EQ(s->_isExist, 1);
+    EXPECT_TRUE(s->inUse());
     done.raise();
-    EXPECT_EQ(s->_isExist, 0);
+    EXPECT_FALSE(s->inUse());
     EXPECT_EQ(stage->numChildren(), 0);
 }
 

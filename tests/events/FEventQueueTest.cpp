@@ -13,13 +13,13 @@ TEST_F(QueueTest, PushedHandlerRunsOnceAfterTheListWithItsOwnDataOrTheRaises) {
     EXPECT_EQ(raiseLog(raised), "ABCDE");
     EXPECT_EQ(D.lastData, own);
     EXPECT_EQ(E.lastData, raised);
-    EXPECT_EQ(hD->_isExist, 1); // not auto-free: only held
+    EXPECT_TRUE(hD->inUse()); // not auto-free: only held
     EXPECT_FALSE(hD->isLinked());
     EXPECT_EQ(raiseLog(), "ABC");
 
     FHandler* oneShot = ev.push_<&Probe::onEvent>(&D);
     EXPECT_EQ(raiseLog(), "ABCD");
-    EXPECT_EQ(oneShot->_isExist, 0); // auto-free: gone after it ran
+    EXPECT_FALSE(oneShot->inUse()); // auto-free: gone after it ran
     own->free();
     raised->free();
 }
@@ -60,7 +60,7 @@ TEST_F(QueueTest, BreakInsideAQueuedHandlerDoesNotStopTheOtherQueuedOnes) {
     ev.push(hD);
     ev.push(hE);
     EXPECT_EQ(raiseLog(), "ABCDE");
-    EXPECT_EQ(ev._break, 0);
+    EXPECT_EQ(raiseLog(), "ABC") << "the break ended with its raise";
 }
 
 TEST_F(QueueTest, BreakOutsideARaiseChangesNothing) {
@@ -84,7 +84,7 @@ TEST_F(QueueTest, HoldingAQueuedHandlerWithdrawsIt) {
 TEST_F(QueueTest, HandlerQueuedWithAutoFreeIsFreedWhenWithdrawn) {
     FHandler* oneShot = ev.queue_<&Probe::onEvent>(&D);
     oneShot->hold();
-    EXPECT_EQ(oneShot->_isExist, 0);
+    EXPECT_FALSE(oneShot->inUse());
     EXPECT_EQ(raiseLog(), "ABC");
 }
 
@@ -132,9 +132,9 @@ TEST_F(QueueTest, ClearFreesAutoFreeHandlersAndHoldsTheOthers) {
     FHandler* queued = ev.push_<&Probe::onEvent>(&E);
     ev.push(hE);
     ev.clear();
-    EXPECT_EQ(bound->_isExist, 0);
-    EXPECT_EQ(queued->_isExist, 0);
-    EXPECT_EQ(hA->_isExist, 1);
+    EXPECT_FALSE(bound->inUse());
+    EXPECT_FALSE(queued->inUse());
+    EXPECT_TRUE(hA->inUse());
     EXPECT_FALSE(hA->isLinked());
     EXPECT_FALSE(hE->isWaiting());
     EXPECT_EQ(ev.count(), 0);

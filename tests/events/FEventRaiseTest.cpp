@@ -136,7 +136,7 @@ TEST_F(RaiseTest, GetDataIsTheRunningHandlersOwnData) {
     EXPECT_EQ(ev.getData(), nullptr);
     EXPECT_EQ(ev.holdHandler(), nullptr);
     hB->free();
-    EXPECT_EQ(payload->_isExist, 0); // a handler owns its data
+    EXPECT_FALSE(payload->inUse()); // a handler owns its data
 }
 
 TEST_F(RaiseTest, FreeingTheEventInsideItsRaiseTearsDownAtTheNextRaise) {
@@ -147,12 +147,11 @@ TEST_F(RaiseTest, FreeingTheEventInsideItsRaiseTearsDownAtTheNextRaise) {
     B.action = [&](ObjectFree*, FEvent*) { ev.free(); };
     EXPECT_EQ(raiseLog(), "AB");
     EXPECT_EQ(freed, "W"); // auto-free handlers were freed by the clear
-    EXPECT_EQ(hC->_isExist, 1);
+    EXPECT_TRUE(hC->inUse());
     EXPECT_FALSE(hC->isLinked());
-    EXPECT_EQ(ev._isExist, 1); // tear-down waits in the queue
+    EXPECT_TRUE(ev.inUse()); // tear-down waits in the queue
     EXPECT_EQ(raiseLog(), "");
-    EXPECT_EQ(ev._isExist, 0);
-    EXPECT_EQ(ev._eh_onFree, nullptr);
+    EXPECT_FALSE(ev.inUse());
     ev.push(hD);
     EXPECT_EQ(raiseLog(), ""); // a freed event ignores raise
     B.action = nullptr;
@@ -161,8 +160,7 @@ TEST_F(RaiseTest, FreeingTheEventInsideItsRaiseTearsDownAtTheNextRaise) {
 TEST_F(RaiseTest, FreeingOutsideARaiseTearsDownAtOnce) {
     ev.lock();
     ev.free();
-    EXPECT_EQ(ev._isExist, 0);
-    EXPECT_EQ(ev._isLock, 0);
+    EXPECT_FALSE(ev.inUse());
     EXPECT_EQ(ev.count(), 0);
     EXPECT_EQ(raiseLog(), "");
     ev.init();
@@ -192,7 +190,6 @@ TEST_F(RaiseTest, DestroyedEventLeavesItsHandlersDetached) {
     }
     EXPECT_FALSE(bound->isLinked());
     EXPECT_FALSE(queued->isWaiting());
-    EXPECT_EQ(bound->_event, nullptr);
     bound->unhold(); // nothing to re-attach to
     bound->free();
     queued->free();

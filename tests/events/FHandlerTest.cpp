@@ -94,7 +94,7 @@ TEST_F(HandlerTest, FreeNotifiesOnceAndFreesOwnedData) {
     hB->free();
     EXPECT_EQ(notified, "W");
     EXPECT_EQ(watcher.lastData, hB);
-    EXPECT_EQ(payload->_isExist, 0);
+    EXPECT_FALSE(payload->inUse());
     EXPECT_EQ(raiseLog(), "AC");
     // Reused, the handler does not notify its former watcher.
     FHandler* reused = FHandler::create<&Probe::onEvent>(&B, &ev);
@@ -120,8 +120,8 @@ TEST_F(HandlerTest, AuxiliaryHandlersDieWithTheirOwnerOnly) {
     FHandler* reused = FHandler::create<&Probe::onEvent>(&B, &ev);
     ASSERT_EQ(reused, holder);
     owner->free();
-    EXPECT_EQ(unholder->_isExist, 0);
-    EXPECT_EQ(reused->_isExist, 1);
+    EXPECT_FALSE(unholder->inUse());
+    EXPECT_TRUE(reused->inUse());
     reused->free();
     for (FHandler* handler : stored)
         pool.push(handler);
@@ -136,18 +136,17 @@ TEST_F(HandlerTest, CopiesShareDataWithoutOwningIt) {
     EXPECT_EQ(copy->_event, &ev);
     EXPECT_EQ(copy->_auto_free, 0);
     copy->free();
-    EXPECT_EQ(payload->_isExist, 1);
+    EXPECT_TRUE(payload->inUse());
     hD->free();
-    EXPECT_EQ(payload->_isExist, 0);
+    EXPECT_FALSE(payload->inUse());
 }
 
 TEST_F(HandlerTest, RemoveForgetsTheEventSoUnholdDoesNothing) {
     hB->remove();
     hB->unhold();
-    EXPECT_EQ(hB->_event, nullptr);
     EXPECT_EQ(raiseLog(), "AC");
     hB->hold(); // holding a detached handler does nothing
-    EXPECT_EQ(hB->_isExist, 1);
+    EXPECT_TRUE(hB->inUse());
 }
 
 TEST_F(HandlerTest, HoldAndUnholdEveryHandlerOfAnArray) {
@@ -175,7 +174,7 @@ TEST_F(HandlerTest, FreeWithFreesAtTheNextRaiseButNeverALaterOwner) {
     FEvent end{"end"};
     hD->freeWith(&end, 1);
     end.raise();
-    EXPECT_EQ(hD->_isExist, 0);
+    EXPECT_FALSE(hD->inUse());
 
     // Freed before `end` fires: the pending free is withdrawn, so the handler's
     // next owner keeps it.
@@ -184,7 +183,7 @@ TEST_F(HandlerTest, FreeWithFreesAtTheNextRaiseButNeverALaterOwner) {
     first->free();
     FHandler* nextOwner = FHandler::create<&Probe::onEvent>(&E, &ev);
     end.raise();
-    EXPECT_EQ(nextOwner->_isExist, 1);
+    EXPECT_TRUE(nextOwner->inUse());
     EXPECT_EQ(end.queuedCount(), 0);
     nextOwner->free();
     hD = FHandler::create<&Probe::onEvent>(&D, &ev);
@@ -198,7 +197,7 @@ TEST_F(HandlerTest, AutoCopyRunsOnTheTargetUntilTheEndEvent) {
     target.raise();
     EXPECT_EQ(log, "AA");
     end.raise();
-    EXPECT_EQ(copy->_isExist, 0);
+    EXPECT_FALSE(copy->inUse());
     EXPECT_EQ(target.count(), 0);
 
     FHandler* queued = hA->attachAutoCopy(&target, &end, 1, 1, hA);
@@ -208,7 +207,7 @@ TEST_F(HandlerTest, AutoCopyRunsOnTheTargetUntilTheEndEvent) {
     EXPECT_EQ(log, "A");
     EXPECT_EQ(A.lastData, hA);
     end.raise();
-    EXPECT_EQ(queued->_isExist, 0);
+    EXPECT_FALSE(queued->inUse());
     EXPECT_EQ(raiseLog(), "ABC"); // the original is untouched
 }
 
@@ -217,14 +216,13 @@ TEST_F(HandlerTest, AuxiliaryHandlersActOnTheirOwner) {
     FHandler* remover = hA->remove_handler(0);
     trigger.add(remover);
     trigger.raise();
-    EXPECT_EQ(hA->_event, nullptr);
     EXPECT_EQ(raiseLog(), "BC");
     FHandler* freer = hC->free_handler(1);
     trigger.push(freer);
     trigger.raise();
-    EXPECT_EQ(hC->_isExist, 0);
-    EXPECT_EQ(freer->_isExist, 0);
+    EXPECT_FALSE(hC->inUse());
+    EXPECT_FALSE(freer->inUse());
     hA->free();
-    EXPECT_EQ(remover->_isExist, 0); // tied to its owner
+    EXPECT_FALSE(remover->inUse()); // tied to its owner
     EXPECT_EQ(trigger.count(), 0);
 }

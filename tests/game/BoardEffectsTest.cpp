@@ -12,7 +12,6 @@
 #include "framework/tweens/FrameTween.h"
 #include "framework/tweens/Wait.h"
 #include "puzzle/board/BlinkFx.h"
-#include "puzzle/board/BoardFrame.h"
 #include "puzzle/game/GameBackgrounds.h"
 #include "puzzle/game/HideBoard.h"
 #include "widgets/buttons/Button.h"
@@ -50,21 +49,27 @@ protected:
     }
 
     TSprite* background() const { return game->lyrBackground; }
+    // The background picture on top (the one fading in during a change).
+    DisplayObject* topPicture() const {
+        return background()->getChildAt(background()->numChildren() - 1);
+    }
+    // The frame around the tiles, as the board shows it.
+    DisplayObject* shownFrame() const {
+        return board()->LYR_FRAME->numChildren() ? board()->LYR_FRAME->getChildAt(0) : nullptr;
+    }
 };
 
 TEST_F(BoardEffects, FrameFollowsTheRemoveTilesSwitchWithoutBeingRebuilt) {
     setRemoveTiles(0);
     play(1);
-    BoardFrame* frame = board()->board_frame;
-    TSprite* built = frame->_layer;
+    DisplayObject* built = shownFrame();
     ASSERT_NE(built, nullptr);
-    EXPECT_EQ(built->parent, board()->LYR_FRAME);
 
     setRemoveTiles(1);
+    EXPECT_EQ(shownFrame(), nullptr);
     EXPECT_EQ(built->parent, nullptr);
     setRemoveTiles(0);
-    EXPECT_EQ(frame->_layer, built);
-    EXPECT_EQ(built->parent, board()->LYR_FRAME);
+    EXPECT_EQ(shownFrame(), built);
 }
 
 TEST_F(BoardEffects, FrameLiesAroundTheGridAndIsBuiltAfreshForEachLevel) {
@@ -76,7 +81,7 @@ TEST_F(BoardEffects, FrameLiesAroundTheGridAndIsBuiltAfreshForEachLevel) {
         play(level);
         ASSERT_EQ(board()->NUM_COLS, cols);
         ASSERT_EQ(board()->NUM_ROWS, rows);
-        TSprite* layer = board()->board_frame->_layer;
+        auto* layer = dynamic_cast<TSprite*>(shownFrame());
         ASSERT_NE(layer, nullptr);
         EXPECT_EQ(layer->numChildren(), 8);
         float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
@@ -98,41 +103,40 @@ TEST_F(BoardEffects, FrameLiesAroundTheGridAndIsBuiltAfreshForEachLevel) {
 TEST_F(BoardEffects, BackgroundChangesOnlyWithThePageAndCrossFades) {
     GameBackgrounds* backgrounds = GameBackgrounds::instance();
     ASSERT_NE(backgrounds, nullptr);
-    TSprite* first = backgrounds->_current;
+    DisplayObject* first = topPicture();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->_img, TRes::instance().image("bgn_0"));
 
     // Levels 1 and 20 are both on the first page: picture 0 stays as it is.
     for (std::int32_t level : {1, 20}) {
         play(level);
-        EXPECT_EQ(backgrounds->_current, first) << level;
+        EXPECT_EQ(topPicture(), first) << level;
         EXPECT_FALSE(backgrounds->isFading()) << level;
         EXPECT_EQ(background()->numChildren(), 1) << level;
     }
 
     // Level 21 is on the next page: the pictures cross-fade.
     ASSERT_EQ(game->playLevel(21, 0), 1);
-    EXPECT_EQ(backgrounds->_page, 1);
     EXPECT_TRUE(backgrounds->isFading());
     EXPECT_EQ(background()->numChildren(), 2);
-    EXPECT_EQ(backgrounds->_current->_img, TRes::instance().image("bgn_1"));
+    EXPECT_EQ(topPicture()->_img, TRes::instance().image("bgn_1"));
     step(500);
-    EXPECT_GT(backgrounds->_current->_alpha, 0.0f);
-    EXPECT_LT(backgrounds->_current->_alpha, 1.0f);
+    EXPECT_GT(topPicture()->_alpha, 0.0f);
+    EXPECT_LT(topPicture()->_alpha, 1.0f);
 
     // A reset in mid-fade ends it: the old picture goes, only two remain.
     ASSERT_EQ(game->playLevel(1001, 1), 1);
-    EXPECT_EQ(backgrounds->_page, 3);
     EXPECT_EQ(background()->numChildren(), 2);
+    EXPECT_EQ(topPicture()->_img, TRes::instance().image("bgn_3"));
     step(1200);
     EXPECT_FALSE(backgrounds->isFading());
     EXPECT_EQ(background()->numChildren(), 1);
-    EXPECT_EQ(backgrounds->_current->_alpha, 1.0f);
-    EXPECT_EQ(backgrounds->_current->_img, TRes::instance().image("bgn_3"));
+    EXPECT_EQ(topPicture()->_alpha, 1.0f);
+    EXPECT_EQ(topPicture()->_img, TRes::instance().image("bgn_3"));
 }
 
 TEST_F(BoardEffects, BackgroundIsCentredOnTheScreen) {
-    TSprite* picture = GameBackgrounds::instance()->_current;
+    DisplayObject* picture = topPicture();
     step(50);
     const Rectangle box = picture->getRect(APP::root);
     EXPECT_FLOAT_EQ(box.x, -1366 * 0.5f);
@@ -150,9 +154,8 @@ TEST_F(BoardEffects, NoSparkleWithoutAnOpenPictureCellTheTriesGoOn) {
         ASSERT_EQ(board()->LYR_PARTICLES->numChildren(), 0) << "frame " << frame;
     }
     EXPECT_GE(tries.raised, 2);
-    EXPECT_TRUE(fx->_period->isRunning());
-    EXPECT_GE(fx->_period->_total_ms, BlinkFx::min_period);
-    EXPECT_LE(fx->_period->_total_ms, BlinkFx::max_period);
+    EXPECT_GE(fx->nextTryWaitMs(), BlinkFx::min_period);
+    EXPECT_LE(fx->nextTryWaitMs(), BlinkFx::max_period);
 }
 
 TEST_F(BoardEffects, SparkleSweepsTheOpenPictureCellsDiagonalByDiagonal) {
@@ -184,8 +187,8 @@ TEST_F(BoardEffects, SparkleSweepsTheOpenPictureCellsDiagonalByDiagonal) {
     step(600);
     EXPECT_EQ(layer->numChildren(), 0);
     EXPECT_FALSE(fx->isSweeping());
-    EXPECT_TRUE(fx->_period->isRunning());
-    EXPECT_GE(fx->_period->_total_ms, BlinkFx::min_period);
+    EXPECT_GE(fx->nextTryWaitMs(), BlinkFx::min_period);
+    EXPECT_LE(fx->nextTryWaitMs(), BlinkFx::max_period);
 }
 
 TEST_F(BoardEffects, GlintsGoWithTheirCellsWhenTheNextLevelStarts) {

@@ -122,9 +122,13 @@ TEST_F(FreePuzzleTest, TheCodeShowsWithACopyButtonOnlyWhileAFreePuzzlePlays) {
     EXPECT_TRUE(label->isShown());
     EXPECT_EQ(label->text(), "Puzzle C15x10-6H-7KQ2P9");
     EXPECT_EQ(game->levelTitle(), "Puzzle C15x10-6H-7KQ2P9");
-    EXPECT_EQ(game->_multicolor, 1);
-    EXPECT_EQ(GameBackgrounds::instance()->_page,
-              freePuzzleBackgroundPage(*game->freePuzzle(), TGame::BACKGROUND_PAGES));
+    EXPECT_EQ(game->isMono(), 0);
+    // The background shows the puzzle's page on top.
+    const std::int32_t page =
+        freePuzzleBackgroundPage(*game->freePuzzle(), TGame::BACKGROUND_PAGES);
+    const TSprite* backgrounds = game->lyrBackground;
+    EXPECT_EQ(backgrounds->getChildAt(backgrounds->numChildren() - 1)->_img,
+              TRes::instance().image("bgn_" + std::to_string(page)));
 
     testing::internal::CaptureStdout();
     label->onCopy();
@@ -162,7 +166,7 @@ TEST_F(FreePuzzleTest, ReplayPlaysTheSamePuzzleAndNextOneWithTheSameChoices) {
     // The level selection and the main menu's Play go on with the levels.
     ASSERT_EQ(game->playNextLevel(), 1);
     EXPECT_EQ(game->freePuzzle(), nullptr);
-    EXPECT_EQ(game->_level_num, 1);
+    EXPECT_EQ(game->levelNum(), 1);
 }
 
 TEST_F(FreePuzzleTest, TheMakerPlaysTheLatestRequestOnceItIsMade) {
@@ -191,7 +195,7 @@ TEST_F(FreePuzzleTest, APuzzleWithoutPictureChangesNothing) {
     EXPECT_EQ(game->playFreePuzzle(empty), 0);
     EXPECT_NE(testing::internal::GetCapturedStdout().find("has no picture"), std::string::npos);
     EXPECT_EQ(game->freePuzzle(), nullptr);
-    EXPECT_EQ(game->_level_num, 1);
+    EXPECT_EQ(game->levelNum(), 1);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "framework/events/FHandler.h"
 #include "framework/input/AppKeyboard.h"
 #include "framework/pools/PArray.h"
+#include "framework/pools/TKeyValue.h"
 #include "framework/resources/TRes.h"
 #include "framework/serialize/OptionalInt.h"
 #include "framework/serialize/TIntBox.h"
@@ -18,6 +19,7 @@
 #include "platform/Headless.h"
 #include "platform/Input.h"
 #include "puzzle/LevelSerializer.h"
+#include "puzzle/board/BoardLayer.h"
 #include "puzzle/board/MarkingTools.h"
 #include "puzzle/board/TBoard.h"
 #include "puzzle/board/TCell.h"
@@ -29,6 +31,7 @@
 #include "puzzle/game/Sidebar.h"
 #include "puzzle/game/TGame.h"
 #include "screens/ingame/IngameDialogs.h"
+#include "widgets/text/TTextField.h"
 
 #include <gtest/gtest.h>
 
@@ -167,26 +170,40 @@ protected:
     }
 
     TBoard* board() const { return TBoard::instance(); }
+
+    // Whether a visible text line in the tree under `root` shows `text`.
+    static bool showsText(const DisplayObjectContainer* root, const std::string& text) {
+        for (std::int32_t i = 0; i < root->numChildren(); ++i) {
+            const DisplayObject* child = root->getChildAt(i);
+            if (const auto* field = dynamic_cast<const TTextField*>(child)) {
+                if (field->getText() == text && field->_alpha > 0) return true;
+            } else if (const auto* inner = dynamic_cast<const DisplayObjectContainer*>(child)) {
+                if (showsText(inner, text)) return true;
+            }
+        }
+        return false;
+    }
     Sidebar* sidebar() const { return GameModule::sidebar; }
 
-    // The grid as text, one string per row: '.' empty, '#' picture cell of a
-    // monochrome level, the colour character of a colour level.
+    // The grid on the board as text, one string per row: '.' empty, '#'
+    // picture cell of a monochrome level, '0' + the colour of a colour
+    // level's cell (its layer's key).
     std::vector<std::string> grid() const {
         std::vector<std::string> rows;
-        const PArray* data = game->_level_data;
-        for (std::int32_t y = 0; y < data->length(); ++y) {
+        const TBoard* at = board();
+        for (std::int32_t y = 0; y < at->NUM_ROWS; ++y) {
             std::string row;
-            const PArray* values = data->ItemAs<PArray>(y);
-            for (std::int32_t x = 0; x < values->length(); ++x) {
-                const ObjectFree* v = values->Item(x);
-                if (v == game->_filled)
-                    row += '#';
-                else if (v == game->_empty || v == game->_empty_color)
-                    row += '.';
-                else if (auto* colour = dynamic_cast<const OptionalInt*>(v))
-                    row += static_cast<char>('0' + colour->get());
-                else
-                    row += '?';
+            for (std::int32_t x = 0; x < at->NUM_COLS; ++x) {
+                char shown = '.';
+                for (std::int32_t i = 0; i < at->layerCount(); ++i) {
+                    const TCell* cell = at->getLayerAt(i)->GetCellAt(x, y);
+                    if (cell && cell->isPictureCell())
+                        shown =
+                            game->isMono()
+                                ? '#'
+                                : static_cast<char>('0' + std::stoi(at->getLayerKeyValAt(i)->key));
+                }
+                row += shown;
             }
             rows.push_back(row);
         }

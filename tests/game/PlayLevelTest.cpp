@@ -28,9 +28,9 @@ TEST_F(GameTest, LevelOneIsAFiveByFiveTreeWithItsShortRowPadded) {
     count(GameEvents::level_start.get(), start);
     count(GameEvents::level_reset.get(), reset);
     ASSERT_EQ(game->playLevel(1, 0), 1);
-    EXPECT_EQ(game->_level_name, "Tree");
-    EXPECT_EQ(game->_level_num, 1);
-    EXPECT_EQ(game->_is_shown, 1);
+    EXPECT_EQ(game->levelName(), "Tree");
+    EXPECT_EQ(game->levelNum(), 1);
+    EXPECT_EQ(game->isShown(), 1);
     EXPECT_EQ(game->isMono(), 1);
     const std::vector<std::string> tree = {".###.", "#####", "#####", ".###.", "..#.."};
     EXPECT_EQ(grid(), tree);
@@ -48,7 +48,7 @@ TEST_F(GameTest, EachMonochromeLevelFillsItsCellsWithAnotherTile) {
         for (std::int32_t x = 0; x < board()->NUM_COLS; ++x)
             for (std::int32_t y = 0; y < board()->NUM_ROWS; ++y) {
                 const TCell* cell = board()->GetCellAt(x, y);
-                if (!cell->_filled) continue;
+                if (!cell->isPictureCell()) continue;
                 if (!tile) tile = cell->someImage();
                 EXPECT_EQ(cell->someImage(), tile) << x << "," << y;
             }
@@ -76,13 +76,13 @@ TEST_F(GameTest, PictureIsRoundedUpToBlocksOfFiveAndRestsOnTheBottom) {
     EXPECT_EQ(rows[14], ".#.#.#....");
     EXPECT_EQ(board()->NUM_COLS, 10);
     EXPECT_EQ(board()->NUM_ROWS, 15);
-    EXPECT_EQ(game->_level_name, "Tall");
+    EXPECT_EQ(game->levelName(), "Tall");
 }
 
 TEST_F(GameTest, ALevelWithoutNameIsCalledByItsNumber) {
     writeLevel(96, "**\n**\n");
     ASSERT_EQ(game->playLevel(96, 0), 1);
-    EXPECT_EQ(game->_level_name, "96");
+    EXPECT_EQ(game->levelName(), "96");
     EXPECT_EQ(grid(), (std::vector<std::string>{".....", ".....", ".....", "##...", "##..."}));
 }
 
@@ -128,8 +128,8 @@ TEST_F(GameTest, MissingLevelIsReportedAndChangesNothing) {
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("levels/0077"), std::string::npos) << out;
     EXPECT_NE(out.find("Level 77 cannot be played"), std::string::npos) << out;
-    EXPECT_EQ(game->_level_num, 1);
-    EXPECT_EQ(game->_is_shown, 1);
+    EXPECT_EQ(game->levelNum(), 1);
+    EXPECT_EQ(game->isShown(), 1);
     EXPECT_EQ(grid(), before);
     EXPECT_EQ(start.raised, 0);
     EXPECT_EQ(reset.raised, 0);
@@ -151,14 +151,14 @@ TEST_F(GameTest, LevelButtonOfAMissingLevelLeavesThePlayerWhereTheyWere) {
     GameEvents::level_button->raise(&missing);
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("Level 78 cannot be played; nothing was started"), std::string::npos) << out;
-    EXPECT_EQ(game->_next_level, 1);
-    EXPECT_EQ(game->_is_shown, 0);
+    EXPECT_EQ(game->nextLevel(), 1);
+    EXPECT_EQ(game->isShown(), 0);
     EXPECT_EQ(game->parent, nullptr); // the game screen stays hidden
 
     FakeLevelButton tree(1);
     GameEvents::level_button->raise(&tree);
-    EXPECT_EQ(game->_level_num, 1);
-    EXPECT_EQ(game->_is_shown, 1);
+    EXPECT_EQ(game->levelNum(), 1);
+    EXPECT_EQ(game->isShown(), 1);
     EXPECT_NE(game->parent, nullptr);
 
     // "Play" with a next level that has no text does not start it either.
@@ -167,7 +167,7 @@ TEST_F(GameTest, LevelButtonOfAMissingLevelLeavesThePlayerWhereTheyWere) {
     game->onBnPlay(nullptr, nullptr);
     const std::string play = testing::internal::GetCapturedStdout();
     EXPECT_NE(play.find("Level 79 cannot be played; level 1 goes on"), std::string::npos) << play;
-    EXPECT_EQ(game->_level_num, 1);
+    EXPECT_EQ(game->levelNum(), 1);
 }
 
 TEST_F(GameTest, BrokenLevelTextIsRefusedLikeAMissingOne) {
@@ -177,8 +177,8 @@ TEST_F(GameTest, BrokenLevelTextIsRefusedLikeAMissingOne) {
     EXPECT_EQ(game->playLevel(7003, 1), 0);
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("no colour"), std::string::npos) << out;
-    EXPECT_EQ(game->_level_num, 0);
-    EXPECT_EQ(game->_is_shown, 0);
+    EXPECT_EQ(game->levelNum(), 0);
+    EXPECT_EQ(game->isShown(), 0);
 }
 
 TEST_F(GameTest, PlayingTheLevelInPlayKeepsItsBoard) {
@@ -197,11 +197,11 @@ TEST_F(GameTest, NextLevelStageFollowsTheNumber) {
     writeLevel(100, "*\n");
     game->setNextLevel(100);
     ASSERT_EQ(game->playNextLevel(), 1);
-    EXPECT_EQ(game->_stage_num, 0);
+    EXPECT_FALSE(game->inColourStage());
     writeLevel(101, "*\n");
     game->setNextLevel(101);
     ASSERT_EQ(game->playNextLevel(), 1);
-    EXPECT_EQ(game->_stage_num, 1);
+    EXPECT_TRUE(game->inColourStage());
 }
 
 } // namespace

@@ -32,8 +32,8 @@ TEST_F(GameTest, UnfinishedLevelComesBackAfterARestart) {
     TOptions::instance()->free();
     openGame();
     TOptions::instance()->load_profile.raise(TOptions::instance());
-    EXPECT_EQ(game->_next_level, 1);
-    EXPECT_EQ(game->_is_shown, 0);
+    EXPECT_EQ(game->nextLevel(), 1);
+    EXPECT_EQ(game->isShown(), 0);
     ASSERT_EQ(game->playNextLevel(), 1);
 
     EXPECT_EQ(openCells(board()), opened);
@@ -62,11 +62,11 @@ TEST_F(GameTest, ColourLevelResumesFromTheProfile) {
     TOptions::instance()->free();
     openGame();
     TOptions::instance()->load_profile.raise(TOptions::instance());
-    EXPECT_EQ(game->_next_level, 1005);
-    EXPECT_EQ(game->_multicolor, 1);
+    EXPECT_EQ(game->nextLevel(), 1005);
+    EXPECT_EQ(game->isMono(), 0);
     ASSERT_EQ(game->playNextLevel(), 1);
-    EXPECT_EQ(game->_level_num, 1005);
-    EXPECT_EQ(game->_stage_num, 1);
+    EXPECT_EQ(game->levelNum(), 1005);
+    EXPECT_TRUE(game->inColourStage());
     EXPECT_EQ(openCells(board()), opened);
     EXPECT_EQ(sidebar()->bar_hints->clicksLeft(), 4);
     EXPECT_EQ(sidebar()->bar_hints->label_hints->getText(), "4");
@@ -88,7 +88,7 @@ TEST_F(GameTest, ReplayStartsFromAnEmptyBoard) {
     fill(2, 2);
     wrongMark();
     ASSERT_EQ(game->replayLevel(), 1);
-    EXPECT_EQ(game->_next_level, 1);
+    EXPECT_EQ(game->nextLevel(), 1);
     EXPECT_TRUE(openCells(board()).empty());
     EXPECT_EQ(sidebar()->bar_stars->remains(), 3);
     EXPECT_EQ(sidebar()->bar_errors->remains, 5);
@@ -98,7 +98,7 @@ TEST_F(GameTest, WinningTheOfferedLevelOffersTheNextOne) {
     game->setNextLevel(1);
     ASSERT_EQ(game->playNextLevel(), 1);
     solveSelectedLayer();
-    EXPECT_EQ(game->_next_level, 2);
+    EXPECT_EQ(game->nextLevel(), 2);
     // The profile saved at the win offers level 2 afresh.
     const LevelSerializer* record = GameModule::level_state;
     EXPECT_EQ(record->_level_num, 2);
@@ -113,8 +113,8 @@ TEST_F(GameTest, WinningTheOfferedLevelOffersTheNextOne) {
         board()->selectLayerAt(i);
         solveSelectedLayer();
     }
-    EXPECT_EQ(game->_level_end, 1);
-    EXPECT_EQ(game->_next_level, 2);
+    EXPECT_EQ(game->levelEnd(), 1);
+    EXPECT_EQ(game->nextLevel(), 2);
     EXPECT_EQ(TOptions::instance()->starsOf(1001), 2);
 }
 
@@ -122,8 +122,8 @@ TEST_F(GameTest, LostLevelKeepsTheOfferAndResetsTheRecord) {
     ASSERT_EQ(game->playLevel(1, 0), 1);
     for (int i = 0; i < 6; ++i)
         wrongMark();
-    EXPECT_EQ(game->_level_end, 1);
-    EXPECT_EQ(game->_next_level, 1);
+    EXPECT_EQ(game->levelEnd(), 1);
+    EXPECT_EQ(game->nextLevel(), 1);
     EXPECT_EQ(GameModule::level_state->_level_num, LevelSerializer::EMPTY_LEVEL);
 }
 

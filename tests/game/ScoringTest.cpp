@@ -21,8 +21,8 @@ TEST_F(GameTest, CleanWinScoresThreeStarsAndTheProfileKeepsThem) {
     EXPECT_EQ(complete.stars, 3);
     EXPECT_NE(out.find("Level 1 \"Tree\" complete: 3 stars"), std::string::npos) << out;
     EXPECT_EQ(TOptions::instance()->starsOf(1), 3);
-    EXPECT_EQ(game->_level_end, 1);
-    EXPECT_EQ(game->_is_shown, 0);
+    EXPECT_EQ(game->levelEnd(), 1);
+    EXPECT_EQ(game->isShown(), 0);
 }
 
 TEST_F(GameTest, FirstMistakeCostsTheNoMistakeStarOnce) {
@@ -106,8 +106,8 @@ TEST_F(GameTest, SixthMistakeLosesTheLevelAndPutsOutEveryStar) {
         // A lost level scores nothing: the other two stars drop as well.
         EXPECT_EQ(sidebar()->bar_stars->remains(), 0);
         EXPECT_EQ(lost_stars.raised, 3);
-        EXPECT_EQ(game->_level_end, 1);
-        EXPECT_EQ(game->_is_shown, 0);
+        EXPECT_EQ(game->levelEnd(), 1);
+        EXPECT_EQ(game->isShown(), 0);
         EXPECT_EQ(occurrences(out, "Level " + std::to_string(c.level) + " \"" +
                                        std::to_string(c.level) + "\" lost: 0 stars"),
                   1)
@@ -151,7 +151,7 @@ TEST_F(GameTest, FairyRevealsACellAndCostsTheNoFairyStarOnce) {
     EventCount hint, correct;
     count(&game->hint, hint);
     count(&game->correct, correct);
-    const std::int32_t closed_before = board()->_filled_cells;
+    const std::int32_t closed_before = board()->pictureCellsLeft();
     fairies->callFairy(0);
     EXPECT_EQ(hint.raised, 1);
     EXPECT_EQ(fairies->isHintUsed(0), 1);
@@ -160,7 +160,7 @@ TEST_F(GameTest, FairyRevealsACellAndCostsTheNoFairyStarOnce) {
     step(1500);
     EXPECT_EQ(fairies->flightsInAir(), 0);
     // A 5 x 5 board: one cell per fairy, opened as a correct mark.
-    EXPECT_EQ(board()->_filled_cells, closed_before - 1);
+    EXPECT_EQ(board()->pictureCellsLeft(), closed_before - 1);
     EXPECT_EQ(correct.raised, 1);
 
     fairies->callFairy(3);

@@ -184,7 +184,8 @@ namespace {
 // Glyph sprites anywhere under `node`.
 int glyphSprites(DisplayObjectContainer* node) {
     int count = 0;
-    for (DisplayObject* child = node->_childs.first; child; child = child->_link.next) {
+    for (std::int32_t i = 0; i < node->numChildren(); ++i) {
+        DisplayObject* child = node->getChildAt(i);
         if (dynamic_cast<TGlyph*>(child)) ++count;
         if (auto* container = dynamic_cast<DisplayObjectContainer*>(child))
             count += glyphSprites(container);

@@ -125,8 +125,8 @@ TEST_F(LevelSelection, ButtonsShowTheirStateAndStars) {
     const LevelButton* locked = button(4);
     EXPECT_FALSE(locked->isOpen());
     EXPECT_EQ(locked->stateFrame(), 0);
-    EXPECT_EQ(locked->_fld_level->_alpha, 0.0f) << "a locked button shows no number";
-    EXPECT_EQ(button(1005)->_fld_level->_text, "5") << "colour buttons count from 1";
+    EXPECT_FALSE(showsText(locked, "4")) << "a locked button shows no number";
+    EXPECT_EQ(button(1005)->_fld_level->getText(), "5") << "colour buttons count from 1";
 }
 
 TEST_F(LevelSelection, KeysPickTheNumberedTabOfTheShownMode) {
@@ -254,13 +254,13 @@ TEST_F(LevelSelection, ClickingAnOpenLevelStartsItInTheGame) {
     click(button(3));
     step(400);
     EXPECT_TRUE(isShown(dlg)) << "a locked level does nothing";
-    EXPECT_EQ(game->_is_shown, 0);
+    EXPECT_EQ(game->isShown(), 0);
 
     click(button(2));
     step(400);
     EXPECT_FALSE(isShown(dlg));
-    EXPECT_EQ(game->_level_num, 2);
-    EXPECT_EQ(game->_is_shown, 1);
+    EXPECT_EQ(game->levelNum(), 2);
+    EXPECT_EQ(game->isShown(), 1);
     EXPECT_EQ(dlg->current_level_btn, button(2));
 }
 
@@ -274,22 +274,22 @@ TEST_F(LevelSelection, EnterPlaysTheOfferedLevelAndEscCloses) {
     step(400);
     EXPECT_FALSE(isShown(dlg));
     EXPECT_EQ(chosen.raised, 0);
-    EXPECT_EQ(game->_is_shown, 0);
+    EXPECT_EQ(game->isShown(), 0);
 
     showDialog();
     pressKey(KeyCode::ENTER);
     step(400);
     EXPECT_FALSE(isShown(dlg));
     EXPECT_EQ(chosen.raised, 1);
-    EXPECT_EQ(game->_level_num, 2);
-    EXPECT_EQ(game->_is_shown, 1);
+    EXPECT_EQ(game->levelNum(), 2);
+    EXPECT_EQ(game->isShown(), 1);
 }
 
 TEST_F(LevelSelection, WinningOpensTheNextLevelWhenTheResultDialogCloses) {
     loadStars({});
     click(button(1));
     step(400);
-    ASSERT_EQ(game->_level_num, 1);
+    ASSERT_EQ(game->levelNum(), 1);
     EXPECT_TRUE(button(1)->awaitsCompletion());
     EXPECT_FALSE(button(2)->awaitsCompletion());
     EventCount ranks;
@@ -307,7 +307,7 @@ TEST_F(LevelSelection, WinningOpensTheNextLevelWhenTheResultDialogCloses) {
     step(600);
     EXPECT_TRUE(button(2)->isOpen());
     EXPECT_FALSE(button(3)->isOpen());
-    EXPECT_EQ(game->_level_num, 2);
+    EXPECT_EQ(game->levelNum(), 2);
     EXPECT_TRUE(button(2)->awaitsCompletion());
 }
 
@@ -326,7 +326,7 @@ TEST_F(LevelSelection, LevelsFromTheCompleteDialogShowsTheNextLevelOpen) {
     step(600);
     EXPECT_FALSE(isShown(dlg));
     EXPECT_FALSE(isShown(ingameDialogs()->complete()));
-    EXPECT_EQ(game->_level_num, 2);
+    EXPECT_EQ(game->levelNum(), 2);
 }
 
 TEST_F(LevelSelection, OverALostLevelCancelReturnsToTheResultAndMenuLeavesTheGame) {

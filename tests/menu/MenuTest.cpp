@@ -197,12 +197,12 @@ TEST_F(MenuTest, ButtonsKeysAndTheGreetingRaiseTheirRequests) {
 
 TEST_F(MenuTest, EnterPlaysTheOfferedLevelAndLeavingTheGameBringsTheMenuBack) {
     step(600);
-    const std::int32_t offered = game->_next_level;
+    const std::int32_t offered = game->nextLevel();
     pressKey(KeyCode::ENTER);
     EXPECT_TRUE(gameShown());
     EXPECT_FALSE(menuShown());
-    EXPECT_EQ(game->_level_num, offered);
-    EXPECT_EQ(game->_is_shown, 1);
+    EXPECT_EQ(game->levelNum(), offered);
+    EXPECT_EQ(game->isShown(), 1);
     step(600);
     EXPECT_EQ(menu->parent, nullptr);
 
@@ -245,7 +245,7 @@ TEST_F(MenuTest, AChosenLevelHidesTheMenuUnlessItCannotBePlayed) {
     GameEvents::level_button->raise(&chosen);
     EXPECT_FALSE(menuShown());
     EXPECT_TRUE(gameShown());
-    EXPECT_EQ(game->_level_num, 1003);
+    EXPECT_EQ(game->levelNum(), 1003);
 }
 
 TEST_F(MenuTest, TheDragonAnswersOnceAPlayerAndAlwaysWithAShiftKeyHeld) {
@@ -282,8 +282,11 @@ TEST_F(MenuTest, TheLakeMovesOnlyWhileTheMenuIsShown) {
     step(600);
     MenuBackground* lake = MenuBackground::instance();
     ASSERT_NE(lake, nullptr);
-    EXPECT_EQ(lake->_bgn->parent, menu->layer_bgn);
-    EXPECT_EQ(lake->_bgn->_y, APP::center_y);
+    // The lake's picture lies at the bottom of the menu's background layer.
+    ASSERT_GT(menu->layer_bgn->numChildren(), 0);
+    auto* water_layer = dynamic_cast<DisplayObjectContainer*>(menu->layer_bgn->getChildAt(0));
+    ASSERT_NE(water_layer, nullptr);
+    EXPECT_EQ(water_layer->_y, APP::center_y);
     // Sparks over the water and around Play appear while it is shown...
     const std::int32_t lake_children = menu->layer_bgn->numChildren();
     EXPECT_GT(lake_children, 1);
@@ -293,8 +296,8 @@ TEST_F(MenuTest, TheLakeMovesOnlyWhileTheMenuIsShown) {
     EXPECT_EQ(menu->parent, nullptr);
     // ...and rest while it is hidden.
     const std::int32_t resting = menu->layer_bgn->numChildren();
-    const std::int32_t water = lake->_bgn->numChildren();
+    const std::int32_t water = water_layer->numChildren();
     step(2000);
     EXPECT_EQ(menu->layer_bgn->numChildren(), resting);
-    EXPECT_EQ(lake->_bgn->numChildren(), water);
+    EXPECT_EQ(water_layer->numChildren(), water);
 }

@@ -78,8 +78,8 @@ TEST_F(OptionsDialog, OpeningTakesTheStoredOptionsWithoutChangingAny) {
         EXPECT_EQ(dlg()->bn_music->isOn(), c.music);
         EXPECT_EQ(dlg()->bn_sound->isOn(), c.sound);
         EXPECT_EQ(dlg()->bn_autocross->isOn(), c.auto_cross);
-        EXPECT_EQ(dlg()->vol_sound->_value, c.sound_vol);
-        EXPECT_EQ(dlg()->vol_music->_value, c.music_vol);
+        EXPECT_EQ(dlg()->vol_sound->value(), c.sound_vol);
+        EXPECT_EQ(dlg()->vol_music->value(), c.music_vol);
         for (std::size_t i = 0; i < raises.size(); ++i)
             EXPECT_EQ(raises[i].count, 0) << events[i]->name;
         EXPECT_EQ(options->music, c.music);
@@ -149,7 +149,7 @@ TEST_F(OptionsDialog, DraggingAVolumeSliderChangesTheVolumeAllTheWay) {
         for (float x : {80.0f, 140.0f, 200.0f}) {
             moveTo(BAR_LEFT + x, c.y);
             const float expected = (x - 11) / USABLE;
-            EXPECT_NEAR((dlg()->*c.control)->_value, expected, 1e-6) << c.event->name;
+            EXPECT_NEAR((dlg()->*c.control)->value(), expected, 1e-6) << c.event->name;
             ASSERT_FALSE(raised.volumes.empty()) << c.event->name;
             EXPECT_NEAR(raised.volumes.back(), expected, 1e-6) << c.event->name;
             EXPECT_NEAR(TOptions::instance()->*c.field, expected, 1e-6) << c.event->name;

@@ -61,7 +61,7 @@ TEST(PArrayOwnership, FreeingOrClearingDecidesWhetherItemsAreFreed) {
             EXPECT_EQ(array->length(), 0) << test.name;
             array->Free();
         }
-        EXPECT_EQ(item->_isExist, test.itemFreed ? 0 : 1) << test.name;
+        EXPECT_EQ(item->inUse(), !test.itemFreed) << test.name;
         EXPECT_EQ(item->_freed, test.itemFreed ? 1 : 0) << test.name;
         item->free();
     }
@@ -87,11 +87,11 @@ TEST_F(PArrayFixture, PutPastTheEndLeavesSkippedSlotsEmpty) {
 TEST_F(PArrayFixture, PutOnAStrongArrayFreesTheReplacedItemOnly) {
     PArray* array = make({0, 1}, 1);
     array->put(0, a);
-    EXPECT_EQ(a->_isExist, 1);
+    EXPECT_TRUE(a->inUse());
     array->put(0, c);
-    EXPECT_EQ(a->_isExist, 0);
+    EXPECT_FALSE(a->inUse());
     array->SetItem(1, d);
-    EXPECT_EQ(b->_isExist, 1);
+    EXPECT_TRUE(b->inUse());
     array->Clear(0)->Free();
 }
 
@@ -183,13 +183,13 @@ TEST_F(PArrayFixture, SetLengthHidesItemsThatStrongClearStillFrees) {
     PArray* array = make({0, 1}, 1);
     array->SetLength(1);
     EXPECT_EQ(array->length(), 1);
-    EXPECT_EQ(b->_isExist, 1);
+    EXPECT_TRUE(b->inUse());
     array->Resize(8);
     EXPECT_EQ(array->capacity(), 8);
     EXPECT_EQ(array->length(), 1);
     array->Free();
-    EXPECT_EQ(a->_isExist, 0);
-    EXPECT_EQ(b->_isExist, 0);
+    EXPECT_FALSE(a->inUse());
+    EXPECT_FALSE(b->inUse());
 }
 
 TEST_F(PArrayFixture, PopRandomTakesEveryItemOnceAndLeavesNoReference) {
@@ -202,7 +202,7 @@ TEST_F(PArrayFixture, PopRandomTakesEveryItemOnceAndLeavesNoReference) {
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(popped, expected);
     array->Free(); // must not free items handed out
-    EXPECT_EQ(a->_isExist + b->_isExist + c->_isExist, 3);
+    EXPECT_TRUE(a->inUse() && b->inUse() && c->inUse());
 }
 
 TEST_F(PArrayFixture, OutOfRangeIndexIsAProgrammingError) {
@@ -225,7 +225,7 @@ TEST_F(PArrayFixture, EnumeratorWalksInOrderAndGoesBackToItsPoolAtTheEnd) {
     while (walker->HasNext())
         seen.push_back(walker->NextObject());
     EXPECT_EQ(seen, (std::vector<ObjectFree*>{a, b, c}));
-    EXPECT_EQ(walker->_isExist, 0);
+    EXPECT_FALSE(walker->inUse());
     EXPECT_EQ(pool.count(), stored + 1);
     EXPECT_EQ(walker->HasNext(), 0); // a stale call must not store it twice
     EXPECT_EQ(pool.count(), stored + 1);

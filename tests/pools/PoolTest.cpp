@@ -23,10 +23,10 @@ TEST(Pool, ReusesTheLastObjectGivenBackAndMarksUse) {
     auto& pool = Pool<Token>::instance();
     Token* first = Token::create();
     Token* second = Token::create();
-    EXPECT_EQ(first->_isExist, 1);
+    EXPECT_TRUE(first->inUse());
     first->free();
     second->free();
-    EXPECT_EQ(first->_isExist, 0);
+    EXPECT_FALSE(first->inUse());
     const auto created = pool.created();
     EXPECT_EQ(Token::create(), second);
     EXPECT_EQ(Token::create(), first);
@@ -44,7 +44,7 @@ TEST(Pool, CacheFillsUpToTheGivenCountOnly) {
     const auto created = pool.created();
     Initialised* object = pool.pop();
     EXPECT_EQ(pool.created(), created);
-    EXPECT_EQ(object->_isExist, 1);
+    EXPECT_TRUE(object->inUse());
     EXPECT_EQ(object->inits, 1);
     pool.push(object);
     EXPECT_EQ(pool.pop()->inits, 2);
@@ -69,7 +69,7 @@ TEST(Pool, FreeAndNullGivesBackAndClearsTheVariable) {
     TIntPoint* kept = point;
     freeAndNull(point);
     EXPECT_EQ(point, nullptr);
-    EXPECT_EQ(kept->_isExist, 0);
+    EXPECT_FALSE(kept->inUse());
     freeAndNull(point);
 }
 
@@ -109,7 +109,7 @@ TEST(TKeyValue, StrongPairFreesItsValueWeakPairOnlyForgetsIt) {
         pair->Free();
         EXPECT_EQ(pair->key, "");
         EXPECT_EQ(pair->value, nullptr);
-        EXPECT_EQ(value->_isExist, strong ? 0 : 1) << strong;
+        EXPECT_EQ(value->inUse(), !strong) << strong;
         value->free();
     }
 }

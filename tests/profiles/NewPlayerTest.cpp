@@ -85,8 +85,6 @@ TEST_F(ProfilesTest, TheProposedFirstNameIsSelectedSoTypingReplacesIt) {
     TextInput* field = new_player->fldName;
     EXPECT_EQ(field->text(), "Player");
     EXPECT_TRUE(field->hasSelection());
-    ASSERT_NE(field->_sel_mark, nullptr);
-    EXPECT_EQ(field->_sel_mark->parent, field);
 
     type("Anna");
     EXPECT_EQ(field->text(), "Anna");

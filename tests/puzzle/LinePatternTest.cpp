@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -19,17 +20,11 @@ RowPattern* pattern(const std::string& text) {
     return p;
 }
 
+// The pattern in the same symbols.
 std::string text(const RowPattern& p) {
-    std::string t;
-    for (const CellPattern* c : p._list)
-        t += c->to_char();
-    return t;
-}
-
-std::string matchFlags(const RowPattern& p) {
-    std::string t;
-    for (const CellPattern* c : p._list)
-        t += c->matched() ? '1' : '0';
+    std::string t = p.cells_to_string();
+    for (char& c : t)
+        c = c == '-' ? '?' : c == '#' ? '*' : c;
     return t;
 }
 
@@ -61,15 +56,15 @@ template <class T> std::size_t inUse() {
 } // namespace
 
 TEST(CellPattern, CreationSetsMatchedByValue) {
-    for (auto [value, match] : {std::pair{-1, 1}, {0, 1}, {1, 0}}) {
+    for (auto [value, match, symbol] : {std::tuple{-1, 1, '?'}, {0, 1, '.'}, {1, 0, '*'}}) {
         CellPattern* c = CellPattern::Create(value);
-        EXPECT_EQ(c->_value, value);
+        EXPECT_EQ(c->to_char(), symbol);
         EXPECT_EQ(c->matched(), match) << value;
         c->free();
     }
     CellPattern outside;
-    EXPECT_EQ(outside._value, -1);
-    EXPECT_EQ(outside._match, 0);
+    EXPECT_EQ(outside.to_char(), '?');
+    EXPECT_EQ(outside.matched(), 0);
 }
 
 TEST(CellPattern, MatchAndMerge) {
@@ -77,22 +72,22 @@ TEST(CellPattern, MatchAndMerge) {
     EXPECT_EQ(c->canMatch(0), 1);
     EXPECT_EQ(c->canMatch(1), 0);
     c->match(1); // cannot: stays empty
-    EXPECT_EQ(c->_value, 0);
+    EXPECT_EQ(c->to_char(), '.');
 
     // Two placements that disagree clear the flag for good.
     EXPECT_EQ(c->merge(1), 0);
-    EXPECT_EQ(c->_value, 0);
+    EXPECT_EQ(c->to_char(), '.');
     EXPECT_EQ(c->merge(0), 0);
-    EXPECT_EQ(c->_value, 0);
+    EXPECT_EQ(c->to_char(), '.');
     c->free();
 
     CellPattern* u = CellPattern::Create(-1);
     EXPECT_EQ(u->merge(1), 1); // an unknown cell takes the first placement's value
-    EXPECT_EQ(u->_value, 1);
+    EXPECT_EQ(u->to_char(), '*');
     EXPECT_EQ(u->merge(1), 1);
     u->reset();
-    EXPECT_EQ(u->_value, -1);
-    EXPECT_EQ(u->_match, 0);
+    EXPECT_EQ(u->to_char(), '?');
+    EXPECT_EQ(u->matched(), 0);
     u->free();
 }
 
@@ -114,25 +109,23 @@ TEST(GroupPattern, LoopDuplicateAndFree) {
     GroupPattern* g = GroupPattern::Create(3, 2);
     g->loop_to(2);
     EXPECT_EQ(g->loop(), 1);
+    // A copy made mid-run stands where the group stands and runs on as far.
+    GroupPattern* copy = g->duplicate();
+    EXPECT_EQ(copy->equal(*g), 1);
+    EXPECT_EQ(copy->loop(), 1);
+    EXPECT_EQ(copy->loop(), 0);
     EXPECT_EQ(g->loop(), 1);
     EXPECT_EQ(g->loop(), 0);
     EXPECT_EQ(g->start(), 4);
-
-    GroupPattern* copy = g->duplicate();
     EXPECT_EQ(copy->equal(*g), 1);
-    EXPECT_EQ(copy->_lim, 2);
     // Same first cell reached another way still counts as equal.
     GroupPattern* other = GroupPattern::Create(3, 4);
-    other->_offset = 0;
     EXPECT_EQ(other->equal(*g), 1);
     other->SetPos(5);
     EXPECT_EQ(other->equal(*g), 0);
 
     g->free();
-    EXPECT_EQ(g->_pos, -1);
-    EXPECT_EQ(g->_len, 0);
-    EXPECT_EQ(g->_lim, -1);
-    EXPECT_EQ(g->_offset, 0);
+    EXPECT_FALSE(g->inUse());
     copy->free();
     other->free();
 }
@@ -147,7 +140,6 @@ TEST(RowPattern, EnumerationVisitsEveryPlacementInOrder) {
     RowPattern* five = pattern("?????");
     g = groups({2, 2});
     EXPECT_EQ(placements(*five, g), (Starts{{0, 3}}));
-    EXPECT_EQ(g.back()->_lim, 0);
     freeGroupPatterns(g);
 
     g = groups({});
@@ -182,7 +174,7 @@ TEST(RowPattern, PlacementConsistency) {
         RowPattern* p = pattern(c.knowledge);
         GroupPatterns g = groups({2, 1});
         for (std::size_t i = 0; i < g.size(); ++i)
-            g[i]->_pos = c.starts[i];
+            g[i]->SetPos(c.starts[i]);
         EXPECT_EQ(p->IsGroupPatternsMatches(g), c.matches) << c.knowledge;
         freeGroupPatterns(g);
         p->free();
@@ -192,8 +184,8 @@ TEST(RowPattern, PlacementConsistency) {
 TEST(RowPattern, OverlappingGroupsAreAProgrammingError) {
     RowPattern* p = pattern("??????");
     GroupPatterns g = groups({2, 1});
-    g[0]->_pos = 0;
-    g[1]->_pos = 2; // touches the first group
+    g[0]->SetPos(0);
+    g[1]->SetPos(2); // touches the first group
     try {
         p->IsGroupPatternsMatches(g);
         FAIL() << "no error";
@@ -231,7 +223,6 @@ TEST(RowPattern, ForcedGroupPosition) {
         RowPattern* p = pattern(c.knowledge);
         GroupPatterns g = groups(c.lengths);
         GroupPattern* truth = GroupPattern::Create(c.lengths[c.index], c.starts[c.index]);
-        truth->_offset = 0;
         EXPECT_EQ(p->IsGroupPatternMatchUnique(*truth, c.index, g), c.unique) << c.knowledge;
         truth->free();
         freeGroupPatterns(g);
@@ -318,8 +309,8 @@ TEST(RowPattern, MergingPlacementsKeepsWhatTheyAgreeOn) {
 TEST(RowPattern, ApplyPlacesEveryGroupAndEmptiesTheRest) {
     RowPattern* p = pattern("???????");
     GroupPatterns g = groups({2, 1});
-    g[0]->_pos = 1;
-    g[1]->_pos = 5;
+    g[0]->SetPos(1);
+    g[1]->SetPos(5);
     p->ApplyGroupPatterns(g);
     EXPECT_EQ(text(*p), ".**..*.");
     freeGroupPatterns(g);
@@ -345,7 +336,6 @@ TEST(RowPattern, RunsAndCounts) {
 TEST(RowPattern, PartOfALine) {
     RowPattern* p = pattern("*.*.*");
     RowPattern* part = p->Part(2, 4, 1);
-    EXPECT_EQ(part->_len, 3);
     EXPECT_EQ(text(*part), "*.*"); // cell 1 before it is empty: the first value stays filled
     part->free();
 
@@ -357,7 +347,7 @@ TEST(RowPattern, PartOfALine) {
     EXPECT_EQ(text(*part), "*?*");
     part->free();
     part = q->Part(3, 1, 1);
-    EXPECT_EQ(part->_len, 0);
+    EXPECT_EQ(text(*part), "");
     part->free();
     p->free();
     q->free();
@@ -367,22 +357,31 @@ TEST(RowPattern, CopiesReversalAndTrim) {
     RowPattern* p = pattern("?*..*.");
     RowPattern* copy = p->Duplicate();
     EXPECT_EQ(copy->equal(*p), 1);
-    EXPECT_EQ(matchFlags(*copy), "101101");
+    // The copy's cells start as new ones do: its filled cells unmatched.
+    RowPattern* reset = copy->Duplicate();
+    reset->ResetUnmatched();
+    EXPECT_EQ(text(*reset), "??..?.");
+    reset->free();
     copy->Reverse();
     EXPECT_EQ(text(*copy), ".*..*?");
     EXPECT_EQ(copy->equal(*p), 0);
 
-    // Unmatched cells come over as unknown: filled cells start unmatched.
-    p->_list[2]->_match = 0;
-    RowPattern* byCells = RowPattern::ByCellPatterns(p->_list);
+    // Unmatched cells come over as unknown: filled cells start unmatched,
+    // and so is an empty cell two placements disagreed on.
+    std::vector<CellPattern*> cells;
+    for (std::int32_t value : {-1, 1, 0, 0, 1, 0})
+        cells.push_back(CellPattern::Create(value));
+    cells[2]->merge(1);
+    RowPattern* byCells = RowPattern::ByCellPatterns(cells);
     EXPECT_EQ(text(*byCells), "???.?.");
+    for (CellPattern* cell : cells)
+        cell->free();
 
     p->Trim();
     EXPECT_EQ(text(*p), "?*..*");
-    EXPECT_EQ(p->_len, 5);
     EXPECT_EQ(p->toString(), "-1001");
     EXPECT_EQ(p->cells_to_string(), "-#..#");
-    p->_list[0]->_value = 4;
+    p->Add(4);
     EXPECT_THROW(p->cells_to_string(), std::runtime_error);
     p->free();
     copy->free();

@@ -31,7 +31,7 @@ TEST(RowModel, GroupsOfTheSolution) {
 TEST(RowModel, GroupAccess) {
     FakeLine line(".##..#");
     RowModel* model = RowModel::Create(line.cells());
-    ASSERT_EQ(model->_grp_num, 2);
+    ASSERT_EQ(model->groups_to_string(), "2{1..2:-}1{5..5:-}");
     EXPECT_EQ(model->GroupLen(0), 2);
     EXPECT_EQ(model->GroupStart(1), 5);
     EXPECT_EQ(model->GroupEnd(1), 5);
@@ -59,17 +59,16 @@ TEST(RowModel, GroupAccess) {
 TEST(RowModel, ReusedFromThePoolWithoutOldGroups) {
     FakeLine first("###.#.##");
     RowModel* model = RowModel::Create(first.cells());
-    EXPECT_EQ(model->_grp_num, 3);
+    EXPECT_EQ(model->groups_to_string(), "3{0..2:-}1{4..4:-}2{6..7:-}");
     model->free();
 
     FakeLine second("..#");
     RowModel* again = RowModel::Create(second.cells());
     EXPECT_EQ(again->_len, 3);
-    EXPECT_EQ(again->_grp_num, 1);
     EXPECT_EQ(again->groups_to_string(), "1{2..2:-}");
     again->Clear();
     EXPECT_EQ(again->_len, 0);
-    EXPECT_EQ(again->_grp_num, 0);
+    EXPECT_EQ(again->groups_to_string(), "");
     again->free();
 }
 

@@ -154,8 +154,8 @@ TEST_F(IngameMenu, ShowingTakesTheOptionsWithoutRaisingAnyOptionEvent) {
         EXPECT_EQ(menu->bn_music->isOn(), c.music);
         EXPECT_EQ(menu->bn_sound->isOn(), c.sound);
         EXPECT_EQ(menu->bn_autocross->isOn(), c.auto_cross);
-        EXPECT_EQ(menu->vol_sound->_value, c.sound_vol);
-        EXPECT_EQ(menu->vol_music->_value, c.music_vol);
+        EXPECT_EQ(menu->vol_sound->value(), c.sound_vol);
+        EXPECT_EQ(menu->vol_music->value(), c.music_vol);
         for (std::size_t i = 0; i < raises.size(); ++i)
             EXPECT_EQ(raises[i].count, 0) << events[i]->name;
         // The options are as they were.
@@ -297,7 +297,7 @@ TEST_F(IngameMenu, ReplayByF5OrItsButtonStartsTheLevelFromAnEmptyBoard) {
         step(2000);
         EXPECT_FALSE(isOpen());
         EXPECT_EQ(closedPictureCells(), all);
-        EXPECT_EQ(game->_level_num, 1);
+        EXPECT_EQ(game->levelNum(), 1);
     }
 }
 
@@ -376,7 +376,7 @@ TEST_F(IngameMenu, ItNamesTheLevelInPlay) {
         pressKey(KeyCode::ESC);
         step(300);
         ASSERT_TRUE(isOpen());
-        EXPECT_EQ(menu->_level_fld->getText(), title);
+        EXPECT_TRUE(showsText(menu, title));
         pressKey(KeyCode::ESC);
         step(300);
     }

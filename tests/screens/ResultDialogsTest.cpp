@@ -24,6 +24,7 @@ bool isShown(DisplayObject* dialog) {
 class ResultDialogs : public GameTest {
 protected:
     DlgComplete* complete() const { return ingameDialogs()->complete(); }
+
     DlgFailed* failed() const { return ingameDialogs()->failed(); }
 
     void callFairy() {
@@ -83,9 +84,9 @@ TEST_F(ResultDialogs, StarsAndStatisticLinesFollowFairiesAndMistakes) {
             << out;
         ASSERT_TRUE(isShown(complete()));
         EXPECT_EQ(complete()->starsShown(), c.stars);
-        EXPECT_EQ(complete()->_fld_usedhints->getText(), c.fairy_line);
-        EXPECT_EQ(complete()->_fld_mistakes->getText(), c.lantern_line);
-        EXPECT_EQ(complete()->_fld_level_name->getText(), "Tree");
+        EXPECT_TRUE(showsText(complete(), c.fairy_line));
+        EXPECT_TRUE(showsText(complete(), c.lantern_line));
+        EXPECT_TRUE(showsText(complete(), "Tree"));
         // Stars earned are lit, the others stay dark places.
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(complete()->_stars[static_cast<std::size_t>(i)].spr->_alpha,
@@ -139,15 +140,15 @@ TEST_F(ResultDialogs, FailedDialogShowsOnTheSixthMistakeAndItsKeysReplayFromAnEm
         const std::string out = testing::internal::GetCapturedStdout();
         EXPECT_NE(out.find("Level 1 \"Tree\" lost: 0 stars"), std::string::npos) << out;
         ASSERT_TRUE(isShown(failed()));
-        EXPECT_EQ(failed()->_caption_fld->getText(), "LEVEL FAILED");
+        EXPECT_TRUE(showsText(failed(), "LEVEL FAILED"));
         EXPECT_GT(openCells(), 0);
 
         pressKey(key);
         step(600);
         EXPECT_FALSE(isShown(failed()));
-        EXPECT_EQ(game->_level_num, 1);
-        EXPECT_EQ(game->_is_shown, 1);
-        EXPECT_EQ(game->_level_end, 0);
+        EXPECT_EQ(game->levelNum(), 1);
+        EXPECT_EQ(game->isShown(), 1);
+        EXPECT_EQ(game->levelEnd(), 0);
         EXPECT_EQ(openCells(), 0);
         EXPECT_EQ(sidebar()->bar_errors->remains, BarErrors::CAPACITY);
         EXPECT_EQ(sidebar()->bar_stars->remains(), 3);
@@ -163,7 +164,7 @@ TEST_F(ResultDialogs, EscOnTheFailedDialogOnlyClosesItAndLevelsAsksForTheLevelSe
     pressKey(KeyCode::ESC);
     step(400);
     EXPECT_FALSE(isShown(failed()));
-    EXPECT_EQ(game->_is_shown, 0);
+    EXPECT_EQ(game->isShown(), 0);
     // The lost board is not left to play on: the game screen goes too.
     EXPECT_EQ(game_hides.raised, 1);
 
@@ -193,7 +194,7 @@ TEST_F(ResultDialogs, NextPlaysTheOfferedLevelAndLevelsLeavesTheDialogOpen) {
     ASSERT_EQ(game->playLevel(1, 0), 1);
     winLevelOne();
     ASSERT_TRUE(isShown(complete()));
-    ASSERT_EQ(game->_next_level, 2);
+    ASSERT_EQ(game->nextLevel(), 2);
 
     EventCount levels;
     count(GameEvents::show_levels.get(), levels);
@@ -204,8 +205,8 @@ TEST_F(ResultDialogs, NextPlaysTheOfferedLevelAndLevelsLeavesTheDialogOpen) {
     pressKey(KeyCode::ENTER);
     step(600);
     EXPECT_FALSE(isShown(complete()));
-    EXPECT_EQ(game->_level_num, 2);
-    EXPECT_EQ(game->_is_shown, 1);
+    EXPECT_EQ(game->levelNum(), 2);
+    EXPECT_EQ(game->isShown(), 1);
     EXPECT_EQ(openCells(), 0);
 }
 
@@ -216,8 +217,8 @@ TEST_F(ResultDialogs, F5OnTheCompleteDialogReplaysTheLevel) {
     pressKey(KeyCode::F5);
     step(600);
     EXPECT_FALSE(isShown(complete()));
-    EXPECT_EQ(game->_level_num, 1);
-    EXPECT_EQ(game->_is_shown, 1);
+    EXPECT_EQ(game->levelNum(), 1);
+    EXPECT_EQ(game->isShown(), 1);
     EXPECT_EQ(openCells(), 0);
 }
 
@@ -249,12 +250,13 @@ TEST(ResultTips, TipsAreLaidOutWithoutTheirTrailingLineBreak) {
 TEST_F(ResultDialogs, ShownAgainTheDialogShowsAnotherTip) {
     ASSERT_EQ(game->playLevel(1, 0), 1);
     winLevelOne();
-    const std::string first = complete()->_fld_tip->getText();
+    const std::string first = result_tips::displayText(complete()->tipIndex());
     EXPECT_FALSE(first.empty());
+    EXPECT_TRUE(showsText(complete(), first));
     pressKey(KeyCode::F5);
     step(600);
     winLevelOne();
-    EXPECT_NE(complete()->_fld_tip->getText(), first);
+    EXPECT_FALSE(showsText(complete(), first));
 }
 
 TEST_F(ResultDialogs, AQuickReplayWhileTheEffectsRunLeavesNothingBehind) {

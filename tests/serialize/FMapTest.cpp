@@ -70,7 +70,7 @@ TEST(FMapValues, ReplacingFreesTheOldBoxAndAnEmptyValueRemovesTheKey) {
     TIntBox* same = TIntBox::Create(3);
     m->insert("b", object(same));
     m->insert("b", object(same)); // storing it again keeps it alive
-    EXPECT_EQ(same->_isExist, 1);
+    EXPECT_TRUE(same->inUse());
     m->insert("a", FMapValue{std::string()});
     EXPECT_FALSE(m->has("a"));
     EXPECT_EQ(inUse(), before + 1);

@@ -39,7 +39,7 @@ TEST_F(ContainerTest, SequenceRunsChildrenInOrderAndEndsAfterTheLastChildsHandle
     EXPECT_TRUE(sequence->isNotRunning());
     sequence->poolFree();
     for (BTween* child : children)
-        EXPECT_EQ(child->_isExist, 0) << "freed with their sequence";
+        EXPECT_FALSE(child->inUse()) << "freed with their sequence";
 }
 
 TEST_F(ContainerTest, PackRunsChildrenTogetherAndEndsWhenAllHave) {
@@ -189,9 +189,9 @@ TEST_F(ContainerTest, PooledGroupsRecycleThemselvesAndTheirChildren) {
     EXPECT_EQ(children[0]->isPooled, 0) << "children are recycled by their group";
     sequence->run();
     advanceFrames(2, 51);
-    EXPECT_EQ(sequence->_isExist, 0);
-    EXPECT_EQ(children[0]->_isExist, 0);
-    EXPECT_EQ(children[1]->_isExist, 0);
+    EXPECT_FALSE(sequence->inUse());
+    EXPECT_FALSE(children[0]->inUse());
+    EXPECT_FALSE(children[1]->inUse());
 }
 
 TEST_F(ContainerTest, LoopingSequenceStartsOverAfterTheLastChild) {
@@ -223,7 +223,7 @@ TEST_F(ContainerTest, NestedGroups) {
     EXPECT_FLOAT_EQ(a->_alpha, 0);
     EXPECT_EQ(log, "done");
     sequence->poolFree();
-    EXPECT_EQ(inner[0]->_isExist, 0) << "grandchildren are freed too";
+    EXPECT_FALSE(inner[0]->inUse()) << "grandchildren are freed too";
 }
 
 TEST_F(ContainerTest, GroupsCannotHideATarget) {

@@ -92,9 +92,6 @@ TEST(EaseTest, BounceArcsOutsideTheMiddleOne) {
 TEST(EaseTest, ElasticAmplitudeBelowOneActsAsOneWithAQuarterPeriodShift) {
     ElasticOut weak;
     weak.set(0.5f, 0.3f);
-    EXPECT_FLOAT_EQ(weak._amp, 1);
-    EXPECT_FLOAT_EQ(weak._s, 0.075f);
-    EXPECT_FLOAT_EQ(weak._div_period, 1 / 0.3f);
     ElasticOut unit;
     for (float t : {0.1f, 0.37f, 0.8f})
         EXPECT_NEAR(weak.calc(t, 0, 1), unit.calc(t, 0, 1), 1e-6f);
@@ -109,13 +106,14 @@ TEST(EaseTest, ElasticParametersChangeTheWave) {
     EXPECT_NEAR(in.calc(0.5f, 0, 1), 0.054127f, 1e-5f);
     EXPECT_EQ(in.calc(0, 3, 1), 3);
     // The shared instances keep their defaults.
-    EXPECT_FLOAT_EQ(ElasticOut::instance()->_amp, 1);
-    EXPECT_FLOAT_EQ(ElasticOut::instance()->_period, 0.3f);
+    const ElasticOut fresh;
+    for (float t : {0.1f, 0.5f, 0.8f})
+        EXPECT_FLOAT_EQ(ElasticOut::instance()->calc(t, 0, 1), fresh.calc(t, 0, 1));
 }
 
 TEST(EaseTest, BackOvershootIsSettable) {
     BackIn back;
-    EXPECT_FLOAT_EQ(back._overshoot, 1.70158f);
+    EXPECT_NEAR(back.calc(0.5f, 0, 1), -0.0876975f, 1e-6f) << "overshoot 1.70158 by default";
     back.Overshoot(1.2f);
     EXPECT_NEAR(back.calc(0.5f, 0, 1), -0.025f, 1e-6f);
 }

@@ -212,9 +212,13 @@ TEST_F(FrameTweenTest, FrameTweenStepsFramesAndEndsOnTheLast) {
 
 TEST_F(FrameTweenTest, FrameTweenNegativeFramesMeanFirstAndLast) {
     FrameTween* frames = FrameTween::fromTo(framed, -3, -1, 0.6f, &update);
-    EXPECT_EQ(frames->_frame0, 0);
-    EXPECT_EQ(frames->_frame1, 5);
-    EXPECT_FLOAT_EQ(frames->_mul, 5 / 600.0f);
+    frames->run();
+    advance(1);
+    EXPECT_EQ(framed->_img_frame, 0) << "from the first frame";
+    advance(300);
+    EXPECT_EQ(framed->_img_frame, 2) << "5 frames over 0.6 s";
+    advance(300);
+    EXPECT_EQ(framed->_img_frame, 5) << "to the last";
     frames->poolFree();
 }
 
@@ -289,7 +293,7 @@ TEST_F(PropertyTweenTest, AtomsPlayTheirShowAndHideTweens) {
     EXPECT_EQ(shown->parent, layer);
     advance(100);
     EXPECT_EQ(shown->parent, nullptr) << "leaves when the hide tween ends";
-    EXPECT_EQ(fadeIn->_isExist, 1);
+    EXPECT_TRUE(fadeIn->inUse());
 
     layer->addChild(shown);
     advance(200);
@@ -315,8 +319,13 @@ TEST_F(PropertyTweenTest, RecycledTweenStartsWithoutTheHideFlagOrLoop) {
     move->hide(1)->loop();
     move->poolFree();
     Move* again = Move::by(target, 1, 0, 0.1f, nullptr, &update);
-    EXPECT_EQ(again->_isHide, 0);
-    EXPECT_EQ(again->_isLoop, 0);
+    TSprite* layer = sprite();
+    layer->addChild(target);
+    again->run();
+    advance(300);
+    EXPECT_TRUE(again->isNotRunning()) << "ran once";
+    EXPECT_EQ(target->parent, layer) << "and hid nothing";
+    target->remove();
     again->poolFree();
 }
 

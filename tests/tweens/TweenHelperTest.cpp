@@ -26,9 +26,8 @@ TEST_F(TweenHelperTest, DefaultsApplyToEveryTweenAndArgumentsOverrideThem) {
     Move* eased = helper->MoveBy(100, 0, 1);
     Move* elsewhere = helper->MoveBy(100, 0, 1, Linear::instance(), other);
     EXPECT_TRUE(eased->isRunning()) << "started at once";
-    EXPECT_EQ(eased->_ease, QuadIn::instance());
     advance(500);
-    EXPECT_FLOAT_EQ(target->_x, 25);
+    EXPECT_FLOAT_EQ(target->_x, 25) << "eased in";
     EXPECT_FLOAT_EQ(other->_x, 50);
     cancel.raise();
     EXPECT_TRUE(eased->isNotRunning());
@@ -47,15 +46,14 @@ TEST_F(TweenHelperTest, PooledAndHideDefaults) {
     TweenSequence* group = helper->seq(inner);
     EXPECT_EQ(group->_isHide, 1);
     advanceFrames(2, 100);
-    EXPECT_EQ(fade->_isExist, 0);
-    EXPECT_EQ(group->_isExist, 0);
+    EXPECT_FALSE(fade->inUse());
+    EXPECT_FALSE(group->inUse());
     EXPECT_EQ(target->parent, nullptr);
 }
 
 TEST_F(TweenHelperTest, BlinkOffLoopsBetweenZeroAndTheAlpha) {
     TweenSequence* blink =
         helper->target(target)->BlinkOff(0.8f, 0.1f, 0.2f, nullptr, nullptr, nullptr, nullptr);
-    EXPECT_EQ(blink->_isLoop, 1);
     blink->run();
     advance(100);
     EXPECT_FLOAT_EQ(target->_alpha, 0);
@@ -64,7 +62,7 @@ TEST_F(TweenHelperTest, BlinkOffLoopsBetweenZeroAndTheAlpha) {
     advance(100);
     EXPECT_FLOAT_EQ(target->_alpha, 0.8f);
     advance(100);
-    EXPECT_FLOAT_EQ(target->_alpha, 0);
+    EXPECT_FLOAT_EQ(target->_alpha, 0) << "and round again";
     blink->poolFree();
 }
 
@@ -72,7 +70,6 @@ TEST_F(TweenHelperTest, TickerCallsItsHandlerEveryPeriod) {
     helper->startAtOnce(1)->pooled(1);
     Logger* tick = note("t");
     Wait* ticker = helper->ticker<&Logger::onCall>(tick, 0.1f);
-    EXPECT_EQ(ticker->_isLoop, 1);
     EXPECT_EQ(ticker->isPooled, 0);
     advanceFrames(7, 60);
     EXPECT_EQ(log, "ttt");
@@ -86,15 +83,18 @@ TEST_F(TweenHelperTest, DuplicateCopiesAndFreeResets) {
     helper->target(target)->ease(BounceOut::instance())->break_(&cancel)->pooled(1);
     TweenHelper* copy = helper->Duplicate();
     EXPECT_NE(copy, helper);
-    EXPECT_EQ(copy->_target, target);
-    EXPECT_EQ(copy->_update, &update);
-    EXPECT_EQ(copy->_ease, BounceOut::instance());
-    EXPECT_EQ(copy->_break, &cancel);
-    EXPECT_EQ(copy->_pooled, 1);
+    // The copy's tweens move the same target on the same update with the
+    // same ease, stop on the same event and are pooled.
+    Move* moved = copy->startAtOnce(1)->MoveBy(100, 0, 1);
+    EXPECT_EQ(moved->isPooled, 1);
+    advance(500);
+    EXPECT_FLOAT_EQ(target->_x, BounceOut::instance()->calc(0.5f, 0, 100));
+    cancel.raise();
+    const float stopped_at = target->_x;
+    advance(500);
+    EXPECT_FLOAT_EQ(target->_x, stopped_at) << "stopped by the break event";
+    EXPECT_FALSE(moved->inUse()) << "pooled: back in its pool";
     copy->free();
-    EXPECT_EQ(copy->_ease, Linear::instance());
-    EXPECT_EQ(copy->_target, nullptr);
-    EXPECT_EQ(copy->_break, nullptr);
 }
 
 TEST_F(TweenHelperTest, AtomShowsWithOneTweenAndHidesWhenTheOtherEnds) {

@@ -24,7 +24,7 @@ TEST_F(TweenLifecycleTest, DurationsAreTruncatedToWholeMilliseconds) {
     for (Case c : {Case{0.0015f, 1}, Case{0.0009f, 0}, Case{0.3f, 300}, Case{1.2345f, 1234},
                    Case{-0.5f, -500}}) {
         Wait* wait = Wait::sec(c.sec, &update);
-        EXPECT_EQ(wait->_duration, c.ms) << c.sec;
+        EXPECT_FLOAT_EQ(wait->get_duration(), static_cast<float>(c.ms) * 0.001f) << c.sec;
         wait->poolFree();
     }
 }
@@ -33,10 +33,10 @@ TEST_F(TweenLifecycleTest, SetTimeSecKeepsTheRateSetDurationChangesIt) {
     Move* move = Move::by(target, 10, 0, 0.5f, nullptr, &update);
     EXPECT_FLOAT_EQ(move->kt, 1 / 500.0f);
     move->setTime_Sec(2);
-    EXPECT_EQ(move->_duration, 2000);
+    EXPECT_FLOAT_EQ(move->get_duration(), 2);
     EXPECT_FLOAT_EQ(move->kt, 1 / 500.0f);
     move->set_duration(0.25f);
-    EXPECT_EQ(move->_duration, 250);
+    EXPECT_FLOAT_EQ(move->get_duration(), 0.25f);
     EXPECT_FLOAT_EQ(move->kt, 1 / 250.0f);
     EXPECT_FLOAT_EQ(move->get_duration(), 0.25f);
     move->poolFree();
@@ -97,7 +97,7 @@ TEST_F(TweenLifecycleTest, OwnEndRunsFirstThenUserHandlersThenThePoolReturn) {
         std::int32_t* alive;
         bool* stopped;
         void onEnd() {
-            *alive = move->_isExist;
+            *alive = move->inUse();
             *stopped = move->isNotRunning();
         }
     } probe;
@@ -110,7 +110,7 @@ TEST_F(TweenLifecycleTest, OwnEndRunsFirstThenUserHandlersThenThePoolReturn) {
     EXPECT_EQ(log, "stop,firstuser");
     EXPECT_EQ(alive_in_handler, 1) << "end handlers see the tween before it is recycled";
     EXPECT_TRUE(stopped_in_handler) << "the stop already ran when user end handlers run";
-    EXPECT_EQ(move->_isExist, 0);
+    EXPECT_FALSE(move->inUse());
     EXPECT_EQ(PoolOfMove::instance().count(), pooled_before + 1);
 }
 
@@ -121,9 +121,9 @@ TEST_F(TweenLifecycleTest, PooledDefaultIsSwitchable) {
     Wait* pooled = Wait::sec(0, &update);
     EXPECT_EQ(pooled->isPooled, 1);
     pooled->run();
-    EXPECT_EQ(pooled->_isExist, 0);
+    EXPECT_FALSE(pooled->inUse());
     manual->run();
-    EXPECT_EQ(manual->_isExist, 1);
+    EXPECT_TRUE(manual->inUse());
     manual->poolFree();
 }
 
@@ -171,7 +171,7 @@ TEST_F(TweenLifecycleTest, FreedByItsOwnStopHandlerDuringTheEnd) {
     move->whenEnd(logger("end"));
     move->run();
     advance(100);
-    EXPECT_EQ(move->_isExist, 0);
+    EXPECT_FALSE(move->inUse());
     EXPECT_EQ(log, "") << "a tween freed by a stop handler has dropped its end handlers";
     EXPECT_FLOAT_EQ(target->_x, 10);
 }
@@ -183,7 +183,7 @@ TEST_F(TweenLifecycleTest, ExternalStopOfAPooledTweenReturnsItAfterTheStopHandle
     struct Check : ObjectFree {
         BTween* tween;
         std::int32_t* alive;
-        void onStop() { *alive = tween->_isExist; }
+        void onStop() { *alive = tween->inUse(); }
     } probe;
     probe.tween = move, probe.alive = &alive_in_stop;
     move->whenStop(FHandler::create<&Check::onStop>(&probe)->auto_());
@@ -192,7 +192,7 @@ TEST_F(TweenLifecycleTest, ExternalStopOfAPooledTweenReturnsItAfterTheStopHandle
     advance(300);
     move->stop.raise();
     EXPECT_EQ(alive_in_stop, 1);
-    EXPECT_EQ(move->_isExist, 0);
+    EXPECT_FALSE(move->inUse());
     EXPECT_EQ(log, "") << "a stop is not an end";
     EXPECT_FLOAT_EQ(target->_x, 30);
 }
@@ -206,7 +206,7 @@ TEST_F(TweenLifecycleTest, StopOfAnIdleTweenDoesNothingAndAStoppedTweenRestartsF
     advance(400);
     move->stop.raise();
     EXPECT_EQ(log, "stop,");
-    EXPECT_EQ(move->_isExist, 1) << "not pooled: it stays";
+    EXPECT_TRUE(move->inUse()) << "not pooled: it stays";
     move->run();
     advance(500);
     EXPECT_FLOAT_EQ(target->_x, 90) << "restarted from x = 40 with a fresh clock";
@@ -328,7 +328,7 @@ TEST_F(TweenLifecycleTest, FreeWithFreesOnTheEventOrLeavesItWhenFreedFirst) {
     move->FreeWith(&closing, 0);
     move->run();
     closing.raise();
-    EXPECT_EQ(move->_isExist, 0);
+    EXPECT_FALSE(move->inUse());
     EXPECT_EQ(update.count(), 0);
     EXPECT_EQ(closing.count(), 0);
 
@@ -339,7 +339,7 @@ TEST_F(TweenLifecycleTest, FreeWithFreesOnTheEventOrLeavesItWhenFreedFirst) {
     EXPECT_EQ(closing.count(), 0) << "the link goes with the tween";
     Move* reused = Move::by(target, 100, 0, 1, nullptr, &update);
     closing.raise();
-    EXPECT_EQ(reused->_isExist, 1);
+    EXPECT_TRUE(reused->inUse());
     reused->poolFree();
 }
 
@@ -365,9 +365,22 @@ TEST_F(TweenLifecycleTest, DefaultUpdateEventIsTheAtomsNodeElseTheRootNodes) {
     Move* onAtom = Move::by(inScreen, 1, 0, 1);
     Move* onSprite = Move::by(target, 1, 0, 1);
     Wait* wait = Wait::sec(1);
-    EXPECT_EQ(onAtom->_eh_upd->_event, screen->update.get());
-    EXPECT_EQ(onSprite->_eh_upd->_event, root->update.get());
-    EXPECT_EQ(wait->_eh_upd->_event, root->update.get());
+    for (BTween* tween :
+         {static_cast<BTween*>(onAtom), static_cast<BTween*>(onSprite), static_cast<BTween*>(wait)})
+        tween->run();
+    // The screen's update moves only the atom's tween; the root's the others.
+    const float atom_x = inScreen->_x, sprite_x = target->_x;
+    TDeltaTime half;
+    half.dt_ms = 500;
+    screen->update->raise(&half);
+    EXPECT_FLOAT_EQ(inScreen->_x, atom_x + 0.5f);
+    EXPECT_FLOAT_EQ(target->_x, sprite_x);
+    root->update->raise(&half);
+    EXPECT_FLOAT_EQ(target->_x, sprite_x + 0.5f);
+    EXPECT_TRUE(wait->isRunning());
+    root->update->raise(&half);
+    root->update->raise(&half);
+    EXPECT_TRUE(wait->isNotRunning()) << "its second is over";
     for (BTween* tween :
          {static_cast<BTween*>(onAtom), static_cast<BTween*>(onSprite), static_cast<BTween*>(wait)})
         tween->poolFree();

@@ -35,7 +35,7 @@ TEST_F(TweenMakerTest, BuildsNestedGroupsAndHandsOutTheOutermost) {
     auto* pack = dynamic_cast<TweenPack*>(sequence->child(0));
     ASSERT_NE(pack, nullptr);
     EXPECT_EQ(pack->count(), 2);
-    EXPECT_EQ(maker->_tween, nullptr) << "the maker forgets what it handed out";
+    EXPECT_EQ(maker->out(), nullptr) << "the maker forgets what it handed out";
 
     sequence->whenEnd(logger("end"));
     sequence->run();
@@ -46,14 +46,14 @@ TEST_F(TweenMakerTest, BuildsNestedGroupsAndHandsOutTheOutermost) {
     advance(100);
     EXPECT_FLOAT_EQ(target->_y, 50);
     EXPECT_EQ(log, "end");
-    EXPECT_EQ(sequence->_isExist, 0) << "built tweens return to their pools after the end";
-    EXPECT_EQ(pack->_isExist, 0);
+    EXPECT_FALSE(sequence->inUse()) << "built tweens return to their pools after the end";
+    EXPECT_FALSE(pack->inUse());
 }
 
 TEST_F(TweenMakerTest, AutoFreeOffKeepsTheTween) {
     BTween* kept = maker->target(target)->AlphaTo(0.5f, 0.1f)->autoFree(0)->run();
     advance(100);
-    EXPECT_EQ(kept->_isExist, 1);
+    EXPECT_TRUE(kept->inUse());
     EXPECT_TRUE(kept->isNotRunning());
     kept->poolFree();
 }
@@ -68,8 +68,8 @@ TEST_F(TweenMakerTest, RememberedEventsStopAndFreeEveryTweenHandedOut) {
     EXPECT_TRUE(first->isNotRunning());
     EXPECT_TRUE(second->isNotRunning());
     closing.raise();
-    EXPECT_EQ(first->_isExist, 0);
-    EXPECT_EQ(second->_isExist, 0);
+    EXPECT_FALSE(first->inUse());
+    EXPECT_FALSE(second->inUse());
 }
 
 TEST_F(TweenMakerTest, MoveRadialZeroPointsRightAndNinetyUp) {
@@ -88,19 +88,19 @@ TEST_F(TweenMakerTest, TweenAndTargetCanFreeEachOther) {
     TSprite* doomed = TSprite::create();
     BTween* tween = maker->target(doomed)->MoveBy(5, 0, 1)->freeWithTarget()->run();
     doomed->free();
-    EXPECT_EQ(tween->_isExist, 0);
+    EXPECT_FALSE(tween->inUse());
     EXPECT_EQ(update.count(), 0);
 
     TSprite* carried = TSprite::create();
     maker->target(carried)->AlphaTo(0, 0.1f)->freeTargetWhenFree()->run();
     advance(100);
-    EXPECT_EQ(carried->_isExist, 0) << "freed with the tween after its end";
+    EXPECT_FALSE(carried->inUse()) << "freed with the tween after its end";
 
     TSprite* stopped = TSprite::create();
     BTween* stopper =
         maker->target(stopped)->AlphaTo(0, 1)->autoFree(0)->freeTargetWhenStop()->run();
     stopper->stop.raise();
-    EXPECT_EQ(stopped->_isExist, 0);
+    EXPECT_FALSE(stopped->inUse());
     stopper->poolFree();
 }
 

@@ -22,13 +22,15 @@ TEST_F(WaitTest, LoopingAndPooledExcludeEachOther) {
     Wait* wait = Wait::sec(0.1f, &update);
     wait->pooled(1);
     wait->loop();
-    EXPECT_EQ(wait->_isLoop, 1);
     EXPECT_EQ(wait->isPooled, 0);
     wait->pooled(1);
-    EXPECT_EQ(wait->_isLoop, 0);
     EXPECT_EQ(wait->isPooled, 1);
-    wait->pooled(0);
-    wait->poolFree();
+    // No longer looping: it fires once and goes back to its pool.
+    wait->whenEnd(logger("t"));
+    wait->run();
+    advanceFrames(5, 60);
+    EXPECT_EQ(log, "t");
+    EXPECT_FALSE(wait->inUse());
 }
 
 TEST_F(WaitTest, LoopingWaitFiresEveryPeriodUntilStopped) {
@@ -41,9 +43,8 @@ TEST_F(WaitTest, LoopingWaitFiresEveryPeriodUntilStopped) {
     wait->stop.raise();
     advanceFrames(5, 60);
     EXPECT_EQ(log, "tt");
-    EXPECT_EQ(wait->_isExist, 1) << "a looping wait is never pooled";
+    EXPECT_TRUE(wait->inUse()) << "a looping wait is never pooled";
     wait->poolFree();
-    EXPECT_EQ(wait->_isLoop, 0);
 }
 
 } // namespace

@@ -37,6 +37,29 @@ protected:
             APP::root->update->raise(&dt);
         }
     }
+    // The frame of `image` that `holder` shows; -1 when it shows none.
+    static int frameShown(const DisplayObjectContainer* holder, const platform::Image* image) {
+        for (std::int32_t i = 0; i < holder->numChildren(); ++i)
+            if (holder->getChildAt(i)->_img == image) return holder->getChildAt(i)->_img_frame;
+        return -1;
+    }
+    // The frames shown with the pointer away, over, held and dragged away,
+    // held over; the held pointer is let go away from the button.
+    std::array<int, 4> framesByState(const DisplayObjectContainer* holder,
+                                     const platform::Image* image) {
+        std::array<int, 4> frames{};
+        step();
+        moveTo(200, 200);
+        frames[0] = frameShown(holder, image);
+        moveTo(0, 0);
+        frames[1] = frameShown(holder, image);
+        press();
+        frames[3] = frameShown(holder, image);
+        moveTo(200, 200);
+        frames[2] = frameShown(holder, image);
+        release();
+        return frames;
+    }
     // A strip of n 40 x 40 frames.
     platform::Image* strip(int n) {
         platform::Pixmap pixels(40 * n, 40);
@@ -53,25 +76,21 @@ TEST_F(GuiFactoryTest, PictureButtonsTakeTheirFramesByTheFrameCount) {
     const std::vector<std::array<int, 4>> expected = {
         {0, 0, 0, 0}, {0, 1, 1, 0}, {0, 1, 2, 2}, {0, 1, 3, 2}, {0, 1, 3, 2}};
     for (int n = 1; n <= 5; ++n) {
-        ImageButton* b = gui->img_btn(screen, nullptr, strip(n), 0, 0);
-        const PN_Button* p = b->_button;
-        const std::array<int, 4> frames = {p->_imgOut->_img_frame, p->_imgOver->_img_frame,
-                                           p->_imgOutPressed->_img_frame,
-                                           p->_imgOverPressed->_img_frame};
-        EXPECT_EQ(frames, expected[n - 1]) << n << " frames";
+        platform::Image* frames = strip(n);
+        ImageButton* b = gui->img_btn(screen, nullptr, frames, 0, 0);
+        EXPECT_EQ(framesByState(b, frames), expected[n - 1]) << n << " frames";
         b->free();
     }
 }
 
 TEST_F(GuiFactoryTest, SwitchesTakeOnFromTheFirstFourFramesAndOffFromTheLast) {
-    SwitchButton* sw = TGui::create()->switch_(screen, nullptr, strip(8), 0, 0, 1);
-    const PN_SwitchBtn* p = sw->_plug;
-    const std::array<int, 8> frames = {p->_imgOnOut->_img_frame,  p->_imgOnOvr->_img_frame,
-                                       p->_imgOnOvrP->_img_frame, p->_imgOnOutP->_img_frame,
-                                       p->_imgOfOut->_img_frame,  p->_imgOfOvr->_img_frame,
-                                       p->_imgOfOvrP->_img_frame, p->_imgOfOutP->_img_frame};
-    EXPECT_EQ(frames, (std::array<int, 8>{0, 1, 2, 3, 4, 5, 6, 7}));
+    platform::Image* frames = strip(8);
+    SwitchButton* sw = TGui::create()->switch_(screen, nullptr, frames, 0, 0, 1);
     EXPECT_EQ(sw->isOn(), 1);
+    // Out, over, held and dragged away, held over.
+    EXPECT_EQ(framesByState(sw->lyrBtn, frames), (std::array<int, 4>{0, 1, 3, 2}));
+    sw->setOffSilent();
+    EXPECT_EQ(framesByState(sw->lyrBtn, frames), (std::array<int, 4>{4, 5, 7, 6}));
 }
 
 TEST_F(GuiFactoryTest, ADialogFadesInAndLeavesOnlyAfterFadingOut) {
@@ -114,10 +133,10 @@ TEST_F(GuiFactoryTest, ASparkleShinesInATableColourAndIsFreedAfterItsLife) {
     EXPECT_TRUE(in_table);
     gui->pfx_frame(spark, 0.5f, gui->_tm);
     advance(300);
-    EXPECT_EQ(spark->_isExist, 1);
+    EXPECT_TRUE(spark->inUse());
     EXPECT_LT(spark->_y, 20);
     advance(300);
-    EXPECT_EQ(spark->_isExist, 0);
+    EXPECT_FALSE(spark->inUse());
 }
 
 } // namespace

@@ -140,7 +140,7 @@ TEST_F(HintTest, HoldingAndFreeingFollowTheirEvents) {
     advance(1300);
     EXPECT_TRUE(hint->isShown());
     gone.raise();
-    EXPECT_EQ(hint->_isExist, 0);
+    EXPECT_FALSE(hint->inUse());
 }
 
 TEST_F(HintTest, FreeingTheButtonFreesItsHints) {
@@ -153,8 +153,8 @@ TEST_F(HintTest, FreeingTheButtonFreesItsHints) {
     advance(1300);
     ASSERT_TRUE(relative->isShown());
     b->free();
-    EXPECT_EQ(hint->_isExist, 0);
-    EXPECT_EQ(relative->_isExist, 0);
+    EXPECT_FALSE(hint->inUse());
+    EXPECT_FALSE(relative->inUse());
     advance(1000);
 }
 

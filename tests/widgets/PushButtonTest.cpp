@@ -5,6 +5,8 @@
 #include "widgets/buttons/ImageButton.h"
 #include "widgets/buttons/PN_Button.h"
 
+#include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,24 +25,29 @@ class PushButtonTest : public WidgetFixture {
 protected:
     // A 100 x 40 button at (x, y) with one picture per state.
     ImageButton* makeButton(const std::string& name, float x = 0, float y = 0) {
+        std::array<TSprite*, 4> looks{};
+        for (TSprite*& look : looks)
+            look = sprite(block(100, 40));
         ImageButton* b =
-            ImageButton::create(screen, nullptr, sprite(block(100, 40)), sprite(block(100, 40)),
-                                sprite(block(100, 40)), sprite(block(100, 40)), x, y);
+            ImageButton::create(screen, nullptr, looks[0], looks[1], looks[2], looks[3], x, y);
+        pictures[b] = looks;
         log.record(name + " over", b->_mouse_over);
         log.record(name + " out", b->_mouse_out);
         log.record(name + " click", b->click);
         return b;
     }
 
-    static std::string shown(ImageButton* b) {
-        PN_Button* p = b->_button;
+    // The pictures handed to the button that it shows.
+    std::string shown(ImageButton* b) {
+        const char* names[] = {"out", "over", "out pressed", "over pressed"};
         std::string s;
-        if (p->_imgOut->parent == b) s += "out";
-        if (p->_imgOver->parent == b) s += "over";
-        if (p->_imgOutPressed->parent == b) s += "out pressed";
-        if (p->_imgOverPressed->parent == b) s += "over pressed";
+        for (int look = 0; look < 4; ++look)
+            if (pictures[b][static_cast<std::size_t>(look)]->parent == b) s += names[look];
         return s;
     }
+
+    // Each button's pictures: out, over, out pressed, over pressed.
+    std::map<ImageButton*, std::array<TSprite*, 4>> pictures;
 };
 
 TEST_F(PushButtonTest, OnlyTheTopMostOfOverlappingButtonsIsHovered) {
@@ -155,7 +162,9 @@ TEST_F(PushButtonTest, BreakInputCancelsAPressWithoutAClick) {
     EXPECT_EQ(shown(b), "out");
     release();
     EXPECT_EQ(log.count("b click"), 0);
-    EXPECT_EQ(b->_button->_isPressed, 0);
+    // The press is over: hovered again, the button is not held down.
+    moveTo(10, 0);
+    EXPECT_EQ(shown(b), "over");
 }
 
 // A click that opens a dialog cancels the button's hover; its mouse_out comes
@@ -228,13 +237,13 @@ TEST_F(PushButtonTest, PixelPerfectHitsIgnoreTransparentPixels) {
 
 TEST_F(PushButtonTest, FreeingTheButtonFreesItsPlugAndPictures) {
     ImageButton* b = makeButton("b");
-    PN_Button* plug = b->_button;
-    DisplayObject* over = plug->_imgOver;
+    const std::int32_t plugs = Pool<PN_Button>::instance().count();
+    DisplayObject* over = pictures[b][1];
     step();
     moveTo(0, 0);
     b->free();
-    EXPECT_EQ(plug->_isExist, 0);
-    EXPECT_EQ(over->_isExist, 0);
+    EXPECT_EQ(Pool<PN_Button>::instance().count(), plugs + 1) << "the plug went back";
+    EXPECT_FALSE(over->inUse());
     // Nothing of it is left on the application's events.
     press();
     release();

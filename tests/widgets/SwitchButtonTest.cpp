@@ -17,6 +17,7 @@ protected:
         for (DisplayObject*& img : s)
             img = sprite(block(68, 38));
         SwitchButton* sw = SwitchButton::create(screen, nullptr, s, on, 0, 0);
+        pictures = s;
         log.record("on", sw->on);
         log.record("off", sw->off);
         log.record("click", sw->click);
@@ -27,6 +28,13 @@ protected:
         press();
         release();
     }
+    // The last switch's pictures: on out, on over, on out pressed, on over
+    // pressed, then the same off.
+    enum Look { OnOut, OnOver, OnOutPressed, OnOverPressed, OffOut, OffOver };
+    bool shows(const SwitchButton* sw, Look look) const {
+        return pictures[look]->parent == sw->lyrBtn;
+    }
+    std::array<DisplayObject*, 8> pictures{};
 };
 
 struct LimitCase {
@@ -77,7 +85,7 @@ TEST_F(SwitchButtonTest, AClickFlipsBeforeTheClickIsAnnounced) {
     log.lines.clear();
     click();
     EXPECT_EQ(log.lines, (std::vector<std::string>{"off", "ui click", "click"}));
-    EXPECT_EQ(sw->_plug->_imgOfOvr->parent, sw->lyrBtn);
+    EXPECT_TRUE(shows(sw, OffOver));
 }
 
 TEST_F(SwitchButtonTest, SettingTheValueFromCode) {
@@ -89,14 +97,14 @@ TEST_F(SwitchButtonTest, SettingTheValueFromCode) {
     sw->setOn();
     sw->toggle();
     EXPECT_EQ(log.lines, (std::vector<std::string>{"on", "off"}));
-    EXPECT_EQ(sw->_plug->_imgOfOut->parent, sw->lyrBtn);
+    EXPECT_TRUE(shows(sw, OffOut));
     // Hovered, a switch that no longer counts clicks re-announces the hover.
     step();
     moveTo(0, 0);
     log.lines.clear();
     sw->setOn();
     EXPECT_EQ(log.lines, (std::vector<std::string>{"on", "over"}));
-    EXPECT_EQ(sw->_plug->_imgOnOvr->parent, sw->lyrBtn);
+    EXPECT_TRUE(shows(sw, OnOver));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "widgets/buttons/UIRec.h"
 
 #include <cmath>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@ protected:
         for (int i = 0; i < 8; ++i)
             s.push_back(sprite(block(60, 40)));
         tab->setImages(s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7]);
+        pictures[tab] = s;
         log.record(name + " over", tab->_mouse_over);
         log.record(name + " out", tab->_mouse_out);
         log.record(name + " click", tab->click);
@@ -28,17 +30,16 @@ protected:
         return tab;
     }
 
-    // "onN", "ofO"...: the picture the tab shows.
-    static std::string shown(TabButton* tab) {
-        const PN_TabBtn* p = tab->_plug;
-        const std::pair<DisplayObject*, const char*> all[] = {
-            {p->_imgOn_N, "onN"}, {p->_imgOn_O, "onO"}, {p->_imgOn_D, "onD"}, {p->_imgOn_E, "onE"},
-            {p->_imgOf_N, "ofN"}, {p->_imgOf_O, "ofO"}, {p->_imgOf_D, "ofD"}, {p->_imgOf_E, "ofE"}};
+    // "onN", "ofO"...: the picture the tab shows, of those setImages took
+    // (selected / not: normal, over, disabled, down).
+    std::string shown(TabButton* tab) {
+        const char* names[] = {"onN", "onO", "onE", "onD", "ofN", "ofO", "ofE", "ofD"};
         std::string s;
-        for (const auto& [img, name] : all)
-            if (img->parent == tab->btn_atom) s += name;
+        for (std::size_t i = 0; i < 8; ++i)
+            if (pictures[tab][i]->parent == tab->btn_atom) s += names[i];
         return s;
     }
+    std::map<TabButton*, std::vector<DisplayObject*>> pictures;
 
     void clickAt(float x) {
         moveTo(x, 0);
@@ -141,7 +142,8 @@ TEST_F(TabButtonTest, AlphaCheckValueMustLieInZeroToBelowOne) {
     TabButton* tab = makeTab("tab");
     for (float ok : {0.0f, 0.07f, 0.999f}) {
         tab->setAlphaCheckValue(ok);
-        EXPECT_EQ(tab->_plug->_imgOf_E->_alpha_check, ok);
+        for (const DisplayObject* picture : pictures[tab])
+            EXPECT_EQ(picture->_alpha_check, ok);
     }
     for (float bad : {1.0f, -0.01f, 2.0f, std::nanf("")})
         EXPECT_THROW(tab->setAlphaCheckValue(bad), std::runtime_error) << bad;

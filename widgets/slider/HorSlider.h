@@ -33,6 +33,8 @@ public:
 
     // Clamps to 0..1 (not a number: 0); nothing happens when the value stays.
     HorSlider* SetValue(float v);
+    // Where the slider stands, 0..1.
+    float value() const { return _value; }
     // The knob, from three images / three frames of one image / three
     // sprites (normal, pointer over, held down).
     HorSlider* AddButton(Node* node, platform::Image* normal, platform::Image* over,

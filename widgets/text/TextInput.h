@@ -118,6 +118,8 @@ public:
     void setFocus();
     void ResetFocus();
     bool focused() const { return _focused != 0; }
+    // The character the cursor stands before (0: at the start).
+    std::int32_t cursorAt() const { return _cursor_loc; }
 
     // --- handlers
     std::int32_t onChar(KeyboardEvent* key);

@@ -19,8 +19,8 @@ using text_test::TestFont;
 // Top-left corners of the glyph sprites, in child order.
 std::vector<std::pair<int, int>> glyphCorners(TTextField* field) {
     std::vector<std::pair<int, int>> corners;
-    for (DisplayObject* child = field->_childs.first; child; child = child->_link.next) {
-        auto* glyph = dynamic_cast<TGlyph*>(child);
+    for (std::int32_t i = 0; i < field->numChildren(); ++i) {
+        auto* glyph = dynamic_cast<TGlyph*>(field->getChildAt(i));
         EXPECT_NE(glyph, nullptr);
         if (!glyph) continue;
         corners.emplace_back(static_cast<int>(glyph->_x - glyph->_pivot_x),
@@ -42,15 +42,12 @@ TEST_F(TTextFieldTest, OneLineSitsOnTheOriginByAlignment) {
     const Case cases[] = {{0, -1, -14}, {3, -1, -14}, {1, -1, 0}, {2, -1, -29}, {2, 40, 11}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.align);
-        TTextField* field = PoolOfTTextField::instance().pop();
-        field->_font = font.get();
-        field->_text_align = c.align;
-        field->_fixedWidth = c.fixed_width;
-        field->set_multiline(0, 0);
+        TTextField* field = TTextField::create(font.get(), "");
+        field->set_align(c.align);
+        field->setFixedWidth(c.fixed_width);
         field->text("ab Cd");
         EXPECT_EQ(field->width(), 29);
         EXPECT_EQ(field->height(), 10);
-        EXPECT_EQ(field->_text_x, c.left);
         const std::vector<std::pair<int, int>> expected = {
             {c.left, 0}, {c.left + 6, 0}, {c.left + 16, 0}, {c.left + 24, 0}};
         EXPECT_EQ(glyphCorners(field), expected);
@@ -96,17 +93,15 @@ TEST_F(TTextFieldTest, ChangesReLayOutAndGlyphsGoBackToTheirPool) {
     EXPECT_EQ(PoolOfTGlyph::instance().count(), waiting + 2);
     // A field from the pool starts with the defaults.
     TTextField* fresh = PoolOfTTextField::instance().pop();
-    EXPECT_EQ(fresh->_text, "");
-    EXPECT_EQ(fresh->_text_align, 1);
-    EXPECT_EQ(fresh->_is_multiline, 1);
-    EXPECT_EQ(fresh->_paragraph_indent, 25);
+    EXPECT_EQ(fresh->getText(), "");
+    EXPECT_EQ(fresh->get_multiline(), 1);
     EXPECT_EQ(fresh->numChildren(), 0);
     fresh->free();
 }
 
 TEST_F(TTextFieldTest, MultiLineFollowsTheBoxLayout) {
     TTextField* field = TTextField::create(font.get(), "", 1);
-    field->_text_align = 2;
+    field->set_align(2);
     field->setFixedWidth(30);
     field->text("aa bb cc");
     EXPECT_EQ(field->width(), 30);
@@ -128,10 +123,12 @@ TEST_F(TTextFieldTest, AlignmentChangesKeepTheMiddleOfTheText) {
     TTextField* field = TTextField::create(font.get(), "ab Cd");
     field->set_align(0);
     field->pos(100, 50);
-    const float middle = 100 + field->_text_x + 14.5f;
+    // The text's left edge is its first glyph's.
+    const auto textLeft = [&] { return static_cast<float>(glyphCorners(field).front().first); };
+    const float middle = 100 + textLeft() + 14.5f;
     for (std::int32_t code : {1, 2, 0, 3, 1}) {
         field->set_align(code);
-        EXPECT_FLOAT_EQ(field->_x + field->_text_x + 14.5f, middle) << code;
+        EXPECT_FLOAT_EQ(field->_x + textLeft() + 14.5f, middle) << code;
     }
     EXPECT_FLOAT_EQ(field->_x, 86);
     field->free();
@@ -141,7 +138,6 @@ TEST_F(TTextFieldTest, SpacingColourBlendAndDuplicates) {
     TTextField* field = TTextField::create(font.get(), "ab");
     field->spasing(3);
     EXPECT_EQ(field->width(), 13);
-    EXPECT_EQ(font->_dx, 1.0f);
     field->text("abc");
     EXPECT_EQ(field->width(), 21);
     field->reset_spasing();
@@ -166,7 +162,6 @@ TEST_F(TTextFieldTest, SpacingColourBlendAndDuplicates) {
     EXPECT_EQ(twin->_x, 5);
     EXPECT_EQ(twin->_alpha, 0.5f);
     EXPECT_EQ(twin->getChildAt(2)->_g, 20);
-    EXPECT_EQ(twin->_spasing, 2);
     EXPECT_EQ(glyphCorners(twin), glyphCorners(field));
     twin->free();
     field->free();
@@ -241,7 +236,7 @@ TEST_F(TTextFieldTest, OnePictureShowsWhatTheGlyphsShow) {
             TTextField* field = TTextField::create(&see_through, "", c.multiline);
             field->drawAsOnePicture(picture);
             field->setFixedWidth(c.box_width);
-            field->_text_align = c.align;
+            field->set_align(c.align);
             field->text(c.text);
             field->setColor(255, 200, 120);
             field->pos(30, 4);

@@ -42,8 +42,11 @@ protected:
         cursor_image = image(2, 8, 1, 0xFFFFFFFF);
         input = TextInput::create(font.get(), screen, nullptr, 1);
         input->pos(50, 40);
-        input->set_backs(back(0), back(1), back(2));
-        input->set_cursor(TSprite::create(cursor_image.get()));
+        for (int look = 0; look < 3; ++look)
+            backs[look] = back(look);
+        input->set_backs(backs[0], backs[1], backs[2]);
+        cursor = TSprite::create(cursor_image.get());
+        input->set_cursor(cursor);
         draw();
     }
 
@@ -123,6 +126,30 @@ protected:
     // Focuses the input with a press inside its background.
     void focus() { press(60, 45); }
 
+    // Puts the cursor before character i with the keys a player uses.
+    void placeCursor(int i) {
+        key(KeyCode::HOME);
+        for (int step = 0; step < i; ++step)
+            key(KeyCode::RIGHT);
+    }
+
+    // The line that shows the text, found among the input's children.
+    TTextField* textField() const {
+        for (std::int32_t i = 0; i < input->numChildren(); ++i)
+            if (auto* field = dynamic_cast<TTextField*>(input->getChildAt(i))) return field;
+        return nullptr;
+    }
+    // The background on show: the input's bottom child. The fixture's
+    // backgrounds are frames 0 (normal), 1 (over) and 2 (active).
+    DisplayObject* shownBack() const { return input->getChildAt(0); }
+    // The selection highlight: drawn right under the text, above the
+    // background; nullptr when nothing lies between them.
+    DisplayObject* selectionMark() const {
+        for (std::int32_t i = 2; i < input->numChildren(); ++i)
+            if (input->getChildAt(i) == textField()) return input->getChildAt(i - 1);
+        return nullptr;
+    }
+
     std::unique_ptr<text_test::TestFont> font = text_test::TestFont::make();
     AppKeyboard* keyboard = nullptr;
     AppMouse* mouse = nullptr;
@@ -131,6 +158,8 @@ protected:
     Node* screen = nullptr;
     std::unique_ptr<platform::Image> back_image, cursor_image;
     TextInput* input = nullptr;
+    TSprite* backs[3] = {};
+    TSprite* cursor = nullptr;
 };
 
 // Counts the raises of an event.

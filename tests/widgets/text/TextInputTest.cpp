@@ -5,6 +5,7 @@
 #include "framework/tweens/BTween.h"
 #include "tests/widgets/text/TextInputFixture.h"
 
+#include <cmath>
 #include <functional>
 #include <random>
 #include <string>
@@ -40,7 +41,7 @@ TEST_F(TextInputTest, TypingNeedsTheFocusAndGoesThroughTheFilter) {
         selectMode(c.mode);
         type(c.typed);
         EXPECT_EQ(input->text(), c.shown);
-        EXPECT_EQ(input->_cursor_loc, utf8Length(c.shown));
+        EXPECT_EQ(input->cursorAt(), utf8Length(c.shown));
     }
 }
 
@@ -82,8 +83,8 @@ TEST_F(TextInputTest, InsertionStopsAtTheLimit) {
     EXPECT_EQ(input->text(), "bbbbbbbbbb");
     EXPECT_EQ(errors.calls, 2);
     EXPECT_EQ(errors.last, input);
+    // A limit below one pixel measures against the (missing) background.
     input->SetWidthLimit(-5);
-    input->_mp_add_char = &TextInput::_add_char_by_width_lim;
     type("c");
     EXPECT_EQ(errors.calls, 3);
 }
@@ -91,7 +92,7 @@ TEST_F(TextInputTest, InsertionStopsAtTheLimit) {
 TEST_F(TextInputTest, CursorMovesByCharacterAndWord) {
     focus();
     type("ab  cd ef");
-    EXPECT_EQ(input->_cursor_loc, 9);
+    EXPECT_EQ(input->cursorAt(), 9);
     struct Step {
         std::int32_t key;
         bool ctrl;
@@ -109,20 +110,20 @@ TEST_F(TextInputTest, CursorMovesByCharacterAndWord) {
             ctrlKey(step.key);
         else
             key(step.key);
-        EXPECT_EQ(input->_cursor_loc, step.at) << "key " << step.key << " ctrl " << step.ctrl;
+        EXPECT_EQ(input->cursorAt(), step.at) << "key " << step.key << " ctrl " << step.ctrl;
     }
 
     // The cursor stands where the characters before it end.
-    TTextField* field = input->_textField;
-    input->_pos_cur(0);
-    EXPECT_EQ(input->_cursor->_x, field->_x);
-    input->_pos_cur(2);
-    EXPECT_EQ(input->_cursor->_x, field->_x + 11);
-    input->_pos_cur(99);
-    EXPECT_EQ(input->_cursor_loc, 9);
-    EXPECT_EQ(input->_cursor->_x, field->_x + field->width());
+    TTextField* field = textField();
+    ASSERT_NE(field, nullptr);
+    placeCursor(0);
+    EXPECT_EQ(cursor->_x, field->_x);
+    placeCursor(2);
+    EXPECT_EQ(cursor->_x, field->_x + 11);
+    key(KeyCode::END_);
+    EXPECT_EQ(cursor->_x, field->_x + field->width());
     // Vertically centred on the 10 px line.
-    EXPECT_EQ(input->_cursor->_y, field->_y + 1);
+    EXPECT_EQ(cursor->_y, field->_y + 1);
 }
 
 TEST_F(TextInputTest, BackspaceAndDeleteAtTheEnds) {
@@ -144,15 +145,15 @@ TEST_F(TextInputTest, BackspaceAndDeleteAtTheEnds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         input->SetText("abc");
-        input->_pos_cur(c.cursor);
+        placeCursor(c.cursor);
         key(c.key);
         EXPECT_EQ(input->text(), c.text);
-        EXPECT_EQ(input->_cursor_loc, c.at);
+        EXPECT_EQ(input->cursorAt(), c.at);
     }
     // Multi-byte characters go whole.
     input->SetText("ЖжП");
     key(KeyCode::BACKSPACE);
-    input->_pos_cur(0);
+    key(KeyCode::HOME);
     key(KeyCode::DELETE_);
     EXPECT_EQ(input->text(), "ж");
 
@@ -184,11 +185,11 @@ TEST_F(TextInputTest, PasteInsertsTheLongestPrefixThatFits) {
     expected.back() = 'y';
     ctrlKey(KeyCode::V);
     EXPECT_EQ(input->text(), expected);
-    EXPECT_EQ(input->_cursor_loc, 15);
+    EXPECT_EQ(input->cursorAt(), 15);
     // Full: nothing more goes in and the cursor stays.
     ctrlKey(KeyCode::V);
     EXPECT_EQ(input->text(), expected);
-    EXPECT_EQ(input->_cursor_loc, 15);
+    EXPECT_EQ(input->cursorAt(), 15);
     // V without Ctrl pastes nothing.
     key(KeyCode::V);
     EXPECT_EQ(input->text().size(), 16u);
@@ -229,7 +230,7 @@ TEST_F(TextInputTest, HostilePastesAreCleanedAndCut) {
         selectMode(c.mode);
         input->addText(c.pasted);
         EXPECT_EQ(input->text(), c.shown);
-        EXPECT_EQ(input->_cursor_loc, utf8Length(c.shown));
+        EXPECT_EQ(input->cursorAt(), utf8Length(c.shown));
     }
 
     // Megabytes of random bytes: whatever stays is showable and fits.
@@ -254,7 +255,7 @@ TEST_F(TextInputTest, SetTextCleansButDoesNotFilter) {
     input->mode_int();
     input->SetText("ab\n12\x01");
     EXPECT_EQ(input->text(), "ab12");
-    EXPECT_EQ(input->_cursor_loc, 4);
+    EXPECT_EQ(input->cursorAt(), 4);
     input->SetText(std::string(40, 'q'));
     EXPECT_EQ(input->text(), std::string(16, 'q'));
 }
@@ -319,15 +320,14 @@ TEST_F(TextInputTest, ASelectedTextIsReplacedByWhatComesNext) {
         input->selectAll();
         ASSERT_TRUE(input->hasSelection());
         // The highlight lies over the whole text, under its glyphs.
-        TSprite* mark = input->_sel_mark;
+        DisplayObject* mark = selectionMark();
         ASSERT_NE(mark, nullptr);
-        EXPECT_EQ(mark->parent, input);
-        EXPECT_EQ(mark->_link.next, input->_textField);
-        EXPECT_EQ(mark->_x, input->_textField->_x);
-        EXPECT_EQ(mark->_y, input->_textField->_y);
-        EXPECT_FLOAT_EQ(mark->_scale_x, static_cast<float>(input->_textField->width()));
-        EXPECT_FLOAT_EQ(mark->_scale_y, font->_dy);
-        EXPECT_EQ(input->_cursor_loc, 6);
+        const TTextField* field = textField();
+        EXPECT_EQ(mark->_x, field->_x);
+        EXPECT_EQ(mark->_y, field->_y);
+        EXPECT_FLOAT_EQ(mark->_scale_x, static_cast<float>(textField()->width()));
+        EXPECT_FLOAT_EQ(mark->_scale_y, 10); // the test font's line
+        EXPECT_EQ(input->cursorAt(), 6);
 
         c.act();
         EXPECT_EQ(input->text(), c.text);
@@ -348,15 +348,15 @@ TEST_F(TextInputTest, FocusComesWithAPressOnTheInputAndGoesWithOneElsewhere) {
     RaiseCounter activated, deactivated;
     input->activate.bind<&RaiseCounter::on>(&activated);
     input->deactivate.bind<&RaiseCounter::on>(&deactivated);
-    EXPECT_EQ(input->_bgnd, input->_back_n);
-    EXPECT_EQ(input->_cursor->parent, nullptr);
+    EXPECT_EQ(shownBack(), backs[0]);
+    EXPECT_EQ(cursor->parent, nullptr);
 
     focus();
     EXPECT_TRUE(input->focused());
     EXPECT_EQ(activated.calls, 1);
     EXPECT_EQ(activated.last, input);
-    EXPECT_EQ(input->_bgnd, input->_back_a);
-    EXPECT_EQ(input->_cursor->parent, input);
+    EXPECT_EQ(shownBack(), backs[2]);
+    EXPECT_EQ(cursor->parent, input);
     focus();
     EXPECT_EQ(activated.calls, 1);
 
@@ -366,8 +366,8 @@ TEST_F(TextInputTest, FocusComesWithAPressOnTheInputAndGoesWithOneElsewhere) {
     press(151, 50);
     EXPECT_FALSE(input->focused());
     EXPECT_EQ(deactivated.calls, 1);
-    EXPECT_EQ(input->_bgnd, input->_back_n);
-    EXPECT_EQ(input->_cursor->parent, nullptr);
+    EXPECT_EQ(shownBack(), backs[0]);
+    EXPECT_EQ(cursor->parent, nullptr);
 
     input->_deactivate_enabled = 0;
     focus();
@@ -397,29 +397,52 @@ TEST_F(TextInputTest, LooksFollowThePointerAndTheFocus) {
     APP::mouse = mouse;
     mouse->x = 100, mouse->y = 50;
     screen->check->raise();
-    EXPECT_EQ(input->_bgnd, input->_back_o);
-    EXPECT_EQ(input->getChildAt(0), input->_back_o);
+    EXPECT_EQ(shownBack(), backs[1]);
     focus();
-    EXPECT_EQ(input->_bgnd, input->_back_o);
+    EXPECT_EQ(shownBack(), backs[1]);
     mouse->x = 0;
     screen->check->raise();
-    EXPECT_EQ(input->_bgnd, input->_back_a);
+    EXPECT_EQ(shownBack(), backs[2]);
     input->ResetFocus();
-    EXPECT_EQ(input->_bgnd, input->_back_n);
-    APP::mouse = saved;
+    EXPECT_EQ(shownBack(), backs[0]);
 
-    // Missing looks are made from the given ones.
+    // Missing looks are made from the given ones. The backgrounds shown
+    // with the pointer away, over the input, and away while focused:
+    struct Looks {
+        DisplayObject *normal, *over, *active;
+    };
+    auto looks = [&] {
+        Looks seen{};
+        mouse->x = 0;
+        screen->check->raise();
+        seen.normal = shownBack();
+        mouse->x = 100;
+        screen->check->raise();
+        seen.over = shownBack();
+        focus();
+        mouse->x = 0;
+        screen->check->raise();
+        seen.active = shownBack();
+        input->ResetFocus();
+        return seen;
+    };
     input->set_backs(back(0), nullptr, back(2));
-    EXPECT_EQ(input->_back_o->_img_frame, 2);
-    EXPECT_FLOAT_EQ(input->_back_a->_alpha, 0.5f);
+    Looks seen = looks();
+    EXPECT_EQ(seen.normal->_img_frame, 0);
+    EXPECT_EQ(seen.over->_img_frame, 2);
+    EXPECT_EQ(seen.active->_img_frame, 2);
+    EXPECT_FLOAT_EQ(seen.active->_alpha, 0.5f);
     input->set_backs(back(0), back(1), nullptr);
-    EXPECT_EQ(input->_back_a->_img_frame, 1);
-    EXPECT_FLOAT_EQ(input->_back_a->_alpha, 0.5f);
+    seen = looks();
+    EXPECT_EQ(seen.active->_img_frame, 1);
+    EXPECT_FLOAT_EQ(seen.active->_alpha, 0.5f);
     input->set_backs(back(1), nullptr, nullptr);
-    EXPECT_EQ(input->_back_o->_img_frame, 1);
-    EXPECT_EQ(input->_back_a->_img_frame, 1);
+    seen = looks();
+    EXPECT_EQ(seen.over->_img_frame, 1);
+    EXPECT_EQ(seen.active->_img_frame, 1);
     input->set_alpha_hit(0.9f);
-    EXPECT_FLOAT_EQ(input->_back_o->_alpha_check, 0.9f);
+    EXPECT_FLOAT_EQ(looks().over->_alpha_check, 0.9f);
+    APP::mouse = saved;
 
     // Frames are centred on the background, between it and the text.
     auto frame_image = image(110, 30, 3, 0xFFC0A060);
@@ -434,27 +457,32 @@ TEST_F(TextInputTest, LooksFollowThePointerAndTheFocus) {
 }
 
 TEST_F(TextInputTest, TextSitsByTheAlignmentAndTheCursorBlinks) {
-    input->SetText("abc");                // 17 px
-    EXPECT_EQ(input->_textField->_x, 41); // floor(50 - 8.5)
-    EXPECT_EQ(input->_textField->_y, 5);
+    input->SetText("abc"); // 17 px
+    const TTextField* field = textField();
+    EXPECT_EQ(field->_x, 41); // floor(50 - 8.5)
+    EXPECT_EQ(field->_y, 5);
     input->set_align(2);
-    EXPECT_EQ(input->_textField->_x, 81); // 100 - 17 - 2
+    EXPECT_EQ(field->_x, 81); // 100 - 17 - 2
     input->set_align(1);
-    EXPECT_EQ(input->_textField->_x, 0);
+    EXPECT_EQ(field->_x, 0);
 
     focus();
     TDeltaTime delta;
     delta.dt_ms = 275;
     screen->update->raise(&delta);
-    EXPECT_NEAR(input->_cursor->_alpha, 0.5f, 0.01f);
+    EXPECT_NEAR(cursor->_alpha, 0.5f, 0.01f);
     screen->update->raise(&delta);
     screen->update->raise(&delta);
-    EXPECT_NEAR(input->_cursor->_alpha, 0.5f, 0.01f);
-    EXPECT_TRUE(input->_cur_tween->isRunning());
+    EXPECT_NEAR(cursor->_alpha, 0.5f, 0.01f);
+    // Without the focus the cursor rests; with it again it blinks on.
     input->ResetFocus();
-    EXPECT_FALSE(input->_cur_tween->isRunning());
+    delta.dt_ms = 100;
+    const float resting = cursor->_alpha;
+    screen->update->raise(&delta);
+    EXPECT_FLOAT_EQ(cursor->_alpha, resting);
     focus();
-    EXPECT_TRUE(input->_cur_tween->isRunning());
+    screen->update->raise(&delta);
+    EXPECT_GT(std::abs(cursor->_alpha - resting), 0.1f);
 }
 
 TEST_F(TextInputTest, FreeingGivesEverythingBack) {
@@ -474,7 +502,7 @@ TEST_F(TextInputTest, FreeingGivesEverythingBack) {
     TextInput* again = TextInput::create(font.get(), screen, nullptr, 1);
     EXPECT_EQ(again->text(), "");
     EXPECT_FALSE(again->focused());
-    EXPECT_EQ(again->_bgnd, nullptr);
+    EXPECT_EQ(again->numChildren(), 1); // its text alone: no background yet
     again->free();
 }
 
