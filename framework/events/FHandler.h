@@ -148,9 +148,6 @@ private:
     std::unique_ptr<FEvent> _free;
     // The handler that frees this auxiliary handler when its owner goes.
     FHandler* _tie = nullptr;
-    // Counts frees, so a caller can tell whether a handler it called was
-    // freed (and maybe reused) meanwhile.
-    std::uint32_t _generation = 0;
     // 1 when `_data` was copied from another handler and is not ours to free.
     std::int32_t _shares_data = 0;
     // The list head embedded in every event; never freed or detached.
