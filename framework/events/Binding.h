@@ -58,7 +58,7 @@ public:
     // The handler while it is still the one bound, else nothing.
     FHandler* get() const {
         return _handler && _handler->_isExist && _handler->_generation == _generation ? _handler
-                                                                                        : nullptr;
+                                                                                      : nullptr;
     }
     FHandler* operator->() const { return get(); }
     explicit operator bool() const { return get() != nullptr; }

@@ -38,8 +38,11 @@ public:
     ~Pooled() { reset(); }
 
     // Frees the object held when it is still ours, then holds `object`.
+    // Given the object it already holds, it keeps it.
     void reset(T* object = nullptr) {
-        if (T* held = get()) {
+        T* held = get();
+        if (held && held == object) return;
+        if (held) {
             // Forgotten before freeing: the free may look at this handle.
             _object = nullptr;
             held->free();

@@ -38,9 +38,8 @@ TEST_F(BindingTest, TheHandlerGoesBackToItsPoolWhenTheBindingLetsGo) {
     const Case cases[] = {
         {"reset", [](Binding& binding) { binding.reset(); }},
         {"move-assign", [](Binding& binding) { binding = Binding(); }},
-        {"assign another", [this](Binding& binding) {
-             binding = ev.bindScoped<&Probe::onOther>(&other);
-         }},
+        {"assign another",
+         [this](Binding& binding) { binding = ev.bindScoped<&Probe::onOther>(&other); }},
     };
     for (const Case& test : cases) {
         Binding binding = ev.bindScoped<&Probe::onEvent>(&probe);

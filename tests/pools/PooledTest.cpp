@@ -67,3 +67,11 @@ TEST(Pooled, AMovedFromHandleFreesNothing) {
     EXPECT_TRUE(token->_isExist);
     token->free();
 }
+
+TEST(Pooled, ResettingToTheObjectItHoldsKeepsIt) {
+    Pooled<Token> handle(Token::create());
+    Token* token = handle.get();
+    handle.reset(token);
+    EXPECT_EQ(handle.get(), token);
+    EXPECT_EQ(token->_freed, 0);
+}
