@@ -274,7 +274,7 @@ TabButton* BarColors::new_tab(BoardLayer* layer, std::int32_t index) {
                    tile(image, 0.94f, 1.0f), tile(image, 0.82f, 0.72f), tile(image, 0.9f, 0.92f),
                    tile(image, 0.8f, 0.8f), tile(image, 0.8f, 0.8f));
     tab->_index = index;
-    if (tab->_plug && tab->_plug->uiOver) tab->_plug->uiOver->snd = _snd_over;
+    if (tab->_plug && tab->_plug->uiOver.get()) tab->_plug->uiOver->snd = _snd_over;
     tab->click->bind<&BarColors::onClick>(this);
     tabs->add(tab);
     return tab;

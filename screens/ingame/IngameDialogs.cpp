@@ -14,7 +14,7 @@
 namespace {
 
 UIRec* clickRecord(PN_Button* plug) {
-    return plug ? plug->uiClick : nullptr;
+    return plug ? plug->uiClick.get() : nullptr;
 }
 
 } // namespace

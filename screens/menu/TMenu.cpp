@@ -145,14 +145,14 @@ void TMenu::build() {
     bn_hidden_dragon = gui->img_btn(this, this, res.image("bn-ee"), DRAGON_X, DRAGON_Y);
     // A secret makes no sound when found by the pointer; the dragon roars
     // when clicked.
-    Sounds::setWidgetSound(bn_hidden_dragon->_button->uiOver, "empty");
-    Sounds::setWidgetSound(bn_hidden_dragon->_button->uiClick, "empty");
+    Sounds::setWidgetSound(bn_hidden_dragon->_button->uiOver.get(), "empty");
+    Sounds::setWidgetSound(bn_hidden_dragon->_button->uiClick.get(), "empty");
     Sounds::attachDragon(bn_hidden_dragon->click);
     keep(bn_hidden_dragon->click->bind<&TMenu::onRoar>(this));
     // Options and Exit click like switches; the menu music plays while the
     // menu is up.
-    Sounds::setWidgetSound(bn_options->_pn_button->uiClick, "switch");
-    Sounds::setWidgetSound(bn_exit->_pn_button->uiClick, "switch");
+    Sounds::setWidgetSound(bn_options->_pn_button->uiClick.get(), "switch");
+    Sounds::setWidgetSound(bn_exit->_pn_button->uiClick.get(), "switch");
     Sounds::attachMenu(&show, &hide);
 }
 

@@ -85,7 +85,7 @@ TEST_F(ProfilesTest, TheProposedFirstNameIsSelectedSoTypingReplacesIt) {
     TextInput* field = new_player->fldName;
     EXPECT_EQ(field->text(), "Player");
     EXPECT_TRUE(field->hasSelection());
-    ASSERT_NE(field->_sel_mark, nullptr);
+    ASSERT_NE(field->_sel_mark.get(), nullptr);
     EXPECT_EQ(field->_sel_mark->parent, field);
 
     type("Anna");

@@ -113,7 +113,7 @@ TEST_F(TextInputTest, CursorMovesByCharacterAndWord) {
     }
 
     // The cursor stands where the characters before it end.
-    TTextField* field = input->_textField;
+    TTextField* field = input->_textField.get();
     input->_pos_cur(0);
     EXPECT_EQ(input->_cursor->_x, field->_x);
     input->_pos_cur(2);
@@ -319,10 +319,10 @@ TEST_F(TextInputTest, ASelectedTextIsReplacedByWhatComesNext) {
         input->selectAll();
         ASSERT_TRUE(input->hasSelection());
         // The highlight lies over the whole text, under its glyphs.
-        TSprite* mark = input->_sel_mark;
+        TSprite* mark = input->_sel_mark.get();
         ASSERT_NE(mark, nullptr);
         EXPECT_EQ(mark->parent, input);
-        EXPECT_EQ(mark->_link.next, input->_textField);
+        EXPECT_EQ(mark->_link.next, input->_textField.get());
         EXPECT_EQ(mark->_x, input->_textField->_x);
         EXPECT_EQ(mark->_y, input->_textField->_y);
         EXPECT_FLOAT_EQ(mark->_scale_x, static_cast<float>(input->_textField->width()));
