@@ -67,13 +67,13 @@ TBoard* TBoard::create(Node* parent_node, DisplayObjectContainer* layer, BoardGa
     board->addLayers();
     board->check->bind<&TBoard::onCheck>(board);
     if (game && game->correctEvent())
-        board->_eh_correct = game->correctEvent()->bind<&TBoard::onMarkCorrect>(board);
+        board->_eh_correct = Binding(game->correctEvent()->bind<&TBoard::onMarkCorrect>(board));
     if (game && game->failedEvent())
-        board->_bindings.push_back(game->failedEvent()->bind<&TBoard::onFailed>(board));
+        board->_bindings.keep(game->failedEvent()->bind<&TBoard::onFailed>(board));
     if (auto* reset = board_settings::levelReset())
-        board->_bindings.push_back(reset->bind<&TBoard::onReset>(board));
+        board->_bindings.keep(reset->bind<&TBoard::onReset>(board));
     if (auto* on = board_settings::autoCrossOn())
-        board->_bindings.push_back(on->bind<&TBoard::rescan_for_marks>(board));
+        board->_bindings.keep(on->bind<&TBoard::rescan_for_marks>(board));
     board->board_frame = BoardFrame::create(board);
     board->blink_fx = BlinkFx::create(board);
     board->highlighter = TPosHighlighter::create(game);
@@ -99,10 +99,8 @@ void TBoard::free() {
     freeAndNull(tool_lmb);
     freeAndNull(input);
     freeAndNull(highlighter);
-    for (FHandler* handler : _bindings)
-        handler->free();
     _bindings.clear();
-    freeAndNull(_eh_correct);
+    _eh_correct.reset();
     if (lyr && layerIndex(lyr) < 0) lyr->free();
     lyr = nullptr;
     freeAndNull(_layers_lst);

@@ -146,7 +146,7 @@ public:
     Event<TBoard> loading{"board loading"};
     Event<BoardLayer> layer_complete{"layer complete"};
     Event<TIntBox> layer_selected{"layer selected"};
-    FHandler* _eh_correct = nullptr;
+    Binding _eh_correct;
     platform::Image* _img_back = nullptr;
     TCell* _cell_under_mouse = nullptr;
     PArray* _layers_lst = nullptr;
@@ -181,7 +181,7 @@ private:
     // 1 when the loaded level is a colour level.
     std::int32_t _colour_level = 0;
     std::int32_t _level_lost = 0;
-    std::vector<FHandler*> _bindings;
+    Bindings _bindings;
     LevelRules _rules;
     // The game and the rules, for the cells of every layer.
     CellLinks _cell_links;
