@@ -3,6 +3,7 @@
 #include "framework/display/Node.h"
 #include "framework/events/Event.h"
 #include "framework/pools/Pool.h"
+#include "framework/pools/Pooled.h"
 #include "puzzle/LevelSerializer.h"
 #include "puzzle/board/CellLinks.h"
 #include "puzzle/rules/LevelRules.h"
@@ -152,15 +153,15 @@ public:
     PArray* _layers_lst = nullptr;
     std::int32_t _isMultiColor = 0;
 
-    // Companions made with the board.
-    TPosHighlighter* highlighter = nullptr;
-    TUserInput* input = nullptr;
-    TToolLMB* tool_lmb = nullptr;
-    TToolLine* tool_line = nullptr;
-    TToolEmpty* tool_empty = nullptr;
-    LayerSwitcher* switcher = nullptr;
-    BoardFrame* board_frame = nullptr;
-    BlinkFx* blink_fx = nullptr;
+    // Companions made with the board, given back with it.
+    Pooled<TPosHighlighter> highlighter;
+    Pooled<TUserInput> input;
+    Pooled<TToolLMB> tool_lmb;
+    Pooled<TToolLine> tool_line;
+    Pooled<TToolEmpty> tool_empty;
+    Pooled<LayerSwitcher> switcher;
+    Pooled<BoardFrame> board_frame;
+    Pooled<BlinkFx> blink_fx;
 
 private:
     void addLayers();

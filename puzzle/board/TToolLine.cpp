@@ -15,7 +15,7 @@ bool attached(const FHandler* handler) {
 
 TToolLine* TToolLine::create(TBoard* board, std::int32_t colour) {
     TToolLine* tool = PoolOfTToolLine::instance().pop();
-    TUserInput* input = board ? board->input : nullptr;
+    TUserInput* input = board ? board->input.get() : nullptr;
     tool->_eh_begin = Binding(FHandler::create<&TToolLine::onBegin>(tool));
     tool->_eh_end = Binding(FHandler::create<&TToolLine::onEnd>(tool));
     tool->_eh_cancel =

@@ -55,7 +55,7 @@ protected:
 TEST_F(BoardEffects, FrameFollowsTheRemoveTilesSwitchWithoutBeingRebuilt) {
     setRemoveTiles(0);
     play(1);
-    BoardFrame* frame = board()->board_frame;
+    BoardFrame* frame = board()->board_frame.get();
     TSprite* built = frame->_layer;
     ASSERT_NE(built, nullptr);
     EXPECT_EQ(built->parent, board()->LYR_FRAME);
@@ -142,7 +142,7 @@ TEST_F(BoardEffects, BackgroundIsCentredOnTheScreen) {
 
 TEST_F(BoardEffects, NoSparkleWithoutAnOpenPictureCellTheTriesGoOn) {
     play(1);
-    BlinkFx* fx = board()->blink_fx;
+    BlinkFx* fx = board()->blink_fx.get();
     EventCount tries;
     count(&fx->_period->tick, tries);
     for (int frame = 0; frame < 300; ++frame) {
@@ -157,7 +157,7 @@ TEST_F(BoardEffects, NoSparkleWithoutAnOpenPictureCellTheTriesGoOn) {
 
 TEST_F(BoardEffects, SparkleSweepsTheOpenPictureCellsDiagonalByDiagonal) {
     play(1);
-    BlinkFx* fx = board()->blink_fx;
+    BlinkFx* fx = board()->blink_fx.get();
     fx->_period->stop();
     // Tree: (2, 4) and (0, 2) share a diagonal, (4, 1) comes later.
     for (const auto& [x, y] : {std::pair{2, 4}, std::pair{0, 2}, std::pair{4, 1}})
@@ -190,7 +190,7 @@ TEST_F(BoardEffects, SparkleSweepsTheOpenPictureCellsDiagonalByDiagonal) {
 
 TEST_F(BoardEffects, GlintsGoWithTheirCellsWhenTheNextLevelStarts) {
     play(1);
-    BlinkFx* fx = board()->blink_fx;
+    BlinkFx* fx = board()->blink_fx.get();
     fx->_period->stop();
     fill(2, 4);
     fx->onTick();
