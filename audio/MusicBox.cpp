@@ -47,19 +47,19 @@ void MusicBox::destroy() {
 
 MusicBox::~MusicBox() {
     if (_track) _track->free();
-    freeAndNull(_eh_play);
-    freeAndNull(_eh_music_on);
-    freeAndNull(_eh_leave);
-    freeAndNull(_eh_ends);
+    _eh_play.reset();
+    _eh_music_on.reset();
+    _eh_leave.reset();
+    _eh_ends.reset();
 }
 
 std::int32_t MusicBox::onStart() {
     if (_started) return 0;
     _started = true;
-    _eh_play = GameEvents::level_start->bind<&MusicBox::onPlay>(this);
-    _eh_music_on = GameEvents::music_on->bind<&MusicBox::onMusicOn>(this);
-    _eh_leave = GameEvents::game_hidden->bind<&MusicBox::onLeaveGame>(this);
-    _eh_ends = GameEvents::game_ends->bind<&MusicBox::onGameEnds>(this);
+    _eh_play = Binding(GameEvents::level_start->bind<&MusicBox::onPlay>(this));
+    _eh_music_on = Binding(GameEvents::music_on->bind<&MusicBox::onMusicOn>(this));
+    _eh_leave = Binding(GameEvents::game_hidden->bind<&MusicBox::onLeaveGame>(this));
+    _eh_ends = Binding(GameEvents::game_ends->bind<&MusicBox::onGameEnds>(this));
     return 0;
 }
 

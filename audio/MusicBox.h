@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/events/Binding.h"
 #include "framework/pools/ObjectFree.h"
 
 #include <array>
@@ -40,7 +41,7 @@ public:
     std::array<std::string, 3> _tracks{"assets/music/1.ogg", "assets/music/2.ogg",
                                        "assets/music/3.ogg"};
     std::int32_t _index = -1;
-    FHandler* _eh_play = nullptr;
+    Binding _eh_play;
 
     MusicBox() = default;
     ~MusicBox() override;
@@ -55,9 +56,9 @@ private:
     TMusicChannel* _track = nullptr;
     bool _in_level = false;
     bool _started = false;
-    FHandler* _eh_music_on = nullptr;
-    FHandler* _eh_leave = nullptr;
-    FHandler* _eh_ends = nullptr;
+    Binding _eh_music_on;
+    Binding _eh_leave;
+    Binding _eh_ends;
 };
 
 // Opens a music file as a paused platform channel: embedded names go through

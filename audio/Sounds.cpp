@@ -46,9 +46,7 @@ Sounds::Sounds() = default;
 
 Sounds::~Sounds() {
     // Still waiting for the start (tests take us down before it).
-    if (_eh_start) _eh_start->free();
-    for (FHandler* handler : _bindings)
-        handler->free();
+    _eh_start.reset();
     _bindings.clear();
     if (_menu_music) _menu_music->free();
     // Channels still playing must not report back to us (each free takes
@@ -65,16 +63,13 @@ Sounds* Sounds::create() {
     platform::openAudio();
     TRes::instance().setSoundLoader(&loadSoundEffect);
     MusicBox::create();
-    sounds->_bindings.push_back(GameEvents::sound_on->bind<&Sounds::onSoundOn>(sounds));
-    sounds->_bindings.push_back(GameEvents::sound_off->bind<&Sounds::onSoundOff>(sounds));
-    sounds->_bindings.push_back(GameEvents::mark_filled->bind<&Sounds::onMarkFilled>(sounds));
-    sounds->_bindings.push_back(GameEvents::mark_empty->bind<&Sounds::onMarkEmpty>(sounds));
-    sounds->_bindings.push_back(GameEvents::mark_wrong->bind<&Sounds::onMarkWrong>(sounds));
-    if (APP::start) {
-        sounds->_eh_start = APP::start->queue_<&Sounds::onStart>(sounds, nullptr, 1);
-        // Forgotten once it ran or was cleared away.
-        sounds->_eh_start->freeEvent()->bind<&Sounds::onStartHandlerFree>(sounds)->auto_();
-    }
+    sounds->_bindings.keep(GameEvents::sound_on->bind<&Sounds::onSoundOn>(sounds));
+    sounds->_bindings.keep(GameEvents::sound_off->bind<&Sounds::onSoundOff>(sounds));
+    sounds->_bindings.keep(GameEvents::mark_filled->bind<&Sounds::onMarkFilled>(sounds));
+    sounds->_bindings.keep(GameEvents::mark_empty->bind<&Sounds::onMarkEmpty>(sounds));
+    sounds->_bindings.keep(GameEvents::mark_wrong->bind<&Sounds::onMarkWrong>(sounds));
+    if (APP::start)
+        sounds->_eh_start = Binding(APP::start->queue_<&Sounds::onStart>(sounds, nullptr, 1));
     return sounds;
 }
 
@@ -113,9 +108,9 @@ std::int32_t Sounds::onStart() {
     _snd_play = sound("play_02-a");
     _snd_fws = {sound("fw-01"), sound("fw-02"), sound("fw-03")};
 
-    _bindings.push_back(ui_sfx(&ui_over, sound("over-01")));
-    _bindings.push_back(ui_sfx(&ui_click, sound("click-04-b")));
-    _bindings.push_back(sfx_handler<&Sounds::onPlay>(GameEvents::level_start.get()));
+    _bindings.keep(ui_sfx(&ui_over, sound("over-01")));
+    _bindings.keep(ui_sfx(&ui_click, sound("click-04-b")));
+    _bindings.keep(sfx_handler<&Sounds::onPlay>(GameEvents::level_start.get()));
     bindPlay();
     if (_dragon_click) attachDragon(_dragon_click);
 
@@ -162,7 +157,7 @@ void Sounds::attachDragon(Event<Button>* click) {
     sounds->_dragon_click = click;
     if (!sounds->_started || !click || sounds->_dragon_bound) return;
     sounds->_dragon_bound = true;
-    sounds->_bindings.push_back(
+    sounds->_bindings.keep(
         sounds->sfx(click, sounds->soundSet({"ds-02", "ds-03", "ds-04", "ds-05"}), true));
 }
 
@@ -173,20 +168,15 @@ void Sounds::setWidgetSound(UIRec* record, std::string_view name) {
 }
 
 void Sounds::bindPlay() {
-    _bindings.push_back(sfx(GameEvents::hint_called.get(), sound("hint-3")));
-    _bindings.push_back(sfx(GameEvents::star_lost.get(), sound("lose-star-a2")));
-    _bindings.push_back(sfx(GameEvents::layer_selected.get(), sound("select_layer")));
-    _bindings.push_back(sfx(GameEvents::failed_shown.get(), sound("level-failed-2")));
-    _bindings.push_back(sfx(GameEvents::score_star_1.get(), sound("score-star-08-1-a")));
-    _bindings.push_back(sfx(GameEvents::score_star_2.get(), sound("score-star-08-1-c")));
-    _bindings.push_back(sfx(GameEvents::score_star_3.get(), sound("score-star-08-1-d")));
-    _bindings.push_back(sfx_handler<&Sounds::onFireworks>(GameEvents::fireworks.get()));
-    _bindings.push_back(GameEvents::game_ends->bind<&Sounds::onGameEnds>(this));
-}
-
-std::int32_t Sounds::onStartHandlerFree() {
-    _eh_start = nullptr;
-    return 0;
+    _bindings.keep(sfx(GameEvents::hint_called.get(), sound("hint-3")));
+    _bindings.keep(sfx(GameEvents::star_lost.get(), sound("lose-star-a2")));
+    _bindings.keep(sfx(GameEvents::layer_selected.get(), sound("select_layer")));
+    _bindings.keep(sfx(GameEvents::failed_shown.get(), sound("level-failed-2")));
+    _bindings.keep(sfx(GameEvents::score_star_1.get(), sound("score-star-08-1-a")));
+    _bindings.keep(sfx(GameEvents::score_star_2.get(), sound("score-star-08-1-c")));
+    _bindings.keep(sfx(GameEvents::score_star_3.get(), sound("score-star-08-1-d")));
+    _bindings.keep(sfx_handler<&Sounds::onFireworks>(GameEvents::fireworks.get()));
+    _bindings.keep(GameEvents::game_ends->bind<&Sounds::onGameEnds>(this));
 }
 
 std::int32_t Sounds::onGameEnds() {

@@ -99,7 +99,6 @@ public:
     std::int32_t onSoundOn();
     std::int32_t onSoundOff();
     std::int32_t onGameEnds();
-    std::int32_t onStartHandlerFree();
 
     TMusicChannel* menuMusic() const { return _menu_music; }
 
@@ -130,7 +129,7 @@ private:
     // listens to may already be gone).
     static inline Sounds* _instance = nullptr;
     bool _started = false;
-    FHandler* _eh_start = nullptr;
+    Binding _eh_start;
     bool _sound_on = true;
     TSoundChannel* _play_channel = nullptr;
     TMusicChannel* _menu_music = nullptr;
@@ -140,5 +139,5 @@ private:
     bool _dragon_bound = false;
     std::set<std::string, std::less<>> _reported;
     // Handlers on long-lived events, freed by destroy().
-    std::vector<FHandler*> _bindings;
+    Bindings _bindings;
 };

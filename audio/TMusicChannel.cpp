@@ -22,11 +22,11 @@ void TMusicChannel::_setup(float volume, Event<TFloatBox>* volume_event, FEvent*
     _enabled = enabled;
     _paused = paused;
     _active = active;
-    if (volume_event) _eh_volume = volume_event->bind<&TMusicChannel::onVolume>(this);
+    if (volume_event) _eh_volume = Binding(volume_event->bind<&TMusicChannel::onVolume>(this));
     if (update_event) {
-        _eh_update = update_event->bind<&TMusicChannel::onUpdate>(this);
-        _eh_fade_on = FHandler::create<&TMusicChannel::onFadeOn>(this, update_event);
-        _eh_fade_off = FHandler::create<&TMusicChannel::onFadeOff>(this, update_event);
+        _eh_update = Binding(update_event->bind<&TMusicChannel::onUpdate>(this));
+        _eh_fade_on = Binding(FHandler::create<&TMusicChannel::onFadeOn>(this, update_event));
+        _eh_fade_off = Binding(FHandler::create<&TMusicChannel::onFadeOff>(this, update_event));
     }
     _duration_ms = 0;
     _update_volume();
@@ -57,9 +57,8 @@ void TMusicChannel::play() {
     if (_eh_update && _enabled && _active) _eh_update->unhold();
 }
 
-FHandler* TMusicChannel::bindOuter(FHandler*& slot, FHandler* handler) {
-    freeAndNull(slot);
-    slot = handler;
+FHandler* TMusicChannel::bindOuter(Binding& slot, FHandler* handler) {
+    slot = Binding(handler);
     return handler;
 }
 
@@ -159,8 +158,8 @@ std::int32_t TMusicChannel::onDisable() {
     _fade_time = 0.0f;
     _update_volume();
     platform::setChannelPaused(_channel, true);
-    for (FHandler* h : {_eh_fade_on, _eh_fade_off, _eh_update})
-        if (h) h->hold();
+    for (Binding* h : {&_eh_fade_on, &_eh_fade_off, &_eh_update})
+        if (*h) (*h)->hold();
     if (_free_when_inactive) free();
     return 0;
 }
@@ -193,9 +192,9 @@ void TMusicChannel::free() {
     _free.raise(this);
     _free.clear();
     complete.clear();
-    for (FHandler** h : {&_eh_update, &_eh_volume, &_eh_fade_on, &_eh_fade_off, &_eh_stop,
-                         &_eh_pause, &_eh_resume, &_eh_enable, &_eh_disable, &_eh_play, &_eh_break})
-        freeAndNull(*h);
+    for (Binding* h : {&_eh_update, &_eh_volume, &_eh_fade_on, &_eh_fade_off, &_eh_stop, &_eh_pause,
+                       &_eh_resume, &_eh_enable, &_eh_disable, &_eh_play, &_eh_break})
+        h->reset();
     platform::stopChannel(_channel);
     _channel = platform::kNoChannel;
     _volume = 1.0f;

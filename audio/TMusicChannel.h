@@ -58,25 +58,25 @@ public:
     Event<TMusicChannel> _free{"music channel free"};
     Event<TMusicChannel> complete{"music complete"};
     platform::AudioChannel _channel = platform::kNoChannel;
-    FHandler* _eh_update = nullptr;
+    Binding _eh_update;
     float _volume = 1.0f;
     std::int32_t _duration_ms = 0;
     std::int32_t _paused = 0;
     std::int32_t _active = 0;
     std::int32_t _enabled = 0;
-    FHandler* _eh_volume = nullptr;
+    Binding _eh_volume;
     std::int32_t _free_when_inactive = 1;
     float _fade_mul = FADE_MUL;
     float _fade_time = 1.0f / FADE_MUL;
-    FHandler* _eh_fade_on = nullptr;
-    FHandler* _eh_fade_off = nullptr;
-    FHandler* _eh_stop = nullptr;
-    FHandler* _eh_pause = nullptr;
-    FHandler* _eh_resume = nullptr;
-    FHandler* _eh_enable = nullptr;
-    FHandler* _eh_disable = nullptr;
-    FHandler* _eh_play = nullptr;
-    FHandler* _eh_break = nullptr;
+    Binding _eh_fade_on;
+    Binding _eh_fade_off;
+    Binding _eh_stop;
+    Binding _eh_pause;
+    Binding _eh_resume;
+    Binding _eh_enable;
+    Binding _eh_disable;
+    Binding _eh_play;
+    Binding _eh_break;
 
 private:
     void _setup(float volume, Event<TFloatBox>* volume_event, FEvent* update_event,
@@ -86,7 +86,7 @@ private:
     // Whether the platform channel should be running now.
     void _apply_pause();
     bool fading() const { return _fade_mul < 1.0f; }
-    FHandler* bindOuter(FHandler*& slot, FHandler* handler);
+    FHandler* bindOuter(Binding& slot, FHandler* handler);
 };
 
 using PoolOfTMusicChannel = Pool<TMusicChannel>;

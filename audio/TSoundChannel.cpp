@@ -26,8 +26,8 @@ TSoundChannel* TSoundChannel::ByChannel(platform::AudioChannel channel, float vo
 
 void TSoundChannel::_setup(float volume, Event<TFloatBox>* volume_event, FEvent* update_event) {
     platform::setChannelVolume(_channel, volume);
-    if (volume_event) _eh_volume = volume_event->bind<&TSoundChannel::onVolume>(this);
-    if (update_event) _eh_update = update_event->bind<&TSoundChannel::OnUpdate>(this);
+    if (volume_event) _eh_volume = Binding(volume_event->bind<&TSoundChannel::onVolume>(this));
+    if (update_event) _eh_update = Binding(update_event->bind<&TSoundChannel::OnUpdate>(this));
     platform::setChannelPaused(_channel, false);
     _duration_ms = 0;
     _paused = 0;
@@ -44,21 +44,21 @@ void TSoundChannel::stop() {
 }
 
 FHandler* TSoundChannel::StopWith(FEvent* event) {
-    freeAndNull(_eh_stop);
-    _eh_stop = event->bind<&TSoundChannel::onStop>(this);
-    return _eh_stop;
+    _eh_stop.reset();
+    _eh_stop = Binding(event->bind<&TSoundChannel::onStop>(this));
+    return _eh_stop.get();
 }
 
 FHandler* TSoundChannel::PauseWith(FEvent* event) {
-    freeAndNull(_eh_pause);
-    _eh_pause = event->bind<&TSoundChannel::onPause>(this);
-    return _eh_pause;
+    _eh_pause.reset();
+    _eh_pause = Binding(event->bind<&TSoundChannel::onPause>(this));
+    return _eh_pause.get();
 }
 
 FHandler* TSoundChannel::ResumeWith(FEvent* event) {
-    freeAndNull(_eh_resume);
-    _eh_resume = event->bind<&TSoundChannel::onResume>(this);
-    return _eh_resume;
+    _eh_resume.reset();
+    _eh_resume = Binding(event->bind<&TSoundChannel::onResume>(this));
+    return _eh_resume.get();
 }
 
 std::int32_t TSoundChannel::OnUpdate(TDeltaTime* delta) {
@@ -93,8 +93,8 @@ void TSoundChannel::free() {
     // Listeners learn first, while the object still describes the sound.
     _free.raise(this);
     _free.clear();
-    for (FHandler** h : {&_eh_update, &_eh_stop, &_eh_pause, &_eh_resume, &_eh_volume})
-        freeAndNull(*h);
+    for (Binding* h : {&_eh_update, &_eh_stop, &_eh_pause, &_eh_resume, &_eh_volume})
+        h->reset();
     platform::stopChannel(_channel);
     _channel = _stored_ch = platform::kNoChannel;
     _duration_ms = 0;

@@ -43,13 +43,13 @@ public:
     Event<TSoundChannel> _free{"sound channel free"};
     platform::AudioChannel _channel = platform::kNoChannel;
     platform::AudioChannel _stored_ch = platform::kNoChannel;
-    FHandler* _eh_update = nullptr;
+    Binding _eh_update;
     std::int32_t _duration_ms = 0;
     std::int32_t _paused = 0;
-    FHandler* _eh_stop = nullptr;
-    FHandler* _eh_pause = nullptr;
-    FHandler* _eh_resume = nullptr;
-    FHandler* _eh_volume = nullptr;
+    Binding _eh_stop;
+    Binding _eh_pause;
+    Binding _eh_resume;
+    Binding _eh_volume;
 
 private:
     void _setup(float volume, Event<TFloatBox>* volume_event, FEvent* update_event);

@@ -70,7 +70,7 @@ TOptions* TOptions::Create() {
     _instance = std::make_unique<TOptions>();
     TOptions* options = _instance.get();
     options->_isExist = 1;
-    options->_eh_init = APP::start->queue_<&TOptions::onInit>(options, nullptr, 1);
+    options->_eh_init = Binding(APP::start->queue_<&TOptions::onInit>(options, nullptr, 1));
     options->keep(APP::exit->bind<&TOptions::onEnd>(options));
     options->data_path = APP::userDataPath(developer, game_title);
     for (const std::string& name : saved_files::removeLeftoverSaves(options->data_path))
@@ -87,9 +87,7 @@ TOptions* TOptions::Create() {
 
 void TOptions::free() {
     if (_instance.get() != this) return;
-    if (FHandler* init = std::exchange(_eh_init, nullptr)) init->free();
-    for (FHandler* handler : _bindings)
-        handler->free();
+    _eh_init.reset();
     _bindings.clear();
     freeAndNull(common);
     freeAndNull(profile);
@@ -98,8 +96,7 @@ void TOptions::free() {
 }
 
 FHandler* TOptions::keep(FHandler* handler) {
-    _bindings.push_back(handler);
-    return handler;
+    return _bindings.keep(handler);
 }
 
 // ---------------------------------------------------------------- settings

@@ -182,8 +182,8 @@ private:
     FHandler* keep(FHandler* handler);
 
     static inline std::unique_ptr<TOptions> _instance;
-    FHandler* _eh_init = nullptr;
-    std::vector<FHandler*> _bindings;
+    Binding _eh_init;
+    Bindings _bindings;
     FreePlayProgress _free_play;
     // False when a damaged settings file could not be moved aside: it is then
     // not overwritten during this run.

@@ -13,8 +13,6 @@
 #include <algorithm>
 
 std::int32_t TOptions::onInit(ObjectFree*, FEvent*) {
-    // The queue frees this one-shot handler when it returns.
-    _eh_init = nullptr;
     bindStart();
     // Every start handler bound to APP.start has run by now (this one was
     // queued), so every listener learns the loaded profile. The start event

@@ -78,7 +78,7 @@ Preloader* Preloader::create(const std::string& splash_folder) {
     Preloader* loader = _single.get();
     loader->_isExist = 1;
     loader->_clock = platform::millis;
-    loader->_eh_preload = APP::preload->bind<&Preloader::onPreload>(loader, 1);
+    loader->_eh_preload = Binding(APP::preload->bind<&Preloader::onPreload>(loader, 1));
     loader->tw = TweenMaker::create(APP::update.get());
     loader->_splash_list = findSplash(splash_folder.empty() ? "./" : splash_folder);
     if (!loader->_splash_list.empty()) loader->onNextSplash();
@@ -88,8 +88,8 @@ Preloader* Preloader::create(const std::string& splash_folder) {
 void Preloader::destroy() {
     Preloader* loader = _single.get();
     if (!loader) return;
-    freeAndNull(loader->_eh_preload);
-    freeAndNull(loader->_eh_update);
+    loader->_eh_preload.reset();
+    loader->_eh_update.reset();
     if (loader->_view) loader->_view->free();
     loader->_view = nullptr;
     if (loader->_splash_spr) loader->_splash_spr->free();
@@ -137,7 +137,7 @@ std::int32_t Preloader::onPreload() {
     _index = 0;
     _loaded = false;
     if (!_items_set) _items = load_list::gameItems();
-    if (!_eh_update) _eh_update = APP::update->bind<&Preloader::onUpdate>(this);
+    if (!_eh_update) _eh_update = Binding(APP::update->bind<&Preloader::onUpdate>(this));
     // What the loading screen shows is there before its first frame.
     const std::int32_t first = std::min<std::int32_t>(load_list::FIRST_ITEMS, itemCount());
     while (_index < first)
@@ -178,7 +178,7 @@ float Preloader::progress() const {
 void Preloader::onLoaded() {
     if (_loaded) return;
     _loaded = true;
-    freeAndNull(_eh_update);
+    _eh_update.reset();
     makeScreens();
     // The screens' texts are rendered; the font sheets' pixels can go.
     TRes::instance().releaseFontPixels();

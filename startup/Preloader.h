@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/events/Binding.h"
 #include "framework/pools/ObjectFree.h"
 #include "startup/LoadList.h"
 
@@ -82,12 +83,12 @@ public:
     // --- fields, in their declared order
     std::int32_t limit_ms = 33;
     TweenMaker* tw = nullptr;
-    FHandler* _eh_update = nullptr;
+    Binding _eh_update;
     std::vector<std::string> _splash_list;
     std::int32_t _splash_index = 0;
     TSprite* _splash_spr = nullptr;
-    FHandler* _eh_splash_shown = nullptr;
-    FHandler* _eh_next_splash = nullptr;
+    Binding _eh_splash_shown;
+    Binding _eh_next_splash;
     float _splash_fade_time = 1.0f;
     float _splash_wait_time = 0.777f;
     std::int32_t _index = 0;
@@ -109,7 +110,7 @@ private:
     bool _complete = false;
     // The current splash has finished fading in.
     bool _splash_opaque = false;
-    FHandler* _eh_preload = nullptr;
+    Binding _eh_preload;
     std::vector<std::unique_ptr<platform::Image>> _splash_images;
     TSprite* _view = nullptr;
     TSprite* _bar_fill = nullptr;

@@ -7,11 +7,11 @@
 #include <utility>
 
 Atom::Atom() {
-    _eh_show = FHandler::create<&Atom::onShow>(this);
-    _eh_hide = FHandler::create<&Atom::onHide>(this);
-    _eh_hide_end = FHandler::create<&Atom::onHideEnd>(this);
-    _eh_show_to_showend = FHandler::create<&FEvent::raise>(&showEnd);
-    _eh_hide_to_hideend = FHandler::create<&FEvent::raise>(&hideEnd);
+    _eh_show = Binding(FHandler::create<&Atom::onShow>(this));
+    _eh_hide = Binding(FHandler::create<&Atom::onHide>(this));
+    _eh_hide_end = Binding(FHandler::create<&Atom::onHideEnd>(this));
+    _eh_show_to_showend = Binding(FHandler::create<&FEvent::raise>(&showEnd));
+    _eh_hide_to_hideend = Binding(FHandler::create<&FEvent::raise>(&hideEnd));
     // Neither shown nor hidden until Init wires it.
     show.lock();
     hide.lock();
@@ -28,16 +28,16 @@ void Atom::Init(Atom* atom, DisplayObjectContainer* layer, Node* node, std::int3
     atom->_layer = layer ? layer : node;
     atom->_node = node;
     // showEnd fires as the show step starts.
-    atom->show.add(atom->_eh_show_to_showend);
-    atom->show.add(atom->_eh_show);
+    atom->show.add(atom->_eh_show_to_showend.get());
+    atom->show.add(atom->_eh_show.get());
     atom->show.unlock();
-    atom->hide.add(atom->_eh_hide_to_hideend);
-    atom->hide.add(atom->_eh_hide);
+    atom->hide.add(atom->_eh_hide_to_hideend.get());
+    atom->hide.add(atom->_eh_hide.get());
     atom->hide.lock();
     if (atom->_tween_hide)
-        atom->_tween_hide->addEndHandler(atom->_eh_hide_end);
+        atom->_tween_hide->addEndHandler(atom->_eh_hide_end.get());
     else
-        atom->hideEnd.add(atom->_eh_hide_end);
+        atom->hideEnd.add(atom->_eh_hide_end.get());
     if (show_now) atom->show.raise();
 }
 
@@ -132,9 +132,9 @@ void Atom::setHideTween(ShowHideTween* tween) {
     _tween_hide = tween;
     if (tween) {
         tween->keepAfterEnd();
-        tween->addEndHandler(_eh_hide_end);
+        tween->addEndHandler(_eh_hide_end.get());
     } else {
-        hideEnd.add(_eh_hide_end);
+        hideEnd.add(_eh_hide_end.get());
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/display/TSprite.h"
+#include "framework/events/Binding.h"
 #include "framework/pools/Pool.h"
 
 #include <cstdint>
@@ -50,11 +51,11 @@ public:
     Event<Atom> showEnd{"show end"};
     Event<Atom> hide{"hide"};
     Event<Atom> hideEnd{"hide end"};
-    FHandler* _eh_show = nullptr;
-    FHandler* _eh_hide = nullptr;
-    FHandler* _eh_hide_end = nullptr;
-    FHandler* _eh_show_to_showend = nullptr;
-    FHandler* _eh_hide_to_hideend = nullptr;
+    Binding _eh_show;
+    Binding _eh_hide;
+    Binding _eh_hide_end;
+    Binding _eh_show_to_showend;
+    Binding _eh_hide_to_hideend;
     ShowHideTween* _tween_show = nullptr;
     ShowHideTween* _tween_hide = nullptr;
 

@@ -16,13 +16,13 @@ std::int32_t g_object_number = 0;
 } // namespace
 
 DisplayObject::DisplayObject() {
-    _eh_draw = FHandler::create<&DisplayObject::onDraw>(this);
+    _eh_draw = Binding(FHandler::create<&DisplayObject::onDraw>(this));
 }
 
 void DisplayObject::free() {
     if (!_eh_draw) return;
     _pool_clear();
-    freeAndNull(_eh_draw);
+    _eh_draw.reset();
     _abs.reset();
     _isExist = 0;
     platform::printLine("free display object");

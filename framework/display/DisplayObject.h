@@ -126,7 +126,7 @@ public:
     float _alpha_check = 0.25f;
     DisplayObjectContainer* parent = nullptr;
     ChildLink _link;
-    FHandler* _eh_draw = nullptr;
+    Binding _eh_draw;
     Rectangle* _img_rect = nullptr;
     ParentTransform _abs;
     Event<DisplayObject> removed{"removed"};

@@ -151,7 +151,7 @@ DisplayObject* DisplayObjectContainer::addChild(DisplayObject* child) {
     checkNewChild(child);
     if (child->parent) child->remove();
     linkChild(child, nullptr);
-    _draw.add(child->_eh_draw);
+    _draw.add(child->_eh_draw.get());
     child->_attached_();
     return child;
 }
@@ -162,7 +162,7 @@ DisplayObject* DisplayObjectContainer::addChildAt(DisplayObject* child, std::int
     DisplayObject* at = _childs.first;
     if (index <= 0 || !at) {
         linkChild(child, at);
-        _draw.addFirst(child->_eh_draw);
+        _draw.addFirst(child->_eh_draw.get());
     } else {
         for (std::int32_t i = 0; i < index && at; ++i)
             at = at->_link.next;
@@ -170,9 +170,9 @@ DisplayObject* DisplayObjectContainer::addChildAt(DisplayObject* child, std::int
         // Drawn just before the child it was put in front of; the handler of
         // that child may be waiting to be attached (added during a draw).
         if (at && at->_eh_draw->isLinked())
-            at->_eh_draw->insertPrev(child->_eh_draw);
+            at->_eh_draw->insertPrev(child->_eh_draw.get());
         else
-            _draw.add(child->_eh_draw);
+            _draw.add(child->_eh_draw.get());
     }
     child->_attached_();
     return child;

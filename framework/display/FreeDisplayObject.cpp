@@ -7,9 +7,9 @@
 FreeDisplayObject* FreeDisplayObject::create(DisplayObject* obj, FEvent* event) {
     FreeDisplayObject* companion = PoolOfTFreeDisplayObject::instance().pop();
     if (!companion->_eh_on_free)
-        companion->_eh_on_free = FHandler::create<&FreeDisplayObject::onFree>(companion);
+        companion->_eh_on_free = Binding(FHandler::create<&FreeDisplayObject::onFree>(companion));
     companion->_obj = obj;
-    if (event) event->add(companion->_eh_on_free);
+    if (event) event->add(companion->_eh_on_free.get());
     return companion;
 }
 

@@ -18,7 +18,7 @@ public:
     // Gives the companion back without freeing the object.
     void free() override;
 
-    FHandler* _eh_on_free = nullptr;
+    Binding _eh_on_free;
     DisplayObject* _obj = nullptr;
 };
 

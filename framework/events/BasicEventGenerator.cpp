@@ -3,8 +3,8 @@
 BasicEventGenerator* BasicEventGenerator::attach(FEvent* event, FEvent* free_on) {
     _event = event;
     if (free_on) {
-        if (!_eh_free) _eh_free = FHandler::create<&BasicEventGenerator::free>(this);
-        free_on->add(_eh_free);
+        if (!_eh_free) _eh_free = Binding(FHandler::create<&BasicEventGenerator::free>(this));
+        free_on->add(_eh_free.get());
     }
     return this;
 }

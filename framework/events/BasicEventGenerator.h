@@ -29,5 +29,5 @@ public:
     UniPool* pool = nullptr;
     // Generic on purpose: generates any event.
     FEvent* _event = nullptr;
-    FHandler* _eh_free = nullptr;
+    Binding _eh_free;
 };

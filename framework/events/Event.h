@@ -72,6 +72,18 @@ public:
     requires HandlerOf<F, Payload> FHandler* bindAT(std::int32_t index, HandlerObject<F>* obj) {
         return FEvent::bindAT(index, handlerObject(obj), handlerFn<F>());
     }
+    // Binding-returning forms of the above: the handler is checked against
+    // the payload and goes back to its pool with the Binding.
+    template <auto F>
+    requires HandlerOf<F, Payload> Binding bindScoped(HandlerObject<F>* obj) {
+        return Binding(bind<F>(obj));
+    }
+    template <auto F>
+    requires HandlerOf<F, Payload> Binding bindFirstScoped(HandlerObject<F>* obj) {
+        return Binding(bindFirst<F>(obj));
+    }
+    template <auto F>
+    requires HandlerOf<F, Payload> Binding bindFnScoped() { return Binding(bindFn<F>()); }
     // A queued or pushed handler gets the data it was queued with, else the
     // payload of the raise that runs it.
     template <auto F>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/events/Binding.h"
 #include "framework/events/FHandler.h"
 #include "framework/events/HandlerFn.h"
 #include "framework/pools/ObjectFree.h"
@@ -100,6 +101,13 @@ public:
     template <auto F> FHandler* bindFirst(HandlerObject<F>* obj, std::int32_t add = 1) {
         return bindFirst(handlerObject(obj), handlerFn<F>(), add);
     }
+    // The same as bind / bindFirst, owned by the returned Binding: the
+    // handler goes back to its pool with it.
+    template <auto F> Binding bindScoped(HandlerObject<F>* obj) { return Binding(bind<F>(obj)); }
+    template <auto F> Binding bindFirstScoped(HandlerObject<F>* obj) {
+        return Binding(bindFirst<F>(obj));
+    }
+    template <auto F> Binding bindFnScoped() { return Binding(bindFn<F>()); }
     // Inserts at position `index` of the list (0 = first) at once.
     FHandler* bindAT(std::int32_t index, void* obj, HandlerFn fn);
     template <auto F> FHandler* bindAT(std::int32_t index, HandlerObject<F>* obj) {

@@ -3,14 +3,14 @@
 FEventSummoner* FEventSummoner::create(FEvent* src, FEvent* dst) {
     FEventSummoner* summoner = PoolOfEventSummoner::instance().pop();
     summoner->_dst = dst;
-    src->add(summoner->_eh_src);
-    dst->add(summoner->_eh_dst);
+    src->add(summoner->_eh_src.get());
+    dst->add(summoner->_eh_dst.get());
     return summoner;
 }
 
 void FEventSummoner::_init() {
-    if (!_eh_src) _eh_src = FHandler::create<&FEventSummoner::onSrc>(this);
-    if (!_eh_dst) _eh_dst = FHandler::create<&FEventSummoner::onDst>(this);
+    if (!_eh_src) _eh_src = Binding(FHandler::create<&FEventSummoner::onSrc>(this));
+    if (!_eh_dst) _eh_dst = Binding(FHandler::create<&FEventSummoner::onDst>(this));
 }
 
 void FEventSummoner::onSrc(ObjectFree* data, FEvent*) {

@@ -17,8 +17,8 @@ public:
     // Pool hook: the two handlers are made once and kept across reuse.
     void _init();
 
-    FHandler* _eh_src = nullptr;
-    FHandler* _eh_dst = nullptr;
+    Binding _eh_src;
+    Binding _eh_dst;
     // Generic on purpose: any event can be summoned.
     FEvent* _dst = nullptr;
 };

@@ -17,8 +17,8 @@ public:
     // Pool hook: the two handlers are made once and kept across reuse.
     void _init();
 
-    FHandler* _eh_src = nullptr;
-    FHandler* _eh_free = nullptr;
+    Binding _eh_src;
+    Binding _eh_free;
     // Generic on purpose: forwards to any event.
     FEvent* _dst = nullptr;
 };

@@ -57,7 +57,6 @@ void FHandler::free() {
     // Marked first, so a free() reached again from the notification below
     // does nothing.
     _isExist = 0;
-    ++_generation;
     if (_free) {
         _free->raise(this);
         // Whatever waited for this handler's end must not fire for its next

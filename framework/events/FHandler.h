@@ -126,10 +126,11 @@ public:
     bool hasFreeEvent() const { return _free != nullptr; }
 
     // The fields are laid out without padding (120 bytes; there are tens
-    // of thousands of handlers and every event embeds one): the first
-    // 32-bit field fills the space after ObjectFree's flag, the other 32-bit
-    // fields sit in pairs.
+    // of thousands of handlers and every event embeds one): the 32-bit
+    // fields in pairs, the pointers together.
     std::int32_t _auto_free = 0;
+    // The slot of `_wait_list` the handler waits in.
+    std::int32_t _wait_index = -1;
     FHandler* _next = nullptr;
     FHandler* _prev = nullptr;
     // The event the handler belongs to, whatever it carries.
@@ -138,9 +139,8 @@ public:
     void* _obj = nullptr;
     ObjectFree* _data = nullptr;
 
-    // Where the handler waits (one of its event's queues) and in which slot.
+    // The list the handler waits in (one of its event's queues), if any.
     std::vector<HandlerSlot>* _wait_list = nullptr;
-    std::int32_t _wait_index = -1;
 
 private:
     friend class FEvent;
@@ -151,9 +151,6 @@ private:
     void untieFromOwner();
     void freeTied();
 
-    // Counts frees, so a caller can tell whether a handler it called was
-    // freed (and maybe reused) meanwhile.
-    std::uint32_t _generation = 0;
     // Data: this handler. A plain event: Event.h includes this header.
     std::unique_ptr<FEvent> _free;
     // Auxiliary handlers die with their owner: the owner holds the first

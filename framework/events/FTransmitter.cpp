@@ -11,9 +11,7 @@ FTransmitter::FTransmitter(void* obj, HandlerFn fn, FEvent* source_event, std::i
     init(source_event, attach, first, obj, fn);
 }
 
-FTransmitter::~FTransmitter() {
-    freeAndNull(_eh);
-}
+FTransmitter::~FTransmitter() = default;
 
 std::unique_ptr<FTransmitter> FTransmitter::create(FEvent* source_event, std::int32_t attach,
                                                    std::int32_t first) {
@@ -23,11 +21,10 @@ std::unique_ptr<FTransmitter> FTransmitter::create(FEvent* source_event, std::in
 void FTransmitter::init(FEvent* source_event, std::int32_t attach, std::int32_t first, void* obj,
                         HandlerFn fn) {
     FEvent::init();
-    freeAndNull(_eh);
     if (fn)
-        _eh = FHandler::create(obj, fn, source_event);
+        _eh = Binding(FHandler::create(obj, fn, source_event));
     else
-        _eh = FHandler::create<&FEvent::raise>(this, source_event);
+        _eh = Binding(FHandler::create<&FEvent::raise>(this, source_event));
     if (source_event) source(source_event, attach, first);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/events/Binding.h"
 #include "framework/events/FEvent.h"
 
 #include <cstdint>
@@ -41,7 +42,7 @@ public:
     // Detaches from the source and forgets it.
     void remove() override;
 
-    FHandler* _eh = nullptr;
+    Binding _eh;
 
 protected:
     // For subclasses whose handler on the source is one of their own methods.

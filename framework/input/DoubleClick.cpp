@@ -9,7 +9,7 @@ DoubleClick* DoubleClick::create(DisplayObject* target, FEvent* mouse_down) {
     DoubleClick* dc = PoolOfDoubleClick::instance().pop();
     dc->_target = target;
     dc->_mdn = mouse_down;
-    dc->_eh_down = FHandler::create<&DoubleClick::onDown>(dc, mouse_down);
+    dc->_eh_down = Binding(FHandler::create<&DoubleClick::onDown>(dc, mouse_down));
     dc->onEnable();
     return dc;
 }
@@ -33,9 +33,8 @@ DoubleClick* DoubleClick::target(DisplayObject* obj) {
     return this;
 }
 
-void DoubleClick::tie(FHandler*& slot, FHandler* handler, FEvent* event) {
-    freeAndNull(slot);
-    slot = handler;
+void DoubleClick::tie(Binding& slot, FHandler* handler, FEvent* event) {
+    slot = Binding(handler);
     if (event) event->add(handler);
 }
 
@@ -67,7 +66,8 @@ DoubleClick* DoubleClick::delay_ms(std::int32_t ms) {
 std::int32_t DoubleClick::is_hit(float x, float y) {
     if (!_target) return 0;
     if (_hit_img)
-        return _target->hitTestImgPoint(_hit_img, x, y, _pixel_perfect, _alpha_value, _hit_rect);
+        return _target->hitTestImgPoint(_hit_img, x, y, _pixel_perfect, _alpha_value,
+                                        _hit_rect.get());
     return _target->hitTestPoint(x, y, _pixel_perfect);
 }
 
@@ -108,14 +108,14 @@ std::int32_t DoubleClick::onDown(ObjectFree* data, FEvent*) {
 void DoubleClick::free() {
     if (!_isExist) return;
     _free.raise(this);
-    for (FHandler** handler : {&_eh_down, &_eh_enable, &_eh_disable, &_eh_free})
-        freeAndNull(*handler);
+    for (Binding* binding : {&_eh_down, &_eh_enable, &_eh_disable, &_eh_free})
+        binding->reset();
     // The handlers on `occur` were given to it: they go with it.
     for (FHandler* handler; (handler = occur._head._next) != &occur._head;)
         handler->free();
     occur.clear();
     _free.clear();
-    freeAndNull(_hit_rect);
+    _hit_rect.reset();
     _target = nullptr;
     _hit_img = nullptr;
     _mdn = nullptr;

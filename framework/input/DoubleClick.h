@@ -3,6 +3,7 @@
 #include "framework/events/Event.h"
 #include "framework/pools/ObjectFree.h"
 #include "framework/pools/Pool.h"
+#include "framework/pools/Pooled.h"
 #include "framework/pools/Rectangle.h"
 #include "platform/System.h"
 
@@ -50,21 +51,21 @@ public:
     std::int32_t _pixel_perfect = 1;
     platform::Image* _hit_img = nullptr;
     float _alpha_value = 0.502f;
-    Rectangle* _hit_rect = nullptr;
+    Pooled<Rectangle> _hit_rect;
     std::int32_t _prev_ms = 0;
     std::int32_t _delay_ms = 250;
     std::int32_t _count = 0;
     // Generic on purpose: a node's mouse-down transmitter.
     FEvent* _mdn = nullptr;
-    FHandler* _eh_down = nullptr;
-    FHandler* _eh_enable = nullptr;
-    FHandler* _eh_disable = nullptr;
-    FHandler* _eh_free = nullptr;
+    Binding _eh_down;
+    Binding _eh_enable;
+    Binding _eh_disable;
+    Binding _eh_free;
     Event<DoubleClick> _free{"free"};
 
 private:
     // Replaces one of the handlers that tie the recogniser to other events.
-    void tie(FHandler*& slot, FHandler* handler, FEvent* event);
+    void tie(Binding& slot, FHandler* handler, FEvent* event);
 };
 
 using PoolOfDoubleClick = Pool<DoubleClick>;

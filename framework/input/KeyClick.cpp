@@ -7,7 +7,7 @@
 KeyClick* KeyClick::ch(Node* node, std::int32_t code, FHandler* handler) {
     KeyClick* kc = onKeys(node->keys.get(), code);
     if (handler) {
-        kc->_eh_click = handler;
+        kc->_eh_click = Binding(handler);
         kc->click.add(handler);
     }
     return kc;
@@ -19,10 +19,10 @@ KeyClick* KeyClick::onKeys(FKeyboard* keyboard, std::int32_t code) {
 
 KeyClick* KeyClick::init(KeyClick* kc, FEvent* down_event, FEvent* up_event, std::int32_t code) {
     kc->_code = code;
-    kc->_eh_up0 = FHandler::create<&KeyClick::onKeyUp0>(kc, up_event);
-    kc->_eh_up1 = FHandler::create<&KeyClick::onKeyUp1>(kc, up_event);
-    kc->_eh_br = FHandler::create<&KeyClick::onBreak>(kc, down_event);
-    kc->_eh_dn = down_event->bind<&KeyClick::onKeyDown>(kc);
+    kc->_eh_up0 = Binding(FHandler::create<&KeyClick::onKeyUp0>(kc, up_event));
+    kc->_eh_up1 = Binding(FHandler::create<&KeyClick::onKeyUp1>(kc, up_event));
+    kc->_eh_br = Binding(FHandler::create<&KeyClick::onBreak>(kc, down_event));
+    kc->_eh_dn = Binding(down_event->bind<&KeyClick::onKeyDown>(kc));
     return kc;
 }
 
@@ -63,8 +63,8 @@ std::int32_t KeyClick::onKeyUp0(KeyboardEvent* key) {
 
 void KeyClick::free() {
     if (!_isExist) return;
-    for (FHandler** handler : {&_eh_dn, &_eh_up0, &_eh_up1, &_eh_br, &_eh_click})
-        freeAndNull(*handler);
+    for (Binding* binding : {&_eh_dn, &_eh_up0, &_eh_up1, &_eh_br, &_eh_click})
+        binding->reset();
     click.clear();
     _code = 0;
     PoolOfKeyClick::instance().push(this);

@@ -22,7 +22,7 @@ public:
     template <auto F>
     static KeyClick* c(Node* node, std::int32_t code, HandlerObject<F>* obj, std::int32_t add = 1) {
         KeyClick* kc = ch(node, code, nullptr);
-        kc->_eh_click = kc->click.bind<F>(obj, add);
+        kc->_eh_click = Binding(kc->click.bind<F>(obj, add));
         return kc;
     }
     // The same on any keyboard bundle.
@@ -30,7 +30,7 @@ public:
     static KeyClick* byKeys(FKeyboard* keyboard, std::int32_t code, HandlerObject<F>* obj,
                             std::int32_t add = 1) {
         KeyClick* kc = onKeys(keyboard, code);
-        kc->_eh_click = kc->click.bind<F>(obj, add);
+        kc->_eh_click = Binding(kc->click.bind<F>(obj, add));
         return kc;
     }
     // A pooled recogniser on a keyboard bundle, without a handler yet.
@@ -46,11 +46,11 @@ public:
 
     std::int32_t _code = 0;
     Event<KeyClick> click{"key click"};
-    FHandler* _eh_dn = nullptr;
-    FHandler* _eh_up0 = nullptr;
-    FHandler* _eh_up1 = nullptr;
-    FHandler* _eh_br = nullptr;
-    FHandler* _eh_click = nullptr;
+    Binding _eh_dn;
+    Binding _eh_up0;
+    Binding _eh_up1;
+    Binding _eh_br;
+    Binding _eh_click;
 };
 
 using PoolOfKeyClick = Pool<KeyClick>;

@@ -7,7 +7,7 @@
 KeyPress* KeyPress::ch(Node* node, std::int32_t code, FHandler* handler) {
     KeyPress* kp = onKeys(node->keys.get(), code);
     if (handler) {
-        kp->_eh_press = handler;
+        kp->_eh_press = Binding(handler);
         kp->press.add(handler);
     }
     return kp;
@@ -19,8 +19,8 @@ KeyPress* KeyPress::onKeys(FKeyboard* keyboard, std::int32_t code) {
 
 KeyPress* KeyPress::init(KeyPress* kp, FEvent* down_event, FEvent* up_event, std::int32_t code) {
     kp->_code = code;
-    kp->_eh_up = FHandler::create<&KeyPress::OnKeyUp>(kp, up_event);
-    kp->_eh_dn = down_event->bind<&KeyPress::OnKeyDn>(kp);
+    kp->_eh_up = Binding(FHandler::create<&KeyPress::OnKeyUp>(kp, up_event));
+    kp->_eh_dn = Binding(down_event->bind<&KeyPress::OnKeyDn>(kp));
     return kp;
 }
 
@@ -41,8 +41,8 @@ std::int32_t KeyPress::OnKeyUp(KeyboardEvent* key) {
 
 void KeyPress::free() {
     if (!_isExist) return;
-    for (FHandler** handler : {&_eh_dn, &_eh_up, &_eh_press})
-        freeAndNull(*handler);
+    for (Binding* binding : {&_eh_dn, &_eh_up, &_eh_press})
+        binding->reset();
     press.clear();
     _code = 0;
     PoolOfKeyPress::instance().push(this);

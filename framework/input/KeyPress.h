@@ -18,14 +18,14 @@ public:
     template <auto F>
     static KeyPress* c(Node* node, std::int32_t code, HandlerObject<F>* obj, std::int32_t add = 1) {
         KeyPress* kp = ch(node, code, nullptr);
-        kp->_eh_press = kp->press.bind<F>(obj, add);
+        kp->_eh_press = Binding(kp->press.bind<F>(obj, add));
         return kp;
     }
     template <auto F>
     static KeyPress* byKeys(FKeyboard* keyboard, std::int32_t code, HandlerObject<F>* obj,
                             std::int32_t add = 1) {
         KeyPress* kp = onKeys(keyboard, code);
-        kp->_eh_press = kp->press.bind<F>(obj, add);
+        kp->_eh_press = Binding(kp->press.bind<F>(obj, add));
         return kp;
     }
     static KeyPress* onKeys(FKeyboard* keyboard, std::int32_t code);
@@ -37,9 +37,9 @@ public:
 
     std::int32_t _code = 0;
     Event<KeyPress> press{"key press"};
-    FHandler* _eh_dn = nullptr;
-    FHandler* _eh_up = nullptr;
-    FHandler* _eh_press = nullptr;
+    Binding _eh_dn;
+    Binding _eh_up;
+    Binding _eh_press;
 };
 
 using PoolOfKeyPress = Pool<KeyPress>;

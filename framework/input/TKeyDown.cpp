@@ -14,7 +14,7 @@ TKeyDown* TKeyDown::byEvent(FEvent* down_event, std::int32_t code) {
 
 TKeyDown* TKeyDown::init(TKeyDown* td, FEvent* down_event, std::int32_t code) {
     td->_code = code;
-    td->_eh_dn = down_event->bind<&TKeyDown::onKeyDown>(td);
+    td->_eh_dn = Binding(down_event->bind<&TKeyDown::onKeyDown>(td));
     return td;
 }
 
@@ -25,7 +25,7 @@ std::int32_t TKeyDown::onKeyDown(KeyboardEvent* key) {
 
 void TKeyDown::free() {
     if (!_isExist) return;
-    freeAndNull(_eh_dn);
+    _eh_dn.reset();
     down.clear();
     _code = 0;
     PoolOfTKeyDown::instance().push(this);

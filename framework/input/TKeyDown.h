@@ -31,7 +31,7 @@ public:
 
     std::int32_t _code = 0;
     Event<KeyboardEvent> down{"key down"};
-    FHandler* _eh_dn = nullptr;
+    Binding _eh_dn;
 };
 
 using PoolOfTKeyDown = Pool<TKeyDown>;

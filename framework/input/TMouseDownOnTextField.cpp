@@ -13,8 +13,8 @@ TMouseDownOnTextField* TMouseDownOnTextField::Create(TextFieldBox* field, FHandl
         throw std::runtime_error("TMouseDownOnTextField::Create - the field is not in a node");
     TMouseDownOnTextField* md = PoolOfTMouseDownOnTextField::instance().pop();
     md->_fld = field;
-    md->_eh_mdn = node->mouse->dn->bind<&TMouseDownOnTextField::onMouseDn>(md);
-    md->_handler = handler;
+    md->_eh_mdn = Binding(node->mouse->dn->bind<&TMouseDownOnTextField::onMouseDn>(md));
+    md->_handler = Binding(handler);
     if (handler) md->mouse_down.add(handler);
     return md;
 }
@@ -43,8 +43,8 @@ std::int32_t TMouseDownOnTextField::onMouseDn(ObjectFree* data, FEvent*) {
 
 void TMouseDownOnTextField::free() {
     if (!_isExist) return;
-    freeAndNull(_eh_mdn);
-    freeAndNull(_handler);
+    _eh_mdn.reset();
+    _handler.reset();
     mouse_down.clear();
     _fld = nullptr;
     PoolOfTMouseDownOnTextField::instance().push(this);

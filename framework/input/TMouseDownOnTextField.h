@@ -20,9 +20,9 @@ public:
     void free() override;
 
     TextFieldBox* _fld = nullptr;
-    FHandler* _handler = nullptr;
+    Binding _handler;
     Event<TMouseDownOnTextField> mouse_down{"text field mouse down"};
-    FHandler* _eh_mdn = nullptr;
+    Binding _eh_mdn;
 };
 
 using PoolOfTMouseDownOnTextField = Pool<TMouseDownOnTextField>;

@@ -3,7 +3,12 @@
 #include <cstdint>
 
 // Common base of every object that can be given back with free(). Pooled
-// objects carry the `_isExist` flag: 1 while in use, 0 while in their pool.
+// objects carry the `_isExist` flag: 1 while in use, 0 while in their pool,
+// and `_generation`, which their pool bumps each time the object comes back.
+// An owner that remembers the generation it got the object with can tell
+// whether the object is still its own or was freed (and maybe handed to
+// someone else) meanwhile. It sits in the padding after `_isExist`, so it
+// costs no object any room.
 class ObjectFree {
 public:
     virtual ~ObjectFree() = default;
@@ -17,6 +22,7 @@ public:
     bool inUse() const { return _isExist != 0; }
 
     std::int32_t _isExist = 0;
+    std::uint32_t _generation = 0;
 };
 
 // Frees the object held in a variable (when there is one) and clears it.

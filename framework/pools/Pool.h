@@ -10,7 +10,8 @@
 // (Pool<T>::instance()); each named pool is an alias, for example
 //     using PoolOfTCell = Pool<TCell>;
 // pop() reuses a stored object or constructs a new one, sets `_isExist` to 1
-// and runs the type's `_init()` when it has one. push() stores it again. The
+// and runs the type's `_init()` when it has one. push() stores it again and
+// bumps its `_generation` (see ObjectFree and Pooled<T>). The
 // pool owns every object it ever made, so objects are never destroyed while
 // the program runs; destructors of pooled types therefore must not touch
 // other objects.
@@ -42,6 +43,8 @@ public:
 
     void push(T* object) {
         object->_isExist = 0;
+        // Whoever still holds the object from before now sees it is not theirs.
+        ++object->_generation;
         if (static_cast<std::size_t>(_count) == _list.size()) _list.resize(_count + 1);
         _list[_count++] = object;
     }

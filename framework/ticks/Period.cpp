@@ -22,9 +22,9 @@ Period* Period::create(FEvent* update, float seconds, FHandler* handler, std::in
 
 void Period::_init() {
     if (_eh_upd) return;
-    _eh_upd = FHandler::create<&Period::onUpdate>(this);
-    _eh_start = FHandler::create<&Period::start>(this);
-    _eh_stop = FHandler::create<&Period::onStopEvent>(this);
+    _eh_upd = Binding(FHandler::create<&Period::onUpdate>(this));
+    _eh_start = Binding(FHandler::create<&Period::start>(this));
+    _eh_stop = Binding(FHandler::create<&Period::onStopEvent>(this));
 }
 
 Period* Period::singleTick(std::int32_t on) {
@@ -56,7 +56,7 @@ bool Period::isRunning() const {
 Period* Period::startWith(FEvent* event) {
     _eh_start->_only_hold();
     _eh_start->_event = event;
-    if (event) event->add(_eh_start);
+    if (event) event->add(_eh_start.get());
     return this;
 }
 
@@ -64,7 +64,7 @@ Period* Period::stopOnceWith(FEvent* event) {
     _eh_stop->_only_hold();
     _eh_stop->_event = event;
     _stop_once = 1;
-    if (event) event->add(_eh_stop);
+    if (event) event->add(_eh_stop.get());
     return this;
 }
 

@@ -36,9 +36,9 @@ public:
     // Pool hook: the handlers are made once and kept across reuse.
     void _init();
 
-    FHandler* _eh_upd = nullptr;
-    FHandler* _eh_start = nullptr;
-    FHandler* _eh_stop = nullptr;
+    Binding _eh_upd;
+    Binding _eh_start;
+    Binding _eh_stop;
     std::int32_t _total_ms = 0;
     std::int32_t _time_ms = 0;
     std::int32_t _start_time_ms = 0;

@@ -37,11 +37,11 @@ void BTween::initNew() {
     start.unlock();
     ends.lock();
     stop.lock();
-    _eh_start = start.bind<&BTween::onStart>(this);
-    _eh_end = ends.bind<&BTween::onEnd>(this);
-    _eh_stop = stop.bind<&BTween::onStop>(this);
-    _eh_upd = FHandler::create<&BTween::onUpdate>(this);
-    _eh_PoolFree = FHandler::create<&BTween::poolFree>(this);
+    _eh_start = Binding(start.bind<&BTween::onStart>(this));
+    _eh_end = Binding(ends.bind<&BTween::onEnd>(this));
+    _eh_stop = Binding(stop.bind<&BTween::onStop>(this));
+    _eh_upd = Binding(FHandler::create<&BTween::onUpdate>(this));
+    _eh_PoolFree = Binding(FHandler::create<&BTween::poolFree>(this));
 }
 
 void BTween::arm(float sec, FEvent* update) {
@@ -91,9 +91,9 @@ void BTween::poolClear() {
     stop.clear();
     ends.clear();
     _free.clear();
-    start.add(_eh_start);
-    ends.add(_eh_end);
-    stop.add(_eh_stop);
+    start.add(_eh_start.get());
+    ends.add(_eh_end.get());
+    stop.add(_eh_stop.get());
     start.lock();
     ends.lock();
     stop.lock();
@@ -147,7 +147,7 @@ void BTween::onStop(ObjectFree*, FEvent*) {
     _eh_upd->_only_hold();
     stop.lock();
     start.unlock();
-    if (!ends.isRaising() && isPooled && _isExist) stop.push(_eh_PoolFree);
+    if (!ends.isRaising() && isPooled && _isExist) stop.push(_eh_PoolFree.get());
 }
 
 void BTween::onEnd(ObjectFree*, FEvent*) {
@@ -161,7 +161,7 @@ void BTween::onEnd(ObjectFree*, FEvent*) {
         start.raise(this);
         return;
     }
-    if (isPooled) ends.push(_eh_PoolFree);
+    if (isPooled) ends.push(_eh_PoolFree.get());
 }
 
 bool BTween::updateAttached() const {
@@ -229,7 +229,7 @@ BTween* BTween::stopWith(FEvent* event) {
 }
 
 BTween* BTween::breakWith(FEvent* event) {
-    if (!_eh_break) _eh_break = FHandler::create<&BTween::OnBreak>(this);
+    if (!_eh_break) _eh_break = Binding(FHandler::create<&BTween::OnBreak>(this));
     _eh_break->_only_hold();
     _eh_break->_event = event;
     if (event && isRunning()) _eh_break->unhold();

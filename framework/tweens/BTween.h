@@ -115,18 +115,18 @@ public:
     Event<BTween> ends{"tween end"};
     Event<ObjectFree> stop{"tween stop"};
     Event<BTween> _free{"tween free"};
-    FHandler* _eh_upd = nullptr;
-    FHandler* _eh_start = nullptr;
-    FHandler* _eh_end = nullptr;
-    FHandler* _eh_stop = nullptr;
-    FHandler* _eh_PoolFree = nullptr;
+    Binding _eh_upd;
+    Binding _eh_start;
+    Binding _eh_end;
+    Binding _eh_stop;
+    Binding _eh_PoolFree;
     // Milliseconds (containers: number of children).
     std::int32_t _duration = 0;
     // Milliseconds since the start (sequence: running child; pack: children
     // finished).
     std::int32_t _dt = 0;
     float kt = 0;
-    FHandler* _eh_break = nullptr;
+    Binding _eh_break;
     std::int32_t isPooled = 0;
     std::int32_t _isHide = 0;
     std::int32_t _isLoop = 0;

@@ -18,10 +18,10 @@ ImageTween* ImageTween::create(float x, float y, std::span<platform::Image* cons
     show->_layer = layer;
     show->_x = x, show->_y = y;
     show->_inc = inc;
-    show->_ticker =
-        Period::create(update, sec, FHandler::create<&ImageTween::onTick>(show)->auto_());
+    show->_ticker.reset(
+        Period::create(update, sec, FHandler::create<&ImageTween::onTick>(show)->auto_()));
     show->_ticker->start();
-    show->_tm = TweenMaker::create(update);
+    show->_tm.reset(TweenMaker::create(update));
     if (!show->_images.empty()) {
         show->addPicture(1);
         show->succ();
@@ -62,8 +62,8 @@ void ImageTween::dropTexturesOffScreen() {
 
 void ImageTween::free() {
     if (!_isExist) return;
-    freeAndNull(_ticker);
-    freeAndNull(_tm);
+    _ticker.reset();
+    _tm.reset();
     _images.clear();
     _layer = nullptr;
     PoolOfImageTween::instance().push(this);

@@ -2,6 +2,7 @@
 
 #include "framework/pools/ObjectFree.h"
 #include "framework/pools/Pool.h"
+#include "framework/pools/Pooled.h"
 
 #include <cstdint>
 #include <span>
@@ -33,10 +34,10 @@ public:
 
     std::int32_t _index = 0;
     float _duration = 0;
-    Period* _ticker = nullptr;
+    Pooled<Period> _ticker;
     std::vector<platform::Image*> _images;
     DisplayObjectContainer* _layer = nullptr;
-    TweenMaker* _tm = nullptr;
+    Pooled<TweenMaker> _tm;
     float _x = 0, _y = 0;
     std::int32_t _inc = 1;
 

@@ -2,7 +2,7 @@
 
 void TweenContainer::initNew() {
     BTween::initNew();
-    _eh_raise_end = FHandler::create<&TweenContainer::raiseEnd>(this);
+    _eh_raise_end = Binding(FHandler::create<&TweenContainer::raiseEnd>(this));
 }
 
 void TweenContainer::raiseEnd(ObjectFree*, FEvent*) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/events/Binding.h"
 #include "framework/tweens/BTween.h"
 
 #include <cstdint>
@@ -35,5 +36,5 @@ protected:
     std::vector<FHandler*> _links;
     // Raises the group's own `ends`; pushed behind the last child's end
     // handlers.
-    FHandler* _eh_raise_end = nullptr;
+    Binding _eh_raise_end;
 };

@@ -197,7 +197,7 @@ void TweenHelper::setAsAtomShowTween(Atom* atom, BTween* tween) {
 void TweenHelper::setAsAtomHideTween(Atom* atom, BTween* tween) {
     atom->hide.add(tween->start.raise_handler(1));
     // Hiding now completes when the tween ends, not at once.
-    tween->ends.add(atom->_eh_hide_to_hideend);
+    tween->ends.add(atom->_eh_hide_to_hideend.get());
 }
 
 void TweenHelper::SetShowAndHideTwensForAtom(BTween* show, BTween* hide, Atom* atom) {

@@ -38,7 +38,7 @@ void TweenPack::onNext(ObjectFree*, FEvent* event) {
     if (!isRunning()) return;
     ++_dt;
     nxt.raise(this);
-    if (_dt == _duration) event->push(_eh_raise_end);
+    if (_dt == _duration) event->push(_eh_raise_end.get());
 }
 
 BTween* TweenPack::hide(std::int32_t) {

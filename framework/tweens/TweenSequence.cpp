@@ -48,7 +48,7 @@ void TweenSequence::onNext(ObjectFree*, FEvent* event) {
         else
             next->start.raise(this);
     } else if (_dt == _duration) {
-        event->push(_eh_raise_end);
+        event->push(_eh_raise_end.get());
     }
 }
 

@@ -19,8 +19,8 @@ BlinkFx* BlinkFx::create(TBoard* board) {
     BlinkFx* fx = PoolOfBlinkFx::instance().pop();
     fx->_board = board;
     fx->_image = board_images::named("blink");
-    fx->_eh_tick = FHandler::create<&BlinkFx::onTick>(fx);
-    fx->_period = Period::create(board->update.get(), FIRST_TRY_SEC, fx->_eh_tick);
+    fx->_eh_tick = Binding(FHandler::create<&BlinkFx::onTick>(fx));
+    fx->_period = Period::create(board->update.get(), FIRST_TRY_SEC, fx->_eh_tick.get());
     fx->_period->start();
     return fx;
 }
@@ -32,7 +32,7 @@ void BlinkFx::free() {
         wait->poolFree();
     }
     freeAndNull(_period);
-    freeAndNull(_eh_tick);
+    _eh_tick.reset();
     _board = nullptr;
     PoolOfBlinkFx::instance().push(this);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/events/Binding.h"
 #include "framework/pools/ObjectFree.h"
 #include "framework/pools/Pool.h"
 
@@ -50,7 +51,7 @@ public:
 
     platform::Image* _image = nullptr;
     Period* _period = nullptr;
-    FHandler* _eh_tick = nullptr;
+    Binding _eh_tick;
     std::int32_t _ix = 0;
 
 private:

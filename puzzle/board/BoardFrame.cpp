@@ -39,9 +39,10 @@ BoardFrame* BoardFrame::create(TBoard* board) {
     BoardFrame* frame = PoolOfBoardFrame::instance().pop();
     frame->_board = board;
     board->frame_gap = GAP;
-    frame->_eh_load = board->loading.bind<&BoardFrame::onLoad>(frame);
+    frame->_eh_load = Binding(board->loading.bind<&BoardFrame::onLoad>(frame));
     if (auto* toggle = board_settings::toggleRemove())
-        frame->_eh_toggle_remove_tiles = toggle->bind<&BoardFrame::onToggleRemoveTiles>(frame);
+        frame->_eh_toggle_remove_tiles =
+            Binding(toggle->bind<&BoardFrame::onToggleRemoveTiles>(frame));
     frame->_img_frame = board_images::named("frame2-b");
     frame->cutSlices();
     return frame;
@@ -84,7 +85,7 @@ std::int32_t BoardFrame::onLoad(TBoard* board, FEvent*) {
     const float edge_h = static_cast<float>(_img_frame_lft->height());
     _layer = TSprite::create();
     // Freed with the layer when something else takes it down.
-    _eh_free_layer = _layer->_free.bind<&BoardFrame::onFreeLayer>(this)->auto_();
+    _eh_free_layer = Binding(_layer->_free.bind<&BoardFrame::onFreeLayer>(this)->auto_());
     piece(_layer, _img_frame_top, -19, 0, kCell * c / edge_w, 1);
     piece(_layer, _img_frame_btm, -19, kCell * r, kCell * c / edge_w, 1);
     piece(_layer, _img_frame_lft, 0, -19, 1, kCell * r / edge_h);
@@ -99,7 +100,6 @@ std::int32_t BoardFrame::onLoad(TBoard* board, FEvent*) {
 
 std::int32_t BoardFrame::onFreeLayer() {
     _layer = nullptr;
-    _eh_free_layer = nullptr;
     return 0;
 }
 
@@ -117,7 +117,7 @@ void BoardFrame::dropLayer() {
     if (!_layer) return;
     TSprite* layer = _layer;
     // The layer's free event is cleared with it, the handler goes first.
-    freeAndNull(_eh_free_layer);
+    _eh_free_layer.reset();
     _layer = nullptr;
     layer->free();
 }
@@ -125,8 +125,8 @@ void BoardFrame::dropLayer() {
 void BoardFrame::free() {
     if (!_isExist) return;
     dropLayer();
-    freeAndNull(_eh_load);
-    freeAndNull(_eh_toggle_remove_tiles);
+    _eh_load.reset();
+    _eh_toggle_remove_tiles.reset();
     dropSlices();
     _board = nullptr;
     PoolOfBoardFrame::instance().push(this);

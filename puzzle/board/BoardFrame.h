@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/events/Binding.h"
 #include "framework/pools/ObjectFree.h"
 #include "framework/pools/Pool.h"
 
@@ -34,9 +35,9 @@ public:
     // Shows the built frame while the tiles are drawn, hides it otherwise.
     std::int32_t onToggleRemoveTiles();
 
-    FHandler* _eh_load = nullptr;
-    FHandler* _eh_free_layer = nullptr;
-    FHandler* _eh_toggle_remove_tiles = nullptr;
+    Binding _eh_load;
+    Binding _eh_free_layer;
+    Binding _eh_toggle_remove_tiles;
     platform::Image* _img_frame = nullptr;
     platform::Image* _img_frame_top = nullptr;
     platform::Image* _img_frame_btm = nullptr;

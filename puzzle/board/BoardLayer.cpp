@@ -32,7 +32,7 @@ BoardLayer* BoardLayer::create(std::int32_t colour, const CellLinks* links) {
         layer->_img_some = board_images::defaultFill();
     }
     if (TBoard* board = TBoard::instance())
-        layer->_eh_load = board->loading.bind<&BoardLayer::onLoad>(layer);
+        layer->_eh_load = Binding(board->loading.bind<&BoardLayer::onLoad>(layer));
     layer->row_labels = PArray::Strong();
     layer->col_labels = PArray::Strong();
     layer->LYR_SIDES = TSprite::create();
@@ -48,8 +48,8 @@ std::int32_t BoardLayer::lightness(std::int32_t rgb, float k) {
 
 void BoardLayer::free() {
     if (!_isExist) return;
-    freeAndNull(_eh_load);
-    freeAndNull(_eh_toggle_remove);
+    _eh_load.reset();
+    _eh_toggle_remove.reset();
     Clear();
     freeAndNull(row_labels);
     freeAndNull(col_labels);

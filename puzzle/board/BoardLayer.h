@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/display/TSprite.h"
+#include "framework/events/Binding.h"
 #include "framework/pools/Pool.h"
 
 #include <array>
@@ -90,8 +91,8 @@ public:
     void inc_marked_some() { ++_cnt_of_some; }
     std::int32_t isComplete() const { return _cnt_of_some >= _num_of_some ? 1 : 0; }
 
-    FHandler* _eh_load = nullptr;
-    FHandler* _eh_toggle_remove = nullptr;
+    Binding _eh_load;
+    Binding _eh_toggle_remove;
     TSprite* LYR_SIDES = nullptr;
     TSprite* LYR_CELLS = nullptr;
     std::array<std::array<TCell*, MAX_ROWS>, MAX_COLS> cells{};

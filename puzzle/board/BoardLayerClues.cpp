@@ -28,7 +28,7 @@ std::int32_t BoardLayer::onLoad(TBoard*) {
     alignPanels();
     if (!_eh_toggle_remove) {
         if (auto* toggle = board_settings::toggleRemove())
-            _eh_toggle_remove = toggle->bind<&BoardLayer::onToggleRemoveTiles>(this);
+            _eh_toggle_remove = Binding(toggle->bind<&BoardLayer::onToggleRemoveTiles>(this));
     }
     _row_nums_w = 0;
     buildRowClues();

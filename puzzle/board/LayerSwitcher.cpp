@@ -23,17 +23,18 @@ bool among(const std::array<std::int32_t, 8>& keys, std::int32_t code) {
 LayerSwitcher* LayerSwitcher::create() {
     LayerSwitcher* switcher = PoolOfLayerSwitcher::instance().pop();
     if (TBoard* board = TBoard::instance()) {
-        switcher->_eh_key_down = board->keys->dn->bind<&LayerSwitcher::onKeyDown>(switcher);
+        switcher->_eh_key_down =
+            Binding(board->keys->dn->bind<&LayerSwitcher::onKeyDown>(switcher));
         switcher->_eh_layer_complete =
-            board->layer_complete.bind<&LayerSwitcher::onLayerComplete>(switcher);
+            Binding(board->layer_complete.bind<&LayerSwitcher::onLayerComplete>(switcher));
     }
     return switcher;
 }
 
 void LayerSwitcher::free() {
     if (!_isExist) return;
-    freeAndNull(_eh_key_down);
-    freeAndNull(_eh_layer_complete);
+    _eh_key_down.reset();
+    _eh_layer_complete.reset();
     PoolOfLayerSwitcher::instance().push(this);
 }
 

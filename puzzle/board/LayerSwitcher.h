@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/events/Binding.h"
 #include "framework/pools/ObjectFree.h"
 #include "framework/pools/Pool.h"
 
@@ -20,8 +21,8 @@ public:
     std::int32_t onKeyDown(KeyboardEvent* key);
     std::int32_t onLayerComplete();
 
-    FHandler* _eh_key_down = nullptr;
-    FHandler* _eh_layer_complete = nullptr;
+    Binding _eh_key_down;
+    Binding _eh_layer_complete;
 };
 
 using PoolOfLayerSwitcher = Pool<LayerSwitcher>;

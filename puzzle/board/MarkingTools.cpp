@@ -38,15 +38,16 @@ bool levelLost(const TBoard* board) {
 
 void MarkingTool::init(TBoard* board, std::int32_t colour) {
     _board = board;
-    TUserInput* input = board ? board->input : nullptr;
-    _eh_begin = FHandler::create<&MarkingTool::onBegin>(this);
-    _eh_end = FHandler::create<&MarkingTool::onEnd>(this);
-    _eh_cancel = FHandler::create<&MarkingTool::onCancel>(this, input ? &input->cancel : nullptr);
-    _eh_move =
-        FHandler::create<&MarkingTool::onMove>(this, board ? board->mouse->move.get() : nullptr);
+    TUserInput* input = board ? board->input.get() : nullptr;
+    _eh_begin = Binding(FHandler::create<&MarkingTool::onBegin>(this));
+    _eh_end = Binding(FHandler::create<&MarkingTool::onEnd>(this));
+    _eh_cancel =
+        Binding(FHandler::create<&MarkingTool::onCancel>(this, input ? &input->cancel : nullptr));
+    _eh_move = Binding(
+        FHandler::create<&MarkingTool::onMove>(this, board ? board->mouse->move.get() : nullptr));
     _hint = THintLength::create(TRes::instance().font("side-cs-22"), colour,
                                 board ? board->mouse->move.get() : nullptr);
-    _eh_line = FHandler::create<&MarkingTool::onLine>(this, &_hint->line);
+    _eh_line = Binding(FHandler::create<&MarkingTool::onLine>(this, &_hint->line));
     _cells = PArray::Weak();
     _marks = PArray::Strong();
     _first_cell = nullptr;
@@ -56,8 +57,8 @@ void MarkingTool::init(TBoard* board, std::int32_t colour) {
 void MarkingTool::free() {
     if (!_isExist) return;
     _clear();
-    for (FHandler** handler : {&_eh_begin, &_eh_end, &_eh_cancel, &_eh_move, &_eh_line})
-        freeAndNull(*handler);
+    for (Binding* handler : {&_eh_begin, &_eh_end, &_eh_cancel, &_eh_move, &_eh_line})
+        handler->reset();
     freeAndNull(_hint);
     freeAndNull(_cells);
     freeAndNull(_marks);
@@ -65,20 +66,20 @@ void MarkingTool::free() {
 }
 
 std::int32_t MarkingTool::isEnabled() const {
-    return attached(_eh_begin) ? 1 : 0;
+    return attached(_eh_begin.get()) ? 1 : 0;
 }
 
 std::int32_t MarkingTool::isInStroke() const {
-    return attached(_eh_end) ? 1 : 0;
+    return attached(_eh_end.get()) ? 1 : 0;
 }
 
 MarkingTool* MarkingTool::Enable(Event<TCell>* start, Event<void>* end) {
     _isDisable = 0;
     // A running stroke keeps its end; the events are re-pointed afterwards.
     if (isInStroke()) return this;
-    repoint(_eh_begin, start);
-    repoint(_eh_end, end);
-    attach(_eh_begin);
+    repoint(_eh_begin.get(), start);
+    repoint(_eh_end.get(), end);
+    attach(_eh_begin.get());
     return this;
 }
 
@@ -92,20 +93,20 @@ MarkingTool* MarkingTool::Disable() {
 
 std::int32_t MarkingTool::onBegin(TCell* cell) {
     if (!cell) return 0;
-    attach(_eh_cancel);
-    attach(_eh_end);
+    attach(_eh_cancel.get());
+    attach(_eh_end.get());
     _cells->Clear(0);
     _cells->add(cell);
     _first_cell = cell;
     _draw();
-    attach(_eh_move);
+    attach(_eh_move.get());
     return 0;
 }
 
 std::int32_t MarkingTool::onMove() {
     _eh_move->hold();
     _hint->start(_first_cell);
-    attach(_eh_line);
+    attach(_eh_line.get());
     // The mouse may already be cells away from where the stroke began.
     _hint->onUpdate();
     return 0;
@@ -161,8 +162,8 @@ std::int32_t MarkingTool::onTweenEnd(TCell* cell) {
 }
 
 void MarkingTool::_clear() {
-    for (FHandler* handler : {_eh_end, _eh_line, _eh_cancel, _eh_move})
-        if (handler) handler->hold();
+    for (Binding* handler : {&_eh_end, &_eh_line, &_eh_cancel, &_eh_move})
+        if (*handler) (*handler)->hold();
     if (_hint) _hint->stop();
     if (_cells) _cells->Clear(0);
     if (_marks) _marks->Clear(1);

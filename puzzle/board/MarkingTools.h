@@ -48,12 +48,12 @@ public:
 
     void free() override;
 
-    FHandler* _eh_begin = nullptr;
+    Binding _eh_begin;
     TBoard* _board = nullptr;
-    FHandler* _eh_end = nullptr;
-    FHandler* _eh_cancel = nullptr;
-    FHandler* _eh_move = nullptr;
-    FHandler* _eh_line = nullptr;
+    Binding _eh_end;
+    Binding _eh_cancel;
+    Binding _eh_move;
+    Binding _eh_line;
     THintLength* _hint = nullptr;
     TCell* _first_cell = nullptr;
     PArray* _cells = nullptr;

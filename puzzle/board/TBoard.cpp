@@ -67,23 +67,23 @@ TBoard* TBoard::create(Node* parent_node, DisplayObjectContainer* layer, BoardGa
     board->addLayers();
     board->check->bind<&TBoard::onCheck>(board);
     if (game && game->correctEvent())
-        board->_eh_correct = game->correctEvent()->bind<&TBoard::onMarkCorrect>(board);
+        board->_eh_correct = Binding(game->correctEvent()->bind<&TBoard::onMarkCorrect>(board));
     if (game && game->failedEvent())
-        board->_bindings.push_back(game->failedEvent()->bind<&TBoard::onFailed>(board));
+        board->_bindings.keep(game->failedEvent()->bind<&TBoard::onFailed>(board));
     if (auto* reset = board_settings::levelReset())
-        board->_bindings.push_back(reset->bind<&TBoard::onReset>(board));
+        board->_bindings.keep(reset->bind<&TBoard::onReset>(board));
     if (auto* on = board_settings::autoCrossOn())
-        board->_bindings.push_back(on->bind<&TBoard::rescan_for_marks>(board));
-    board->board_frame = BoardFrame::create(board);
-    board->blink_fx = BlinkFx::create(board);
-    board->highlighter = TPosHighlighter::create(game);
-    board->input = TUserInput::create(board);
-    board->tool_lmb = TToolLMB::create(board);
-    board->tool_line = TToolLine::create(board, TToolLine::COLOR);
+        board->_bindings.keep(on->bind<&TBoard::rescan_for_marks>(board));
+    board->board_frame.reset(BoardFrame::create(board));
+    board->blink_fx.reset(BlinkFx::create(board));
+    board->highlighter.reset(TPosHighlighter::create(game));
+    board->input.reset(TUserInput::create(board));
+    board->tool_lmb.reset(TToolLMB::create(board));
+    board->tool_line.reset(TToolLine::create(board, TToolLine::COLOR));
     board->tool_line->Enable(&board->input->mmb_dn, &board->input->mmb_up);
-    board->tool_empty = TToolEmpty::create(board);
+    board->tool_empty.reset(TToolEmpty::create(board));
     board->tool_empty->Enable(&board->input->rmb_dn, &board->input->rmb_up);
-    board->switcher = LayerSwitcher::create();
+    board->switcher.reset(LayerSwitcher::create());
     board->y(-APP::center_y);
     board->show.raise();
     return board;
@@ -91,18 +91,18 @@ TBoard* TBoard::create(Node* parent_node, DisplayObjectContainer* layer, BoardGa
 
 void TBoard::free() {
     if (!_isExist) return;
-    freeAndNull(blink_fx);
-    freeAndNull(board_frame);
-    freeAndNull(switcher);
-    freeAndNull(tool_empty);
-    freeAndNull(tool_line);
-    freeAndNull(tool_lmb);
-    freeAndNull(input);
-    freeAndNull(highlighter);
-    for (FHandler* handler : _bindings)
-        handler->free();
+    // In this order: the tools listen to the input, and every companion
+    // listens to the board, whose events are cleared further down.
+    blink_fx.reset();
+    board_frame.reset();
+    switcher.reset();
+    tool_empty.reset();
+    tool_line.reset();
+    tool_lmb.reset();
+    input.reset();
+    highlighter.reset();
     _bindings.clear();
-    freeAndNull(_eh_correct);
+    _eh_correct.reset();
     if (lyr && layerIndex(lyr) < 0) lyr->free();
     lyr = nullptr;
     freeAndNull(_layers_lst);

@@ -3,6 +3,7 @@
 #include "framework/display/Node.h"
 #include "framework/events/Event.h"
 #include "framework/pools/Pool.h"
+#include "framework/pools/Pooled.h"
 #include "puzzle/LevelSerializer.h"
 #include "puzzle/board/CellLinks.h"
 #include "puzzle/rules/LevelRules.h"
@@ -148,21 +149,21 @@ public:
     Event<TBoard> loading{"board loading"};
     Event<BoardLayer> layer_complete{"layer complete"};
     Event<TIntBox> layer_selected{"layer selected"};
-    FHandler* _eh_correct = nullptr;
+    Binding _eh_correct;
     platform::Image* _img_back = nullptr;
     TCell* _cell_under_mouse = nullptr;
     PArray* _layers_lst = nullptr;
     std::int32_t _isMultiColor = 0;
 
-    // Companions made with the board.
-    TPosHighlighter* highlighter = nullptr;
-    TUserInput* input = nullptr;
-    TToolLMB* tool_lmb = nullptr;
-    TToolLine* tool_line = nullptr;
-    TToolEmpty* tool_empty = nullptr;
-    LayerSwitcher* switcher = nullptr;
-    BoardFrame* board_frame = nullptr;
-    BlinkFx* blink_fx = nullptr;
+    // Companions made with the board, given back with it.
+    Pooled<TPosHighlighter> highlighter;
+    Pooled<TUserInput> input;
+    Pooled<TToolLMB> tool_lmb;
+    Pooled<TToolLine> tool_line;
+    Pooled<TToolEmpty> tool_empty;
+    Pooled<LayerSwitcher> switcher;
+    Pooled<BoardFrame> board_frame;
+    Pooled<BlinkFx> blink_fx;
 
 private:
     void addLayers();
@@ -183,7 +184,7 @@ private:
     // 1 when the loaded level is a colour level.
     std::int32_t _colour_level = 0;
     std::int32_t _level_lost = 0;
-    std::vector<FHandler*> _bindings;
+    Bindings _bindings;
     LevelRules _rules;
     // The game and the rules, for the cells of every layer.
     CellLinks _cell_links;

@@ -34,13 +34,13 @@ TCell* TCell::create(std::int32_t filled, std::int32_t x, std::int32_t y, const 
     cell->_spr_bgnd = TSprite::create(board_images::cellCap());
     cell->addChild(cell->_spr_bgnd);
     if (auto* toggle = board_settings::toggleRemove())
-        cell->_eh_change_remove = toggle->bind<&TCell::onToggleRemoveTile>(cell);
+        cell->_eh_change_remove = Binding(toggle->bind<&TCell::onToggleRemoveTile>(cell));
     return cell;
 }
 
 void TCell::free() {
     if (!_isExist) return;
-    freeAndNull(_eh_change_remove);
+    _eh_change_remove.reset();
     // Raises `_free` first, which drops a running mark tween, then frees the
     // sprites that are shown; the others are freed here.
     _pool_clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/display/TSprite.h"
+#include "framework/events/Binding.h"
 #include "framework/pools/Pool.h"
 #include "puzzle/LineCell.h"
 
@@ -77,7 +78,7 @@ public:
 
     std::int32_t onToggleRemoveTile();
 
-    FHandler* _eh_change_remove = nullptr;
+    Binding _eh_change_remove;
     std::int32_t _filled = 0;
     std::int32_t _wrong = 0;
     std::int32_t _ix = 0;

@@ -16,7 +16,7 @@ THintLength* THintLength::create(BitmapFont* font, std::int32_t colour, FEvent* 
     hint->_font = font;
     hint->_color = colour;
     hint->_update = updateEvent;
-    hint->_eh_update = FHandler::create<&THintLength::onUpdate>(hint, updateEvent);
+    hint->_eh_update = Binding(FHandler::create<&THintLength::onUpdate>(hint, updateEvent));
     hint->_hints = PArray::Strong();
     hint->_first_cell = nullptr;
     return hint;
@@ -25,7 +25,7 @@ THintLength* THintLength::create(BitmapFont* font, std::int32_t colour, FEvent* 
 void THintLength::free() {
     if (!_isExist) return;
     stop();
-    freeAndNull(_eh_update);
+    _eh_update.reset();
     freeAndNull(_hints);
     line.clear();
     _update = nullptr;

@@ -32,7 +32,7 @@ public:
     BitmapFont* _font = nullptr;
     // Generic on purpose: any per-frame update.
     FEvent* _update = nullptr;
-    FHandler* _eh_update = nullptr;
+    Binding _eh_update;
     PArray* _hints = nullptr;
     TCell* _first_cell = nullptr;
     std::int32_t _last_ix = 0;

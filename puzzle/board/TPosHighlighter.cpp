@@ -39,20 +39,20 @@ TPosHighlighter* TPosHighlighter::create(BoardGame* game) {
     hl->_cell = nullptr;
     if (TBoard* board = TBoard::instance()) {
         hl->_layer = board->LYR_POSHL;
-        hl->_eh_cell = board->cell_hover.bind<&TPosHighlighter::onCell>(hl);
-        hl->_eh_load = board->loading.bind<&TPosHighlighter::onLoad>(hl);
+        hl->_eh_cell = Binding(board->cell_hover.bind<&TPosHighlighter::onCell>(hl));
+        hl->_eh_load = Binding(board->loading.bind<&TPosHighlighter::onLoad>(hl));
     }
     if (auto* reset = board_settings::levelReset())
-        hl->_eh_reset = reset->bind<&TPosHighlighter::onReset>(hl);
+        hl->_eh_reset = Binding(reset->bind<&TPosHighlighter::onReset>(hl));
     return hl;
 }
 
 void TPosHighlighter::free() {
     if (!_isExist) return;
     freeAll();
-    freeAndNull(_eh_cell);
-    freeAndNull(_eh_reset);
-    freeAndNull(_eh_load);
+    _eh_cell.reset();
+    _eh_reset.reset();
+    _eh_load.reset();
     _layer = nullptr;
     _cell = nullptr;
     _game = nullptr;

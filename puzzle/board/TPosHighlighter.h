@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/events/Binding.h"
 #include "framework/pools/ObjectFree.h"
 #include "framework/pools/Pool.h"
 
@@ -70,9 +71,9 @@ private:
     void freeLine(bool row, std::int32_t line);
     void freeAll();
 
-    FHandler* _eh_cell = nullptr;
-    FHandler* _eh_reset = nullptr;
-    FHandler* _eh_load = nullptr;
+    Binding _eh_cell;
+    Binding _eh_reset;
+    Binding _eh_load;
 };
 
 using PoolOfTPosHighlighter = Pool<TPosHighlighter>;

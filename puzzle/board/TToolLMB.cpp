@@ -7,7 +7,7 @@
 
 TToolLMB* TToolLMB::create(TBoard* board) {
     TToolLMB* tool = PoolOfTToolLMB::instance().pop();
-    tool->_input = board ? board->input : nullptr;
+    tool->_input = board ? board->input.get() : nullptr;
     tool->_fill = TToolFilled::create(board);
     tool->_cross = TToolEmpty::create(board);
     tool->_ruler = TToolLine::create(board, TToolLine::COLOR);

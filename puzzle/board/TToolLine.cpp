@@ -15,11 +15,11 @@ bool attached(const FHandler* handler) {
 
 TToolLine* TToolLine::create(TBoard* board, std::int32_t colour) {
     TToolLine* tool = PoolOfTToolLine::instance().pop();
-    TUserInput* input = board ? board->input : nullptr;
-    tool->_eh_begin = FHandler::create<&TToolLine::onBegin>(tool);
-    tool->_eh_end = FHandler::create<&TToolLine::onEnd>(tool);
+    TUserInput* input = board ? board->input.get() : nullptr;
+    tool->_eh_begin = Binding(FHandler::create<&TToolLine::onBegin>(tool));
+    tool->_eh_end = Binding(FHandler::create<&TToolLine::onEnd>(tool));
     tool->_eh_cancel =
-        FHandler::create<&TToolLine::onCancel>(tool, input ? &input->cancel : nullptr);
+        Binding(FHandler::create<&TToolLine::onCancel>(tool, input ? &input->cancel : nullptr));
     tool->_hint = THintLength::create(TRes::instance().font("side-cs-22"), colour,
                                       board ? board->mouse->move.get() : nullptr);
     tool->_isDisable = 0;
@@ -29,19 +29,19 @@ TToolLine* TToolLine::create(TBoard* board, std::int32_t colour) {
 void TToolLine::free() {
     if (!_isExist) return;
     clear();
-    freeAndNull(_eh_begin);
-    freeAndNull(_eh_end);
-    freeAndNull(_eh_cancel);
+    _eh_begin.reset();
+    _eh_end.reset();
+    _eh_cancel.reset();
     freeAndNull(_hint);
     PoolOfTToolLine::instance().push(this);
 }
 
 std::int32_t TToolLine::isEnabled() const {
-    return attached(_eh_begin) ? 1 : 0;
+    return attached(_eh_begin.get()) ? 1 : 0;
 }
 
 std::int32_t TToolLine::isInStroke() const {
-    return attached(_eh_end) ? 1 : 0;
+    return attached(_eh_end.get()) ? 1 : 0;
 }
 
 TToolLine* TToolLine::Enable(Event<TCell>* start, Event<void>* end) {
@@ -65,8 +65,8 @@ TToolLine* TToolLine::Disable() {
 
 std::int32_t TToolLine::onBegin(TCell* cell) {
     if (!cell) return 0;
-    if (!attached(_eh_cancel)) _eh_cancel->unhold();
-    if (!attached(_eh_end)) _eh_end->unhold();
+    if (!attached(_eh_cancel.get())) _eh_cancel->unhold();
+    if (!attached(_eh_end.get())) _eh_end->unhold();
     _hint->start(cell);
     return 0;
 }

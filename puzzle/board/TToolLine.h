@@ -31,9 +31,9 @@ public:
     std::int32_t onCancel();
     void clear();
 
-    FHandler* _eh_begin = nullptr;
-    FHandler* _eh_end = nullptr;
-    FHandler* _eh_cancel = nullptr;
+    Binding _eh_begin;
+    Binding _eh_end;
+    Binding _eh_cancel;
     THintLength* _hint = nullptr;
     std::int32_t _isDisable = 0;
 };

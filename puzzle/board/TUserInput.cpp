@@ -21,20 +21,20 @@ TUserInput* TUserInput::create(TBoard* board) {
     input->_flags.fill(0);
     input->_buttons.fill(0);
     input->_c_mbd = 0;
-    if (board) input->_eh_mdn = board->mouse->dn->bind<&TUserInput::onMouseDn>(input);
+    if (board) input->_eh_mdn = Binding(board->mouse->dn->bind<&TUserInput::onMouseDn>(input));
     Node* root = rootNode(board);
-    input->_ex_mup =
-        FHandler::create<&TUserInput::onMouseUp>(input, root ? root->mouse->up.get() : nullptr);
-    input->_ex_keydn =
-        FHandler::create<&TUserInput::onKeyDn>(input, root ? root->keys->dn.get() : nullptr);
+    input->_ex_mup = Binding(
+        FHandler::create<&TUserInput::onMouseUp>(input, root ? root->mouse->up.get() : nullptr));
+    input->_ex_keydn = Binding(
+        FHandler::create<&TUserInput::onKeyDn>(input, root ? root->keys->dn.get() : nullptr));
     return input;
 }
 
 void TUserInput::free() {
     if (!_isExist) return;
-    freeAndNull(_eh_mdn);
-    freeAndNull(_ex_mup);
-    freeAndNull(_ex_keydn);
+    _eh_mdn.reset();
+    _ex_mup.reset();
+    _ex_keydn.reset();
     for (FEvent* event : std::initializer_list<FEvent*>{&cancel, &lmb_dn, &lmb_up, &rmb_dn, &rmb_up,
                                                         &mmb_dn, &mmb_up})
         event->clear();

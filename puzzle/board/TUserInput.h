@@ -36,9 +36,9 @@ public:
     std::int32_t isStrokeRunning() const;
 
     TBoard* _board = nullptr;
-    FHandler* _eh_mdn = nullptr;
-    FHandler* _ex_mup = nullptr;
-    FHandler* _ex_keydn = nullptr;
+    Binding _eh_mdn;
+    Binding _ex_mup;
+    Binding _ex_keydn;
     std::array<std::int32_t, 3> _flags{};
     std::array<std::int32_t, 3> _buttons{};
     std::int32_t _c_mbd = 0;

@@ -96,7 +96,7 @@ BarColors* BarColors::create(Node* node, DisplayObjectContainer* layer) {
     const float top = -half + arrow + 2.0f + bar->gap;
     bar->btn_rect =
         Rectangle::Create(-TAB * 0.5f, top, TAB, 2.0f * (half - arrow - 2.0f - bar->gap));
-    bar->_eh_reset = GameEvents::level_reset->bind<&BarColors::onReset>(bar);
+    bar->_eh_reset = Binding(GameEvents::level_reset->bind<&BarColors::onReset>(bar));
     bar->_key_blink = KeyClick::c<&BarColors::onKeyBlink>(node, KeyCode::B, bar);
     bar->_frame = std::make_unique<TSelectedLayerFrame>(bar, node->update.get());
     bar->_blinker = std::make_unique<LayerSwitchBlinker>(node->update.get());
@@ -108,10 +108,8 @@ BarColors* BarColors::create(Node* node, DisplayObjectContainer* layer) {
 void BarColors::free() {
     if (!_isExist) return;
     _isExist = 0;
-    for (FHandler* handler : _board_bindings)
-        handler->free();
     _board_bindings.clear();
-    freeAndNull(_eh_reset);
+    _eh_reset.reset();
     freeAndNull(_key_blink);
     select_layer_again.clear();
     clearTabs();
@@ -129,12 +127,10 @@ void BarColors::free() {
 std::int32_t BarColors::onAppStart() {
     TBoard* board = TBoard::instance();
     if (!board || !_board_bindings.empty()) return 0;
-    _board_bindings.push_back(board->loading.bind<&BarColors::onLoad>(this));
-    _board_bindings.push_back(board->layer_complete.bind<&BarColors::onLayerComplete>(this));
-    _eh_layer_selected = board->layer_selected.bind<&BarColors::onLayerSelected>(this);
-    _board_bindings.push_back(_eh_layer_selected);
-    _board_bindings.push_back(
-        board->layer_selected.bind<&LayerSwitchBlinker::onBlink>(_blinker.get()));
+    _board_bindings.keep(board->loading.bind<&BarColors::onLoad>(this));
+    _board_bindings.keep(board->layer_complete.bind<&BarColors::onLayerComplete>(this));
+    _board_bindings.keep(board->layer_selected.bind<&BarColors::onLayerSelected>(this));
+    _board_bindings.keep(board->layer_selected.bind<&LayerSwitchBlinker::onBlink>(_blinker.get()));
     return 0;
 }
 
@@ -274,7 +270,7 @@ TabButton* BarColors::new_tab(BoardLayer* layer, std::int32_t index) {
                    tile(image, 0.94f, 1.0f), tile(image, 0.82f, 0.72f), tile(image, 0.9f, 0.92f),
                    tile(image, 0.8f, 0.8f), tile(image, 0.8f, 0.8f));
     tab->_index = index;
-    if (tab->_plug && tab->_plug->uiOver) tab->_plug->uiOver->snd = _snd_over;
+    if (tab->_plug && tab->_plug->uiOver.get()) tab->_plug->uiOver->snd = _snd_over;
     tab->click->bind<&BarColors::onClick>(this);
     tabs->add(tab);
     return tab;

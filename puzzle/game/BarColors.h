@@ -74,8 +74,7 @@ public:
     std::int32_t buttons_per_page = -1;
     ImageButton* bnPrev = nullptr;
     ImageButton* bnNext = nullptr;
-    FHandler* _eh_on_layer = nullptr;
-    FHandler* _eh_layer_selected = nullptr;
+    Binding _eh_on_layer;
     TSound* _snd_over = nullptr;
     Event<Button> select_layer_again{"select layer again"};
 
@@ -96,8 +95,8 @@ private:
     Node* _node = nullptr;
     DisplayObjectContainer* _layer = nullptr;
     std::int32_t _page = -1;
-    std::vector<FHandler*> _board_bindings;
-    FHandler* _eh_reset = nullptr;
+    Bindings _board_bindings;
+    Binding _eh_reset;
     KeyClick* _key_blink = nullptr;
     std::unique_ptr<TSelectedLayerFrame> _frame;
     std::unique_ptr<LayerSwitchBlinker> _blinker;

@@ -28,14 +28,14 @@ BarErrors* BarErrors::create(Node* node, DisplayObjectContainer* layer) {
     bar->_layer = layer;
     bar->remains = CAPACITY;
     bar->buildLook();
-    bar->_eh_reset = GameEvents::level_reset->bind<&BarErrors::onReset>(bar);
+    bar->_eh_reset = Binding(GameEvents::level_reset->bind<&BarErrors::onReset>(bar));
     return bar;
 }
 
 void BarErrors::free() {
     if (!_isExist) return;
     _isExist = 0;
-    freeAndNull(_eh_reset);
+    _eh_reset.reset();
     dropLook();
     if (g_bar.get() == this) g_bar.reset();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/events/Binding.h"
 #include "framework/pools/ObjectFree.h"
 
 #include <array>
@@ -78,6 +79,6 @@ private:
     std::int32_t _short_lit = 1;
     std::array<std::unique_ptr<LanternGlow>, CAPACITY> _glows;
     std::unique_ptr<LanternGlow> _glow_short;
-    FHandler* _eh_wrong = nullptr;
-    FHandler* _eh_reset = nullptr;
+    Binding _eh_wrong;
+    Binding _eh_reset;
 };

@@ -39,10 +39,10 @@ BarHints* BarHints::create(Node* node, DisplayObjectContainer* layer) {
     bar->_node = node;
     bar->_layer = layer;
     bar->buildLook();
-    bar->_eh_reset = GameEvents::level_reset->bind<&BarHints::onReset>(bar);
+    bar->_eh_reset = Binding(GameEvents::level_reset->bind<&BarHints::onReset>(bar));
     if (TGame* game = GameModule::game) {
-        bar->_eh_on_hint = game->hint.bind<&BarHints::onHint>(bar);
-        bar->_eh_failed = game->failed.bind<&BarHints::onFailed>(bar);
+        bar->_eh_on_hint = Binding(game->hint.bind<&BarHints::onHint>(bar));
+        bar->_eh_failed = Binding(game->failed.bind<&BarHints::onFailed>(bar));
     }
     return bar;
 }
@@ -51,8 +51,8 @@ void BarHints::free() {
     if (!_isExist) return;
     _isExist = 0;
     dropFlights();
-    for (FHandler** handler : {&_eh_reset, &_eh_on_hint, &_eh_failed})
-        freeAndNull(*handler);
+    for (Binding* handler : {&_eh_reset, &_eh_on_hint, &_eh_failed})
+        handler->reset();
     dropLook();
     hints_used.clear();
     if (g_bar.get() == this) g_bar.reset();

@@ -76,8 +76,8 @@ public:
     BitmapFont* _fnt_hints_remain = nullptr;
     TweenMaker* _tm = nullptr;
     TweenMaker* _tmi = nullptr;
-    FHandler* _eh_on_hint = nullptr;
-    FHandler* _eh_hint_arrive = nullptr;
+    Binding _eh_on_hint;
+    Binding _eh_hint_arrive;
     Event<BarHints> hints_used{"hints used"};
     TSprite* panel = nullptr;
     TSprite* panel_short = nullptr;
@@ -129,6 +129,6 @@ private:
     std::int32_t _left = NUM_HINTS;
     std::vector<std::unique_ptr<FairyFlight>> _flights;
     std::vector<std::unique_ptr<FairyFlight>> _landed;
-    FHandler* _eh_reset = nullptr;
-    FHandler* _eh_failed = nullptr;
+    Binding _eh_reset;
+    Binding _eh_failed;
 };

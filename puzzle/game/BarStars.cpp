@@ -12,10 +12,10 @@
 BarStars* BarStars::create(Node* parent_node, DisplayObjectContainer* layer) {
     BarStars* bar = PoolOfBarStars::instance().pop();
     Node::init(bar, parent_node, layer, 1);
-    bar->_eh_error = FHandler::create<&BarStars::onError>(bar);
-    bar->_eh_failed = FHandler::create<&BarStars::onFailed>(bar);
-    bar->_eh_use_hint = FHandler::create<&BarStars::onHint>(bar);
-    bar->_eh_reset = GameEvents::level_reset->bind<&BarStars::onReset>(bar);
+    bar->_eh_error = Binding(FHandler::create<&BarStars::onError>(bar));
+    bar->_eh_failed = Binding(FHandler::create<&BarStars::onFailed>(bar));
+    bar->_eh_use_hint = Binding(FHandler::create<&BarStars::onHint>(bar));
+    bar->_eh_reset = Binding(GameEvents::level_reset->bind<&BarStars::onReset>(bar));
     bar->_held = {1, 1, 1};
     bar->buildLook();
     return bar;
@@ -23,8 +23,8 @@ BarStars* BarStars::create(Node* parent_node, DisplayObjectContainer* layer) {
 
 void BarStars::free() {
     if (!_isExist) return;
-    for (FHandler** handler : {&_eh_error, &_eh_failed, &_eh_use_hint, &_eh_reset})
-        freeAndNull(*handler);
+    for (Binding* handler : {&_eh_error, &_eh_failed, &_eh_use_hint, &_eh_reset})
+        handler->reset();
     dropLook();
     _pool_clear();
     PoolOfBarStars::instance().push(this);
@@ -37,11 +37,11 @@ std::int32_t BarStars::onReset(TIntBox*, FEvent*) {
     TGame* game = GameModule::game;
     if (!game) return 0;
     // One-shot: each star can drop once per level.
-    for (FHandler* handler : {_eh_failed, _eh_error, _eh_use_hint})
-        handler->hold();
-    game->failed.queue(_eh_failed);
-    game->wrong.queue(_eh_error);
-    game->hint.queue(_eh_use_hint);
+    for (Binding* handler : {&_eh_failed, &_eh_error, &_eh_use_hint})
+        (*handler)->hold();
+    game->failed.queue(_eh_failed.get());
+    game->wrong.queue(_eh_error.get());
+    game->hint.queue(_eh_use_hint.get());
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/display/Node.h"
+#include "framework/events/Binding.h"
 #include "framework/pools/Pool.h"
 
 #include <array>
@@ -44,9 +45,9 @@ public:
     platform::Image* _img_particle_a = nullptr;
     platform::Image* _img_particle_b = nullptr;
     std::array<SwitchButton*, NUM_STARS> _stars{};
-    FHandler* _eh_error = nullptr;
-    FHandler* _eh_failed = nullptr;
-    FHandler* _eh_use_hint = nullptr;
+    Binding _eh_error;
+    Binding _eh_failed;
+    Binding _eh_use_hint;
 
 private:
     // Drops every star the level's rules no longer hold.
@@ -58,7 +59,7 @@ private:
     void dropEffect(std::int32_t index);
 
     std::array<std::int32_t, NUM_STARS> _held{1, 1, 1};
-    FHandler* _eh_reset = nullptr;
+    Binding _eh_reset;
 };
 
 using PoolOfBarStars = Pool<BarStars>;

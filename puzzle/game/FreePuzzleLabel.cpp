@@ -24,16 +24,16 @@ FreePuzzleLabel::FreePuzzleLabel(TGame* game) : _game(game) {
     _copy = gui->btn(game->nodeGUI, _layer, res.image("button-a-170x42"), res.font("button_24"),
                      "Copy", COPY_X, 0);
     gui->btn_hint_btm(_copy, _layer, "Copy the puzzle code", "The same code makes the same puzzle");
-    _eh_copy = _copy->click->bind<&FreePuzzleLabel::onCopy>(this);
+    _eh_copy = Binding(_copy->click->bind<&FreePuzzleLabel::onCopy>(this));
     _field = gui->add_label(_layer, res.font("button_22"), TEXT_X, 0, "", 1);
-    _eh_start = GameEvents::level_start->bind<&FreePuzzleLabel::onLevelStart>(this);
+    _eh_start = Binding(GameEvents::level_start->bind<&FreePuzzleLabel::onLevelStart>(this));
     // Hidden until a free puzzle starts.
     _copy->hide.raise();
 }
 
 FreePuzzleLabel::~FreePuzzleLabel() {
-    freeAndNull(_eh_start);
-    freeAndNull(_eh_copy);
+    _eh_start.reset();
+    _eh_copy.reset();
     freeAndNull(_copy);
     freeAndNull(_layer);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/events/Binding.h"
 #include <cstdint>
 #include <string>
 
@@ -39,8 +40,8 @@ private:
     TSprite* _layer = nullptr;
     TTextField* _field = nullptr;
     PowerButton* _copy = nullptr;
-    FHandler* _eh_start = nullptr;
-    FHandler* _eh_copy = nullptr;
+    Binding _eh_start;
+    Binding _eh_copy;
     std::string _text;
     std::string _label;
 };

@@ -18,11 +18,11 @@ constexpr std::int32_t DOT_FRAMES = 8;
 } // namespace
 
 FreePuzzleMaker::FreePuzzleMaker(TGame* game) : _game(game) {
-    if (APP::update) _eh_frame = APP::update->bind<&FreePuzzleMaker::onFrame>(this);
+    if (APP::update) _eh_frame = Binding(APP::update->bind<&FreePuzzleMaker::onFrame>(this));
 }
 
 FreePuzzleMaker::~FreePuzzleMaker() {
-    freeAndNull(_eh_frame);
+    _eh_frame.reset();
     dropWaiting();
     if (_job.valid()) _job.wait();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/events/Binding.h"
 #include "puzzle/freeplay/FreePuzzle.h"
 #include "puzzle/generator/PuzzleRequest.h"
 
@@ -59,6 +60,6 @@ private:
     // Asked for while another was being made: made next.
     std::optional<PuzzleRequest> _next;
     std::int32_t _frames_waited = 0;
-    FHandler* _eh_frame = nullptr;
+    Binding _eh_frame;
     TTextField* _waiting = nullptr;
 };

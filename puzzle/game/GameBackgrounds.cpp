@@ -29,7 +29,8 @@ GameBackgrounds* GameBackgrounds::Create() {
     GameBackgrounds* backgrounds = PoolOfGameBackgrounds::instance().pop();
     g_backgrounds = backgrounds;
     backgrounds->_page = 0;
-    backgrounds->_eh_reset = GameEvents::level_reset->bind<&GameBackgrounds::onReset>(backgrounds);
+    backgrounds->_eh_reset =
+        Binding(GameEvents::level_reset->bind<&GameBackgrounds::onReset>(backgrounds));
     backgrounds->_current = backgrounds->load_picture();
     return backgrounds;
 }
@@ -89,7 +90,7 @@ void GameBackgrounds::finishFades() {
 void GameBackgrounds::free() {
     if (!_isExist) return;
     finishFades();
-    freeAndNull(_eh_reset);
+    _eh_reset.reset();
     freeAndNull(_current);
     if (g_backgrounds == this) g_backgrounds = nullptr;
     PoolOfGameBackgrounds::instance().push(this);

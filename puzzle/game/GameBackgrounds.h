@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/events/Binding.h"
 #include "framework/pools/ObjectFree.h"
 #include "framework/pools/Pool.h"
 
@@ -46,7 +47,7 @@ private:
     std::int32_t onFadeOutEnd();
     std::int32_t onFadeFree(BTween* tween);
 
-    FHandler* _eh_reset = nullptr;
+    Binding _eh_reset;
     // The picture fading out, and the two fades while they run.
     TSprite* _previous = nullptr;
     BTween* _fade_out = nullptr;

@@ -21,15 +21,15 @@ void reportMark(TCell* cell) {
 
 } // namespace
 
-std::vector<FHandler*> reportGameEvents(TGame& game, TBoard* board) {
-    std::vector<FHandler*> links;
+Bindings reportGameEvents(TGame& game, TBoard* board) {
+    Bindings links;
     auto chain = [&links](FEvent& from, FEvent& to) {
         FHandler* handler = to.raise_handler();
         from.add(handler);
-        links.push_back(handler);
+        links.keep(handler);
     };
     FHandler* mark = game.correct.bindFn<&reportMark>();
-    links.push_back(mark);
+    links.keep(mark);
     chain(game.hint, *GameEvents::hint_called);
     chain(game.lose_star, *GameEvents::star_lost);
     chain(game.hide, *GameEvents::game_hidden);

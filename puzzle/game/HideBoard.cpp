@@ -25,23 +25,23 @@ HideBoard* HideBoard::create(TGame* game) {
     g_view = view;
     view->tw = TweenMaker::create(APP::update.get());
     if (TBoard* board = TBoard::instance())
-        view->_keys.push_back(KeyClick::c<&HideBoard::onShowRequest>(board, KeyCode::TILDE, view));
+        view->_keys.emplace_back(
+            KeyClick::c<&HideBoard::onShowRequest>(board, KeyCode::TILDE, view));
     if (Sidebar* sidebar = GameModule::sidebar; sidebar && sidebar->bn_picture)
-        view->_eh_picture = sidebar->bn_picture->click->bind<&HideBoard::onShowRequest>(view);
+        view->_eh_picture =
+            Binding(sidebar->bn_picture->click->bind<&HideBoard::onShowRequest>(view));
     for (std::int32_t key : {KeyCode::TILDE, KeyCode::ESC})
-        view->_keys.push_back(KeyClick::c<&HideBoard::onHideRequest>(view, key, view));
-    view->_eh_mouse_dn = view->mouse->dn->bind<&HideBoard::onMouseDn>(view);
+        view->_keys.emplace_back(KeyClick::c<&HideBoard::onHideRequest>(view, key, view));
+    view->_eh_mouse_dn = Binding(view->mouse->dn->bind<&HideBoard::onMouseDn>(view));
     return view;
 }
 
 void HideBoard::free() {
     if (!_isExist) return;
     dropFades();
-    for (KeyClick* key : _keys)
-        key->free();
     _keys.clear();
-    freeAndNull(_eh_picture);
-    freeAndNull(_eh_mouse_dn);
+    _eh_picture.reset();
+    _eh_mouse_dn.reset();
     freeAndNull(tw);
     if (g_view == this) g_view = nullptr;
     _pool_clear();

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "framework/display/FinalNode.h"
+#include "framework/events/Binding.h"
+#include "framework/input/KeyClick.h"
 #include "framework/pools/Pool.h"
+#include "framework/pools/Pooled.h"
 
 #include <array>
 #include <cstdint>
@@ -9,7 +12,6 @@
 
 class BTween;
 class FHandler;
-class KeyClick;
 class TGame;
 class TweenMaker;
 
@@ -50,9 +52,9 @@ private:
     std::int32_t onFadeFree(BTween* fade);
 
     std::array<BTween*, 2> _fades{};
-    std::vector<KeyClick*> _keys;
-    FHandler* _eh_picture = nullptr;
-    FHandler* _eh_mouse_dn = nullptr;
+    std::vector<Pooled<KeyClick>> _keys;
+    Binding _eh_picture;
+    Binding _eh_mouse_dn;
 };
 
 using PoolOfHideBoard = Pool<HideBoard>;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/events/Binding.h"
 #include "framework/pools/ObjectFree.h"
 
 #include <cstdint>
@@ -28,7 +29,7 @@ public:
     // Cells lit by the last blink.
     std::int32_t blinkingCells() const { return _count; }
 
-    FHandler* _eh_layer = nullptr;
+    Binding _eh_layer;
     std::unique_ptr<platform::Pixmap> _pxm_cell;
     std::unique_ptr<platform::Image> _img_cell;
     PArray* _open_some = nullptr;

@@ -21,13 +21,13 @@ Sidebar* Sidebar::create(TGame* game) {
         bar->addChild(background);
     }
     bar->onResize();
-    bar->_eh_resize = APP::resize->bind<&Sidebar::onResize>(bar);
+    bar->_eh_resize = Binding(APP::resize->bind<&Sidebar::onResize>(bar));
     // In this order: fairies, lanterns, stars, colour layers.
     bar->bar_hints = BarHints::create(bar, bar);
     bar->bar_errors = BarErrors::create(bar, bar);
     bar->bar_stars = BarStars::create(bar, bar);
     bar->bar_colors = BarColors::create(bar, bar);
-    bar->_eh_wrong = game->wrong.bind<&BarErrors::onWrong>(bar->bar_errors);
+    bar->_eh_wrong = Binding(game->wrong.bind<&BarErrors::onWrong>(bar->bar_errors));
     bar->buildButtons();
     giveSidebarSounds(*bar);
     return bar;
@@ -35,8 +35,8 @@ Sidebar* Sidebar::create(TGame* game) {
 
 void Sidebar::free() {
     if (!_isExist) return;
-    freeAndNull(_eh_wrong);
-    freeAndNull(_eh_resize);
+    _eh_wrong.reset();
+    _eh_resize.reset();
     dropButtons();
     freeAndNull(bar_colors);
     freeAndNull(bar_stars);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "framework/display/Node.h"
+#include "framework/events/Binding.h"
+#include "framework/input/KeyClick.h"
+#include "framework/pools/Pooled.h"
 
 #include <cstdint>
 #include <vector>
@@ -11,7 +14,6 @@ class BarHints;
 class BarStars;
 class Button;
 class FHandler;
-class KeyClick;
 class LevelSerializer;
 class SwitchButton;
 class TGame;
@@ -60,7 +62,7 @@ public:
     BarErrors* bar_errors = nullptr;
     BarColors* bar_colors = nullptr;
     BarHints* bar_hints = nullptr;
-    FHandler* _eh_wrong = nullptr;
+    Binding _eh_wrong;
 
 private:
     // The tool, picture and options buttons with their keys
@@ -68,8 +70,8 @@ private:
     void buildButtons();
     void dropButtons();
 
-    FHandler* _eh_resize = nullptr;
-    std::vector<KeyClick*> _keys;
+    Binding _eh_resize;
+    std::vector<Pooled<KeyClick>> _keys;
 };
 
 using PoolOfSidebar = Pool<Sidebar>;

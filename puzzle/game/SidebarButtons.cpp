@@ -56,15 +56,13 @@ void Sidebar::buildButtons() {
             remove->bind_to_off_state();
     }
     for (std::int32_t key : {KeyCode::C1, KeyCode::NUM_1})
-        _keys.push_back(KeyClick::c<&Sidebar::onKeyFill>(this, key, this));
+        _keys.emplace_back(KeyClick::c<&Sidebar::onKeyFill>(this, key, this));
     for (std::int32_t key : {KeyCode::C2, KeyCode::NUM_2})
-        _keys.push_back(KeyClick::c<&Sidebar::onKeyRemove>(this, key, this));
-    _keys.push_back(KeyClick::c<&Sidebar::onKeyToggle>(this, KeyCode::SPACE, this));
+        _keys.emplace_back(KeyClick::c<&Sidebar::onKeyRemove>(this, key, this));
+    _keys.emplace_back(KeyClick::c<&Sidebar::onKeyToggle>(this, KeyCode::SPACE, this));
 }
 
 void Sidebar::dropButtons() {
-    for (KeyClick* key : _keys)
-        key->free();
     _keys.clear();
     freeAndNull(bn_options);
     freeAndNull(bn_picture);

@@ -15,16 +15,18 @@ namespace {
 // The switch's plug with a silent click, or null.
 PN_SwitchBtn* silentPlug(SwitchButton* button) {
     if (!button || !button->_plug) return nullptr;
-    Sounds::setWidgetSound(button->_plug->uiClick, "empty");
+    Sounds::setWidgetSound(button->_plug->uiClick.get(), "empty");
     return button->_plug;
 }
 
 void fairySounds(SwitchButton* button) {
-    if (PN_SwitchBtn* plug = silentPlug(button)) Sounds::setWidgetSound(plug->uiOver, "over-fairy");
+    if (PN_SwitchBtn* plug = silentPlug(button))
+        Sounds::setWidgetSound(plug->uiOver.get(), "over-fairy");
 }
 
 void lanternSounds(SwitchButton* button) {
-    if (PN_SwitchBtn* plug = silentPlug(button)) Sounds::setWidgetSound(plug->uiOver, "over-lamp");
+    if (PN_SwitchBtn* plug = silentPlug(button))
+        Sounds::setWidgetSound(plug->uiOver.get(), "over-lamp");
 }
 
 } // namespace
@@ -33,7 +35,7 @@ void giveSidebarSounds(Sidebar& sidebar) {
     if (BarStars* stars = sidebar.bar_stars)
         for (std::size_t i = 0; i < stars->_stars.size(); ++i)
             if (PN_SwitchBtn* plug = silentPlug(stars->_stars[i]))
-                Sounds::setWidgetSound(plug->uiOver, "over-star-" + std::to_string(i + 1));
+                Sounds::setWidgetSound(plug->uiOver.get(), "over-star-" + std::to_string(i + 1));
     if (BarHints* hints = sidebar.bar_hints) {
         for (SwitchButton* fairy : hints->buttons)
             fairySounds(fairy);

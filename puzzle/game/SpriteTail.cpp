@@ -17,15 +17,15 @@ SpriteTail* SpriteTail::create(TSprite* target, FEvent* update, float distance, 
     tail->_callback_mp = callback;
     tail->_callback_obj = object;
     tail->position(tail->_prev_x, tail->_prev_y);
-    tail->_eh_update = update->bind<&SpriteTail::onUpdate>(tail);
-    tail->_eh_free = target->_free.bind<&SpriteTail::onTargetFree>(tail);
+    tail->_eh_update = Binding(update->bind<&SpriteTail::onUpdate>(tail));
+    tail->_eh_free = Binding(target->_free.bind<&SpriteTail::onTargetFree>(tail));
     return tail;
 }
 
 void SpriteTail::free() {
     if (!_isExist) return;
-    freeAndNull(_eh_update);
-    freeAndNull(_eh_free);
+    _eh_update.reset();
+    _eh_free.reset();
     _target = nullptr;
     _callback_mp = nullptr;
     _callback_obj = nullptr;

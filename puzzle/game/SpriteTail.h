@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/events/Binding.h"
 #include "framework/pools/ObjectFree.h"
 #include "framework/pools/Pool.h"
 #include "framework/shell/TDeltaTime.h"
@@ -29,8 +30,8 @@ public:
     std::int32_t onTargetFree(ObjectFree* sender, FEvent* event);
 
     TSprite* _target = nullptr;
-    FHandler* _eh_update = nullptr;
-    FHandler* _eh_free = nullptr;
+    Binding _eh_update;
+    Binding _eh_free;
     float _prev_x = 0;
     float _prev_y = 0;
     float _distance = 0;

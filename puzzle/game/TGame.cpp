@@ -86,17 +86,17 @@ TGame* TGame::create(std::unique_ptr<GameDialogs> dialogs) {
 
     // The game learns of a win before the options store saves the profile,
     // so the saved level record already offers the next level.
-    game->_bindings.push_back(GameEvents::level_complete->bindFirst<&TGame::onLevelComplete>(game));
-    game->_bindings.push_back(game->failed.bind<&TGame::onLevelFailed>(game));
+    game->_bindings.keep(GameEvents::level_complete->bindFirst<&TGame::onLevelComplete>(game));
+    game->_bindings.keep(game->failed.bind<&TGame::onLevelFailed>(game));
     if (TOptions* options = TOptions::instance())
-        game->_bindings.push_back(options->load_profile.bind<&TGame::onLoadProfile>(game));
-    game->_bindings.push_back(GameEvents::level_button->bind<&TGame::onClickLevelButton>(game));
+        game->_bindings.keep(options->load_profile.bind<&TGame::onLoadProfile>(game));
+    game->_bindings.keep(GameEvents::level_button->bind<&TGame::onClickLevelButton>(game));
     // Every level reset draws the fill tile of the monochrome cells before
     // the board builds them.
     CellSkin* skin = CellSkin::instance() ? CellSkin::instance() : CellSkin::create();
-    game->_bindings.push_back(GameEvents::level_reset->bind<&CellSkin::onReset>(skin));
+    game->_bindings.keep(GameEvents::level_reset->bind<&CellSkin::onReset>(skin));
     // The main menu's Play starts the level offered next.
-    game->_bindings.push_back(GameEvents::play_next->bind<&TGame::onBnPlay>(game));
+    game->_bindings.keep(GameEvents::play_next->bind<&TGame::onBnPlay>(game));
 
     GameModule::sidebar = Sidebar::create(game);
     TBoard::create(game->nodeGUI, game->lyrBoard, &game->_board_link);
@@ -116,8 +116,6 @@ TGame* TGame::create(std::unique_ptr<GameDialogs> dialogs) {
 void TGame::destroy() {
     TGame* game = _instance.get();
     if (!game) return;
-    for (FHandler* handler : game->_bindings)
-        handler->free();
     game->_bindings.clear();
     // The dialogs and companions go before the board and the sidebar they
     // listen to.
@@ -128,8 +126,6 @@ void TGame::destroy() {
     if (GameBackgrounds* backgrounds = GameBackgrounds::instance()) backgrounds->free();
     // Every tween of the game's makers goes now.
     game->ends.raise(game);
-    for (FHandler* handler : game->_reports)
-        handler->free();
     game->_reports.clear();
     if (TBoard* board = TBoard::instance()) board->free();
     if (GameModule::sidebar) GameModule::sidebar->free();

@@ -223,8 +223,8 @@ private:
     BTween* _fade = nullptr;
     // Set while destroy() takes the game down.
     bool _tearing_down = false;
-    std::vector<FHandler*> _bindings;
+    Bindings _bindings;
     // What passes play on to the application's events (GameReports.h).
-    std::vector<FHandler*> _reports;
+    Bindings _reports;
     std::unique_ptr<GameDialogs> _dialogs;
 };

@@ -35,11 +35,7 @@ void ModalDialog::finishWindow() {
 }
 
 void ModalDialog::freeModal() {
-    for (KeyClick* key : _keys)
-        key->free();
     _keys.clear();
-    for (FHandler* handler : _bindings)
-        handler->free();
     _bindings.clear();
     // The window and every control in it go with the node.
     _pool_clear();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "framework/display/ModalNode.h"
+#include "framework/events/Binding.h"
 #include "framework/input/KeyClick.h"
+#include "framework/pools/Pooled.h"
 #include "framework/shell/APP.h"
 
 #include <cstdint>
@@ -57,15 +59,15 @@ protected:
     void initModal();
     // Binds `key` on the dialog to F of `obj`.
     template <auto F, class O> void key(std::int32_t code, O* obj) {
-        _keys.push_back(KeyClick::c<F>(this, code, obj));
+        _keys.emplace_back(KeyClick::c<F>(this, code, obj));
     }
-    void keep(FHandler* handler) { _bindings.push_back(handler); }
+    void keep(FHandler* handler) { _bindings.keep(handler); }
     // Frees the keys, the handlers, the window with its controls and the
     // tween maker; the subclass then returns itself to its pool.
     void freeModal();
 
-    std::vector<FHandler*> _bindings;
-    std::vector<KeyClick*> _keys;
+    Bindings _bindings;
+    std::vector<Pooled<KeyClick>> _keys;
 
 private:
     TSprite* _dim = nullptr;

@@ -85,7 +85,7 @@ DlgComplete* DlgComplete::create(TGame* game) {
         if (platform::Image* image = res.image(name)) dlg->_sparkles.push_back(image);
     dlg->_sparkle_colors = {0xFFE070, 0xFF7050, 0x70FF90, 0x60C0FF, 0xD080FF, 0xFFFFFF};
     dlg->_sparkle_alpha = {1.0f, 0.9f, 0.9f, 0.9f, 0.9f, 0.8f};
-    dlg->_tw = TweenMaker::create(dlg->update.get())->AddFree(&dlg->_fx_stop);
+    dlg->_tw.reset(TweenMaker::create(dlg->update.get())->AddFree(&dlg->_fx_stop));
 
     TSprite* window = result_dialog::buildWindow(dlg, res.image("dlg_760x640"));
     dlg->_window = window;
@@ -109,14 +109,14 @@ DlgComplete* DlgComplete::create(TGame* game) {
     dlg->_lyr_fx = TSprite::create();
     window->addChild(dlg->_lyr_fx);
 
-    dlg->_bindings.push_back(GameEvents::level_complete->bind<&DlgComplete::onLevelComplete>(dlg));
-    dlg->_bindings.push_back(GameEvents::level_reset->bind<&DlgComplete::onLevelReset>(dlg));
-    dlg->_bindings.push_back(dlg->hide.bind<&DlgComplete::onLeave>(dlg));
-    dlg->_bindings.push_back(dlg->star_a_show.bind<&DlgComplete::onStarA>(dlg));
-    dlg->_bindings.push_back(dlg->star_b_show.bind<&DlgComplete::onStarB>(dlg));
-    dlg->_bindings.push_back(dlg->star_c_show.bind<&DlgComplete::onStarC>(dlg));
-    dlg->_keys.push_back(KeyClick::c<&DlgComplete::onBnContinue>(dlg, KeyCode::ENTER, dlg));
-    dlg->_keys.push_back(KeyClick::c<&DlgComplete::onBnReplay>(dlg, KeyCode::F5, dlg));
+    dlg->_bindings.keep(GameEvents::level_complete->bind<&DlgComplete::onLevelComplete>(dlg));
+    dlg->_bindings.keep(GameEvents::level_reset->bind<&DlgComplete::onLevelReset>(dlg));
+    dlg->_bindings.keep(dlg->hide.bind<&DlgComplete::onLeave>(dlg));
+    dlg->_bindings.keep(dlg->star_a_show.bind<&DlgComplete::onStarA>(dlg));
+    dlg->_bindings.keep(dlg->star_b_show.bind<&DlgComplete::onStarB>(dlg));
+    dlg->_bindings.keep(dlg->star_c_show.bind<&DlgComplete::onStarC>(dlg));
+    dlg->_keys.emplace_back(KeyClick::c<&DlgComplete::onBnContinue>(dlg, KeyCode::ENTER, dlg));
+    dlg->_keys.emplace_back(KeyClick::c<&DlgComplete::onBnReplay>(dlg, KeyCode::F5, dlg));
     return dlg;
 }
 
@@ -136,18 +136,18 @@ void DlgComplete::buildStars() {
         star.spr->pos(star.x, star.y);
         star.spr->setAlpha(0.0f);
         _window->addChild(star.spr);
-        if (star.img) star.area = RandomBitmapArea::create(star.img, 0, 0.6f);
+        if (star.img) star.area.reset(RandomBitmapArea::create(star.img, 0, 0.6f));
     }
-    _stars[0].period =
-        Period::create(update.get(), 0.11f, FHandler::create<&DlgComplete::onStarAPeriod>(this));
-    _stars[1].period =
-        Period::create(update.get(), 0.09f, FHandler::create<&DlgComplete::onStarBPeriod>(this));
-    _stars[2].period =
-        Period::create(update.get(), 0.11f, FHandler::create<&DlgComplete::onStarCPeriod>(this));
-    _firework_period =
-        Period::create(update.get(), 0.85f, FHandler::create<&DlgComplete::onFireworkTick>(this));
-    _pic_period = Period::create(update.get(), 0.07f,
-                                 FHandler::create<&DlgComplete::onPicParticleTick>(this));
+    _stars[0].period.reset(
+        Period::create(update.get(), 0.11f, FHandler::create<&DlgComplete::onStarAPeriod>(this)));
+    _stars[1].period.reset(
+        Period::create(update.get(), 0.09f, FHandler::create<&DlgComplete::onStarBPeriod>(this)));
+    _stars[2].period.reset(
+        Period::create(update.get(), 0.11f, FHandler::create<&DlgComplete::onStarCPeriod>(this)));
+    _firework_period.reset(
+        Period::create(update.get(), 0.85f, FHandler::create<&DlgComplete::onFireworkTick>(this)));
+    _pic_period.reset(Period::create(update.get(), 0.07f,
+                                     FHandler::create<&DlgComplete::onPicParticleTick>(this)));
 }
 
 void DlgComplete::buildStats() {
@@ -191,11 +191,7 @@ void DlgComplete::free() {
     if (!_isExist) return;
     if (_game && _game->update) _game->update->holdByPtr<&DlgComplete::onShowRequest>();
     stopEffects();
-    for (KeyClick* key : _keys)
-        key->free();
     _keys.clear();
-    for (FHandler* handler : _bindings)
-        handler->free();
     _bindings.clear();
     // Listeners from outside (the sounds) must not follow the dialog into
     // the pool.
@@ -203,13 +199,13 @@ void DlgComplete::free() {
          std::initializer_list<FEvent*>{&star_a_show, &star_b_show, &star_c_show, &firework})
         event->clear();
     for (Star& star : _stars) {
-        freeAndNull(star.period);
-        freeAndNull(star.area);
+        star.period.reset();
+        star.area.reset();
         star = Star{};
     }
-    freeAndNull(_firework_period);
-    freeAndNull(_pic_period);
-    freeAndNull(_tw);
+    _firework_period.reset();
+    _pic_period.reset();
+    _tw.reset();
     for (PowerButton** button : {&bn_continue, &bn_replay, &bn_levels})
         freeAndNull(*button);
     _particles.clear();

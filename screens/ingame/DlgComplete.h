@@ -2,7 +2,12 @@
 
 #include "framework/display/FinalNode.h"
 #include "framework/events/Event.h"
+#include "framework/input/KeyClick.h"
 #include "framework/pools/Pool.h"
+#include "framework/pools/Pooled.h"
+#include "framework/ticks/Period.h"
+#include "framework/ticks/RandomBitmapArea.h"
+#include "framework/tweens/TweenMaker.h"
 #include "screens/ingame/ResultTips.h"
 
 #include <array>
@@ -13,15 +18,11 @@
 class BitmapFont;
 class BTween;
 class FHandler;
-class KeyClick;
-class Period;
 class PowerButton;
-class RandomBitmapArea;
 class TGame;
 class TLevelScore;
 class TSprite;
 class TTextField;
-class TweenMaker;
 namespace platform {
 class Image;
 }
@@ -47,8 +48,8 @@ public:
         float x = 0, y = 0;
         TSprite* spr = nullptr;
         TSprite* back = nullptr;
-        RandomBitmapArea* area = nullptr;
-        Period* period = nullptr;
+        Pooled<RandomBitmapArea> area;
+        Pooled<Period> period;
     };
 
     // The dialog of `game`, hidden, under the game's input node in its
@@ -129,8 +130,8 @@ public:
     std::vector<platform::Image*> _sparkles;
     std::vector<std::int32_t> _sparkle_colors;
     std::vector<float> _sparkle_alpha;
-    Period* _firework_period = nullptr;
-    Period* _pic_period = nullptr;
+    Pooled<Period> _firework_period;
+    Pooled<Period> _pic_period;
 
 private:
     void buildStars();
@@ -146,10 +147,10 @@ private:
     TSprite* _window = nullptr;
     // Particles, above everything else in the window.
     TSprite* _lyr_fx = nullptr;
-    TweenMaker* _tw = nullptr;
+    Pooled<TweenMaker> _tw;
     Event<DlgComplete> _fx_stop{"complete effects stop"};
-    std::vector<FHandler*> _bindings;
-    std::vector<KeyClick*> _keys;
+    Bindings _bindings;
+    std::vector<Pooled<KeyClick>> _keys;
     // The picture's tiles and their colours, for the picture sparkles.
     std::vector<TSprite*> _tiles;
     std::vector<std::int32_t> _tile_colors;

@@ -106,7 +106,7 @@ std::int32_t DlgComplete::onStarC() {
 
 void DlgComplete::starShown(std::int32_t index) {
     _star_light_fx(index);
-    if (Period* period = _stars[static_cast<std::size_t>(index)].period) period->start();
+    if (Period* period = _stars[static_cast<std::size_t>(index)].period.get()) period->start();
 }
 
 // A ring of sparkles bursting out of the landed star.
@@ -149,7 +149,7 @@ void DlgComplete::starSparkle(std::int32_t index) {
     const auto pick = platform::randomInt(0, static_cast<std::int32_t>(_sparkles.size()) - 1);
     TSprite* spark =
         particle(_sparkles[static_cast<std::size_t>(pick)], star.x + x, star.y + y, 0xFFFFFF, 0.9f);
-    TGui::create()->pfx_frame(spark, between(0.4f, 0.7f), _tw);
+    TGui::create()->pfx_frame(spark, between(0.4f, 0.7f), _tw.get());
 }
 
 // --- statistic lines
@@ -185,7 +185,7 @@ void DlgComplete::pic_particle() {
     const float x = _lyr_picture->_x + tile->_x + between(-6, 6);
     const float y = _lyr_picture->_y + tile->_y + between(-6, 6);
     TSprite* spark = particle(_img_pic_particle, x, y, _tile_colors[i], 0.8f);
-    TGui::create()->pfx_frame(spark, between(0.5f, 0.9f), _tw);
+    TGui::create()->pfx_frame(spark, between(0.5f, 0.9f), _tw.get());
 }
 
 std::int32_t DlgComplete::onFireworkTick() {

@@ -54,21 +54,19 @@ DlgFailed* DlgFailed::create(TGame* game) {
     dlg->bn_levels->click->bind<&DlgFailed::onBnLevels>(dlg);
 
     for (std::int32_t key : {KeyCode::F5, KeyCode::ENTER})
-        dlg->_keys.push_back(KeyClick::c<&DlgFailed::onBnReplay>(dlg, key, dlg));
-    dlg->_keys.push_back(KeyClick::c<&DlgFailed::onBnMenu>(dlg, KeyCode::ESC, dlg));
-    dlg->_eh_failed = game->failed.bind<&DlgFailed::onLevelFailed>(dlg);
-    dlg->_eh_reset = GameEvents::level_reset->bind<&DlgFailed::onLevelReset>(dlg);
+        dlg->_keys.emplace_back(KeyClick::c<&DlgFailed::onBnReplay>(dlg, key, dlg));
+    dlg->_keys.emplace_back(KeyClick::c<&DlgFailed::onBnMenu>(dlg, KeyCode::ESC, dlg));
+    dlg->_eh_failed = Binding(game->failed.bind<&DlgFailed::onLevelFailed>(dlg));
+    dlg->_eh_reset = Binding(GameEvents::level_reset->bind<&DlgFailed::onLevelReset>(dlg));
     return dlg;
 }
 
 void DlgFailed::free() {
     if (!_isExist) return;
     if (_game && _game->update) _game->update->holdByPtr<&DlgFailed::onShowRequest>();
-    for (KeyClick* key : _keys)
-        key->free();
     _keys.clear();
-    freeAndNull(_eh_failed);
-    freeAndNull(_eh_reset);
+    _eh_failed.reset();
+    _eh_reset.reset();
     // The buttons are nodes of the dialog, not children of the window.
     for (PowerButton** button : {&bn_replay, &bn_menu, &bn_levels})
         freeAndNull(*button);

@@ -1,14 +1,16 @@
 #pragma once
 
 #include "framework/display/FinalNode.h"
+#include "framework/events/Binding.h"
+#include "framework/input/KeyClick.h"
 #include "framework/pools/Pool.h"
+#include "framework/pools/Pooled.h"
 
 #include <cstdint>
 #include <vector>
 
 class BitmapFont;
 class FHandler;
-class KeyClick;
 class PowerButton;
 class TGame;
 class TSprite;
@@ -52,9 +54,9 @@ public:
 private:
     TGame* _game = nullptr;
     TSprite* _window = nullptr;
-    FHandler* _eh_failed = nullptr;
-    FHandler* _eh_reset = nullptr;
-    std::vector<KeyClick*> _keys;
+    Binding _eh_failed;
+    Binding _eh_reset;
+    std::vector<Pooled<KeyClick>> _keys;
 };
 
 using PoolOfDlgFailed = Pool<DlgFailed>;

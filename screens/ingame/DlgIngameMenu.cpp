@@ -44,14 +44,16 @@ DlgIngameMenu* DlgIngameMenu::create(TGame* game) {
     // The openers sit on the game's input node: an open dialog or the
     // picture view, final nodes under it, take Esc before they would.
     for (std::int32_t key : {KeyCode::ESC, KeyCode::NAV_STOP})
-        menu->_keys.push_back(KeyClick::c<&DlgIngameMenu::onOpenRequest>(game->nodeGUI, key, menu));
+        menu->_keys.emplace_back(
+            KeyClick::c<&DlgIngameMenu::onOpenRequest>(game->nodeGUI, key, menu));
     // F1 in play asks for the help of the level's kind, as it does on the menu.
-    menu->_keys.push_back(KeyClick::c<&DlgIngameMenu::onBnHelp>(game->nodeGUI, KeyCode::F1, menu));
+    menu->_keys.emplace_back(
+        KeyClick::c<&DlgIngameMenu::onBnHelp>(game->nodeGUI, KeyCode::F1, menu));
     if (Sidebar* sidebar = GameModule::sidebar; sidebar && sidebar->bn_options)
         menu->keep(sidebar->bn_options->click->bind<&DlgIngameMenu::onOpenRequest>(menu));
-    menu->_keys.push_back(KeyClick::c<&DlgIngameMenu::onBnContinue>(menu, KeyCode::ESC, menu));
-    menu->_keys.push_back(KeyClick::c<&DlgIngameMenu::onBnReplay>(menu, KeyCode::F5, menu));
-    menu->_keys.push_back(KeyClick::c<&DlgIngameMenu::onBnHelp>(menu, KeyCode::F1, menu));
+    menu->_keys.emplace_back(KeyClick::c<&DlgIngameMenu::onBnContinue>(menu, KeyCode::ESC, menu));
+    menu->_keys.emplace_back(KeyClick::c<&DlgIngameMenu::onBnReplay>(menu, KeyCode::F5, menu));
+    menu->_keys.emplace_back(KeyClick::c<&DlgIngameMenu::onBnHelp>(menu, KeyCode::F1, menu));
     menu->keep(APP::resize->bind<&DlgIngameMenu::onResize>(menu));
     menu->onResize();
     return menu;
@@ -60,11 +62,7 @@ DlgIngameMenu* DlgIngameMenu::create(TGame* game) {
 void DlgIngameMenu::free() {
     if (!_isExist) return;
     _freeing = true;
-    for (KeyClick* key : _keys)
-        key->free();
     _keys.clear();
-    for (FHandler* handler : _bindings)
-        handler->free();
     _bindings.clear();
     // The window and every control in it go with the node.
     _pool_clear();

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "framework/display/FinalNode.h"
+#include "framework/events/Binding.h"
+#include "framework/input/KeyClick.h"
 #include "framework/pools/Pool.h"
+#include "framework/pools/Pooled.h"
 
 #include <cstdint>
 #include <vector>
@@ -10,7 +13,6 @@ class BitmapFont;
 class FHandler;
 class HorSlider;
 class ImageButton;
-class KeyClick;
 class PowerButton;
 class SwitchButton;
 class TGame;
@@ -105,15 +107,15 @@ private:
     void buildSliders();
     void buildButtons();
     // Handlers of the controls' events, freed before the controls.
-    void keep(FHandler* handler) { _bindings.push_back(handler); }
+    void keep(FHandler* handler) { _bindings.keep(handler); }
 
     TGame* _game = nullptr;
     TSprite* _dim = nullptr;
     TSprite* _window = nullptr;
     // Above every control of the window.
     TSprite* _lyr_hints = nullptr;
-    std::vector<FHandler*> _bindings;
-    std::vector<KeyClick*> _keys;
+    Bindings _bindings;
+    std::vector<Pooled<KeyClick>> _keys;
     // Set while the switches and sliders take the options (no events) and
     // while the menu is taken down (no saving).
     bool _quiet = false;

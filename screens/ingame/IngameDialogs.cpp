@@ -14,7 +14,7 @@
 namespace {
 
 UIRec* clickRecord(PN_Button* plug) {
-    return plug ? plug->uiClick : nullptr;
+    return plug ? plug->uiClick.get() : nullptr;
 }
 
 } // namespace
@@ -27,7 +27,7 @@ void IngameDialogs::make(TGame* game) {
     auto chain = [this](FEvent& from, FEvent& to) {
         FHandler* handler = to.raise_handler();
         from.add(handler);
-        _reports.push_back(handler);
+        _reports.keep(handler);
     };
     chain(_failed->show, *GameEvents::failed_shown);
     chain(_complete->star_a_show, *GameEvents::score_star_1);
@@ -41,8 +41,6 @@ void IngameDialogs::make(TGame* game) {
 }
 
 void IngameDialogs::free() {
-    for (FHandler* handler : _reports)
-        handler->free();
     _reports.clear();
     freeAndNull(_menu);
     freeAndNull(_failed);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/events/Binding.h"
 #include "puzzle/game/GameDialogs.h"
 
 #include <vector>
@@ -28,5 +29,5 @@ private:
     DlgFailed* _failed = nullptr;
     DlgComplete* _complete = nullptr;
     DlgIngameMenu* _menu = nullptr;
-    std::vector<FHandler*> _reports;
+    Bindings _reports;
 };

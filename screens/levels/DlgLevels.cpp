@@ -80,15 +80,15 @@ DlgLevels* DlgLevels::create() {
     dlg->buildModes();
     dlg->buildButtons();
 
-    dlg->_keys.push_back(KeyClick::c<&DlgLevels::onBnContinue>(dlg, KeyCode::ENTER, dlg));
-    dlg->_keys.push_back(KeyClick::c<&DlgLevels::onBnCancel>(dlg, KeyCode::ESC, dlg));
-    dlg->_keys.push_back(KeyClick::c<&DlgLevels::onKeyTAB>(dlg, KeyCode::TAB, dlg));
-    dlg->_bindings.push_back(dlg->keys->dn->bind<&DlgLevels::onKeyDown>(dlg));
+    dlg->_keys.emplace_back(KeyClick::c<&DlgLevels::onBnContinue>(dlg, KeyCode::ENTER, dlg));
+    dlg->_keys.emplace_back(KeyClick::c<&DlgLevels::onBnCancel>(dlg, KeyCode::ESC, dlg));
+    dlg->_keys.emplace_back(KeyClick::c<&DlgLevels::onKeyTAB>(dlg, KeyCode::TAB, dlg));
+    dlg->_bindings.keep(dlg->keys->dn->bind<&DlgLevels::onKeyDown>(dlg));
     // The buttons follow a new profile before the game picks its level.
     if (TOptions* options = TOptions::instance())
-        dlg->_bindings.push_back(options->load_profile.bindFirst<&DlgLevels::onLoadProfile>(dlg));
-    dlg->_bindings.push_back(GameEvents::level_button->bind<&DlgLevels::onClickLevelButton>(dlg));
-    dlg->_bindings.push_back(GameEvents::show_levels->bind<&DlgLevels::onBnLevels>(dlg));
+        dlg->_bindings.keep(options->load_profile.bindFirst<&DlgLevels::onLoadProfile>(dlg));
+    dlg->_bindings.keep(GameEvents::level_button->bind<&DlgLevels::onClickLevelButton>(dlg));
+    dlg->_bindings.keep(GameEvents::show_levels->bind<&DlgLevels::onBnLevels>(dlg));
 
     dlg->btns_mono_level.front()->open();
     dlg->btns_color_level.front()->open();
@@ -209,7 +209,7 @@ void DlgLevels::buildModes() {
         _tw->autoFree(1);
         page->setShowTween(show_tween);
         page->setHideTween(hide_tween);
-        _bindings.push_back(page->show.bind<&DlgLevels::onShowLevelsSet>(this));
+        _bindings.keep(page->show.bind<&DlgLevels::onShowLevelsSet>(this));
     }
 
     tab_mono_levels = TabControl::Create(mono_page);
@@ -291,11 +291,7 @@ void DlgLevels::free() {
     if (GameModule::level_selection == this) GameModule::level_selection = nullptr;
     if (TGame* game = TGame::instance(); game && game->levelProgress() == this)
         game->setLevelProgress(nullptr);
-    for (KeyClick* key : _keys)
-        key->free();
     _keys.clear();
-    for (FHandler* handler : _bindings)
-        handler->free();
     _bindings.clear();
     current_level_btn = nullptr;
     // The level buttons first: they listen to global events.

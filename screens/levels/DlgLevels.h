@@ -1,7 +1,10 @@
 #pragma once
 
 #include "framework/display/ModalNode.h"
+#include "framework/events/Binding.h"
+#include "framework/input/KeyClick.h"
 #include "framework/pools/Pool.h"
+#include "framework/pools/Pooled.h"
 #include "puzzle/LevelTitle.h"
 #include "puzzle/game/LevelLocation.h"
 #include "puzzle/game/LevelProgress.h"
@@ -17,7 +20,6 @@ class Button;
 class FHandler;
 class FreePlayPage;
 class PuzzleFolderList;
-class KeyClick;
 class LevelButton;
 class TSprite;
 class TTextField;
@@ -149,8 +151,8 @@ private:
 
     static inline DlgLevels* _instance = nullptr;
     TSprite* _window = nullptr;
-    std::vector<FHandler*> _bindings;
-    std::vector<KeyClick*> _keys;
+    Bindings _bindings;
+    std::vector<Pooled<KeyClick>> _keys;
 };
 
 using PoolOfDlgLevels = Pool<DlgLevels>;

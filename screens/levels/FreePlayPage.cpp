@@ -78,8 +78,6 @@ FreePlayPage::FreePlayPage(Node* dialog, Node* page) : _dialog(dialog), _page(pa
 
 FreePlayPage::~FreePlayPage() {
     dropEntries();
-    for (FHandler* handler : _bindings)
-        handler->free();
     _bindings.clear();
     for (Row& row : _rows) {
         freeAndNull(row.back);
@@ -95,7 +93,7 @@ FreePlayPage::~FreePlayPage() {
 }
 
 std::int32_t FreePlayPage::keep(FHandler* handler) {
-    _bindings.push_back(handler);
+    _bindings.keep(handler);
     return 0;
 }
 
@@ -254,8 +252,6 @@ void FreePlayPage::showMessage(const std::string& text) {
 }
 
 void FreePlayPage::dropEntries() {
-    for (FHandler* handler : _entry_bindings)
-        handler->free();
     _entry_bindings.clear();
     for (Button* button : _entry_buttons)
         button->free();
@@ -300,7 +296,7 @@ void FreePlayPage::showEntries() {
         if (!entry.playable) note_fld->setAlpha(0.6f);
         gui->btn_hint_top(button, _entries_layer, entry.name,
                           entry.playable ? size + (entry.solved ? ", solved" : "") : entry.reason);
-        _entry_bindings.push_back(button->click->bind<&FreePlayPage::onEntry>(this));
+        _entry_bindings.keep(button->click->bind<&FreePlayPage::onEntry>(this));
         _entry_buttons.push_back(button);
     }
 }

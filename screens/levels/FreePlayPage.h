@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/events/Binding.h"
 #include "puzzle/freeplay/FreePlayChoices.h"
 #include "puzzle/freeplay/ImportedPuzzles.h"
 
@@ -111,7 +112,7 @@ private:
     std::string _message_text;
     TSprite* _entries_layer = nullptr;
     std::vector<Button*> _entry_buttons;
-    std::vector<FHandler*> _entry_bindings;
+    Bindings _entry_bindings;
     ImageButton* _entries_back = nullptr;
     ImageButton* _entries_forward = nullptr;
     TTextField* _entries_caption = nullptr;
@@ -126,5 +127,5 @@ private:
     std::string _solved_text;
     BitmapFont* _fnt_label = nullptr;
     BitmapFont* _fnt_small = nullptr;
-    std::vector<FHandler*> _bindings;
+    Bindings _bindings;
 };

@@ -76,7 +76,7 @@ LevelButton* LevelButton::create(Node* node, DisplayObjectContainer* layer, std:
     button->_spr_frame = TSprite::create(button->imgFrame);
     button->_spr_frame->setAlpha(0.0f);
     button->addChild(button->_spr_frame);
-    button->_eh_click = button->_button->click.bind<&LevelButton::onClick>(button, 0);
+    button->_eh_click = Binding(button->_button->click.bind<&LevelButton::onClick>(button, 0));
 
     const std::int32_t shown_number = level_title::shownNumber(level);
     button->_fld_level = TGui::create()->add_label(button, button->_font, 0, NUMBER_Y,
@@ -95,10 +95,11 @@ LevelButton* LevelButton::create(Node* node, DisplayObjectContainer* layer, std:
     button->_period = Period::create(node->update.get(), SPARKLE_PERIOD,
                                      FHandler::create<&LevelButton::onTick>(button));
 
-    button->_eh_complete = GameEvents::level_complete->bind<&LevelButton::onComplete>(button, 0);
+    button->_eh_complete =
+        Binding(GameEvents::level_complete->bind<&LevelButton::onComplete>(button, 0));
     button->_eh_complete_closed =
-        GameEvents::complete_closed->bind<&LevelButton::onCompleteClosed>(button, 0);
-    button->_eh_reset = GameEvents::level_reset->bind<&LevelButton::onReset>(button);
+        Binding(GameEvents::complete_closed->bind<&LevelButton::onCompleteClosed>(button, 0));
+    button->_eh_reset = Binding(GameEvents::level_reset->bind<&LevelButton::onReset>(button));
     button->_listens_complete = false;
     button->_listens_closed = false;
     button->reset();
@@ -108,8 +109,8 @@ LevelButton* LevelButton::create(Node* node, DisplayObjectContainer* layer, std:
 
 void LevelButton::free() {
     if (!_isExist) return;
-    for (FHandler** handler : {&_eh_click, &_eh_complete, &_eh_complete_closed, &_eh_reset})
-        freeAndNull(*handler);
+    for (Binding* handler : {&_eh_click, &_eh_complete, &_eh_complete_closed, &_eh_reset})
+        handler->reset();
     // The sparkles go with their tweens.
     _fx_stop.raise(this);
     freeAndNull(_period);

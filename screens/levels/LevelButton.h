@@ -87,10 +87,10 @@ public:
     std::int32_t _colored = 0;
     std::int32_t _level = 0;
     PN_Button* _button = nullptr;
-    FHandler* _eh_click = nullptr;
-    FHandler* _eh_complete = nullptr;
-    FHandler* _eh_complete_closed = nullptr;
-    FHandler* _eh_reset = nullptr;
+    Binding _eh_click;
+    Binding _eh_complete;
+    Binding _eh_complete_closed;
+    Binding _eh_reset;
     std::int32_t _rank = 0;
     std::array<TSprite*, MAX_STARS> _stars{};
     // The button that shows the state pictures and owns `_button`.

@@ -47,21 +47,20 @@ MenuBackground* MenuBackground::create(TMenu* menu) {
     bgn->_pe_air = res.image("sparkle-round-4-glow-16");
     bgn->_bgn = TSprite::create(bgn->_img);
     bgn->tw = TweenMaker::create(menu->update.get())->AddFree(&menu->_free);
-    bgn->_eh_water_sparkles = FHandler::create<&MenuBackground::onWaterSparkles>(bgn)->auto_();
     bgn->_period_water_sparkles =
-        Period::create(menu->update.get(), SPARKLE_PERIOD, bgn->_eh_water_sparkles);
-    bgn->_eh_start = APP::start->bind<&MenuBackground::onStart>(bgn);
+        Period::create(menu->update.get(), SPARKLE_PERIOD,
+                       FHandler::create<&MenuBackground::onWaterSparkles>(bgn)->auto_());
+    bgn->_eh_start = Binding(APP::start->bind<&MenuBackground::onStart>(bgn));
     return bgn;
 }
 
 void MenuBackground::destroy() {
     MenuBackground* bgn = _instance.get();
     if (!bgn) return;
-    freeAndNull(bgn->_eh_start);
+    bgn->_eh_start.reset();
     freeAndNull(bgn->_water);
     // The period frees its tick handler with itself.
     freeAndNull(bgn->_period_water_sparkles);
-    bgn->_eh_water_sparkles = nullptr;
     freeAndNull(bgn->tw);
     // The picture goes with the menu's background layer when it is in it.
     if (bgn->_bgn && !bgn->_bgn->parent) bgn->_bgn->free();

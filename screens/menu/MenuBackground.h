@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/events/Binding.h"
 #include "framework/pools/ObjectFree.h"
 
 #include <array>
@@ -46,7 +47,6 @@ public:
 
     platform::Image* _img = nullptr;
     TSprite* _bgn = nullptr;
-    FHandler* _eh_water_sparkles = nullptr;
     Period* _period_water_sparkles = nullptr;
     std::array<std::int32_t, 10> _particle_colors{};
     std::array<float, 10> _particle_alphas{};
@@ -57,5 +57,5 @@ public:
 private:
     static inline std::unique_ptr<MenuBackground> _instance;
     TMenu* _menu = nullptr;
-    FHandler* _eh_start = nullptr;
+    Binding _eh_start;
 };

@@ -90,17 +90,12 @@ void TMenu::destroy() {
     TMenu* menu = _instance.get();
     if (!menu) return;
     menu->_tearing_down = true;
-    for (FHandler* handler : menu->_bindings)
-        handler->free();
     menu->_bindings.clear();
-    for (KeyClick* key : menu->_keys)
-        key->free();
     menu->_keys.clear();
     if (menu->_fade) menu->_fade->poolFree();
     MenuBackground::destroy();
     freeAndNull(menu->profile_name_mdn);
     freeAndNull(menu->_period);
-    menu->_eh_tick = nullptr;
     freeAndNull(menu->_area);
     // The buttons are nodes of the menu, not only pictures in its layers.
     for (PowerButton** button :
@@ -145,14 +140,14 @@ void TMenu::build() {
     bn_hidden_dragon = gui->img_btn(this, this, res.image("bn-ee"), DRAGON_X, DRAGON_Y);
     // A secret makes no sound when found by the pointer; the dragon roars
     // when clicked.
-    Sounds::setWidgetSound(bn_hidden_dragon->_button->uiOver, "empty");
-    Sounds::setWidgetSound(bn_hidden_dragon->_button->uiClick, "empty");
+    Sounds::setWidgetSound(bn_hidden_dragon->_button->uiOver.get(), "empty");
+    Sounds::setWidgetSound(bn_hidden_dragon->_button->uiClick.get(), "empty");
     Sounds::attachDragon(bn_hidden_dragon->click);
     keep(bn_hidden_dragon->click->bind<&TMenu::onRoar>(this));
     // Options and Exit click like switches; the menu music plays while the
     // menu is up.
-    Sounds::setWidgetSound(bn_options->_pn_button->uiClick, "switch");
-    Sounds::setWidgetSound(bn_exit->_pn_button->uiClick, "switch");
+    Sounds::setWidgetSound(bn_options->_pn_button->uiClick.get(), "switch");
+    Sounds::setWidgetSound(bn_exit->_pn_button->uiClick.get(), "switch");
     Sounds::attachMenu(&show, &hide);
 }
 
@@ -196,8 +191,9 @@ void TMenu::buildButtons() {
     if (_area && imgButtonFrame)
         _area->setHandle(bn_play->_x - imgButtonFrame->handleX(),
                          bn_play->_y - imgButtonFrame->handleY());
-    _eh_tick = FHandler::create<&TMenu::onTick>(this)->auto_();
-    _period = Period::create(update.get(), SPARKLE_PERIOD, _eh_tick);
+    // The period owns its tick handler.
+    _period = Period::create(update.get(), SPARKLE_PERIOD,
+                             FHandler::create<&TMenu::onTick>(this)->auto_());
     _period->start();
 }
 
@@ -208,9 +204,9 @@ void TMenu::bindRequests() {
     keep(bn_options->click->bind<&TMenu::onBnOptions>(this));
     keep(bn_exit->click->bind<&TMenu::onBnExit>(this));
     keep(bn_profiles->click->bind<&TMenu::onBnProfiles>(this));
-    _keys.push_back(KeyClick::c<&TMenu::onKeyPlay>(this, KeyCode::ENTER, this));
-    _keys.push_back(KeyClick::c<&TMenu::onKeyOptions>(this, KeyCode::ESC, this));
-    _keys.push_back(KeyClick::c<&TMenu::onKeyHelp>(this, KeyCode::F1, this));
+    _keys.emplace_back(KeyClick::c<&TMenu::onKeyPlay>(this, KeyCode::ENTER, this));
+    _keys.emplace_back(KeyClick::c<&TMenu::onKeyOptions>(this, KeyCode::ESC, this));
+    _keys.emplace_back(KeyClick::c<&TMenu::onKeyHelp>(this, KeyCode::F1, this));
 }
 
 float TMenu::barY() const {

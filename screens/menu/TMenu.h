@@ -1,6 +1,9 @@
 #pragma once
 
 #include "framework/display/Node.h"
+#include "framework/events/Binding.h"
+#include "framework/input/KeyClick.h"
+#include "framework/pools/Pooled.h"
 
 #include <array>
 #include <cstdint>
@@ -13,7 +16,6 @@ class BitmapFont;
 class Button;
 class FHandler;
 class ImageButton;
-class KeyClick;
 class Period;
 class PowerButton;
 class RandomBitmapArea;
@@ -100,7 +102,6 @@ public:
     platform::Image* imgButtonFrame = nullptr;
     RandomBitmapArea* _area = nullptr;
     Period* _period = nullptr;
-    FHandler* _eh_tick = nullptr;
     std::array<platform::Image*, 3> _particles{};
     PowerButton* bn_levels = nullptr;
     PowerButton* bn_help = nullptr;
@@ -155,7 +156,7 @@ private:
     std::int32_t onKeyPlay();
     std::int32_t onKeyOptions();
     std::int32_t onKeyHelp();
-    void keep(FHandler* handler) { _bindings.push_back(handler); }
+    void keep(FHandler* handler) { _bindings.keep(handler); }
 
     static inline std::unique_ptr<TMenu> _instance;
     static inline bool _show_at_start = true;
@@ -163,6 +164,6 @@ private:
     BTween* _fade = nullptr;
     bool _tearing_down = false;
     bool _following_game = false;
-    std::vector<FHandler*> _bindings;
-    std::vector<KeyClick*> _keys;
+    Bindings _bindings;
+    std::vector<Pooled<KeyClick>> _keys;
 };

@@ -47,8 +47,8 @@ DlgConfirmDelete* DlgConfirmDelete::create() {
     pd::hintBelow(dlg->bn_cancel, dlg->_window, "Cancel", "Esc");
     dlg->bn_continue->click->bind<&DlgConfirmDelete::onBnContinue>(dlg);
     dlg->bn_cancel->click->bind<&DlgConfirmDelete::onBnCancel>(dlg);
-    dlg->_keys.push_back(KeyClick::c<&DlgConfirmDelete::onBnContinue>(dlg, KeyCode::ENTER, dlg));
-    dlg->_keys.push_back(KeyClick::c<&DlgConfirmDelete::onBnCancel>(dlg, KeyCode::ESC, dlg));
+    dlg->_keys.emplace_back(KeyClick::c<&DlgConfirmDelete::onBnContinue>(dlg, KeyCode::ENTER, dlg));
+    dlg->_keys.emplace_back(KeyClick::c<&DlgConfirmDelete::onBnCancel>(dlg, KeyCode::ESC, dlg));
     // The store deletes before anyone else hears of it.
     dlg->apply.bindFirst<&DlgConfirmDelete::onApplyToStore>(dlg);
     return dlg;
@@ -56,8 +56,6 @@ DlgConfirmDelete* DlgConfirmDelete::create() {
 
 void DlgConfirmDelete::free() {
     if (!_isExist) return;
-    for (KeyClick* key : _keys)
-        key->free();
     _keys.clear();
     for (PowerButton** button : {&bn_continue, &bn_cancel})
         freeAndNull(*button);

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "framework/display/ModalNode.h"
+#include "framework/input/KeyClick.h"
 #include "framework/pools/Pool.h"
+#include "framework/pools/Pooled.h"
 #include "framework/serialize/TIntBox.h"
 
 #include <cstdint>
 #include <vector>
 
 class FHandler;
-class KeyClick;
 class PowerButton;
 class TSprite;
 class TTextField;
@@ -52,7 +53,7 @@ public:
 private:
     TSprite* _dim = nullptr;
     TSprite* _window = nullptr;
-    std::vector<KeyClick*> _keys;
+    std::vector<Pooled<KeyClick>> _keys;
 };
 
 using PoolOfDlgConfirmDelete = Pool<DlgConfirmDelete>;

@@ -40,19 +40,15 @@ DlgConfirmExit* DlgConfirmExit::create() {
     pd::hintBelow(dlg->bn_cancel, dlg->_window, "Cancel", "Esc");
     dlg->bn_continue->click->bind<&DlgConfirmExit::onBnContinue>(dlg);
     dlg->bn_cancel->click->bind<&DlgConfirmExit::onBnCancel>(dlg);
-    dlg->_keys.push_back(KeyClick::c<&DlgConfirmExit::onBnContinue>(dlg, KeyCode::ENTER, dlg));
-    dlg->_keys.push_back(KeyClick::c<&DlgConfirmExit::onBnCancel>(dlg, KeyCode::ESC, dlg));
-    dlg->_bindings.push_back(GameEvents::confirm_exit->bind<&DlgConfirmExit::onShowRequest>(dlg));
+    dlg->_keys.emplace_back(KeyClick::c<&DlgConfirmExit::onBnContinue>(dlg, KeyCode::ENTER, dlg));
+    dlg->_keys.emplace_back(KeyClick::c<&DlgConfirmExit::onBnCancel>(dlg, KeyCode::ESC, dlg));
+    dlg->_bindings.keep(GameEvents::confirm_exit->bind<&DlgConfirmExit::onShowRequest>(dlg));
     return dlg;
 }
 
 void DlgConfirmExit::free() {
     if (!_isExist) return;
-    for (KeyClick* key : _keys)
-        key->free();
     _keys.clear();
-    for (FHandler* handler : _bindings)
-        handler->free();
     _bindings.clear();
     for (PowerButton** button : {&bn_continue, &bn_cancel})
         freeAndNull(*button);

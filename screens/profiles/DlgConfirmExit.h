@@ -1,13 +1,15 @@
 #pragma once
 
 #include "framework/display/ModalNode.h"
+#include "framework/events/Binding.h"
+#include "framework/input/KeyClick.h"
 #include "framework/pools/Pool.h"
+#include "framework/pools/Pooled.h"
 
 #include <cstdint>
 #include <vector>
 
 class FHandler;
-class KeyClick;
 class PowerButton;
 class TSprite;
 class TTextField;
@@ -37,8 +39,8 @@ public:
 private:
     TSprite* _dim = nullptr;
     TSprite* _window = nullptr;
-    std::vector<FHandler*> _bindings;
-    std::vector<KeyClick*> _keys;
+    Bindings _bindings;
+    std::vector<Pooled<KeyClick>> _keys;
 };
 
 using PoolOfDlgConfirmExit = Pool<DlgConfirmExit>;

@@ -35,14 +35,12 @@ DlgNameTaken* DlgNameTaken::create() {
     pd::hintBelow(dlg->bn_close, dlg->_window, "Close", "Esc");
     dlg->bn_close->click->bind<&DlgNameTaken::onBnClose>(dlg);
     for (std::int32_t key : {KeyCode::ESC, KeyCode::ENTER})
-        dlg->_keys.push_back(KeyClick::c<&DlgNameTaken::onBnClose>(dlg, key, dlg));
+        dlg->_keys.emplace_back(KeyClick::c<&DlgNameTaken::onBnClose>(dlg, key, dlg));
     return dlg;
 }
 
 void DlgNameTaken::free() {
     if (!_isExist) return;
-    for (KeyClick* key : _keys)
-        key->free();
     _keys.clear();
     freeAndNull(bn_close);
     _pool_clear();

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "framework/display/ModalNode.h"
+#include "framework/input/KeyClick.h"
 #include "framework/pools/Pool.h"
+#include "framework/pools/Pooled.h"
 
 #include <cstdint>
 #include <vector>
 
 class FHandler;
-class KeyClick;
 class PowerButton;
 class TSprite;
 class TTextField;
@@ -32,7 +33,7 @@ public:
 private:
     TSprite* _dim = nullptr;
     TSprite* _window = nullptr;
-    std::vector<KeyClick*> _keys;
+    std::vector<Pooled<KeyClick>> _keys;
 };
 
 using PoolOfDlgNameTaken = Pool<DlgNameTaken>;

@@ -57,21 +57,17 @@ DlgNewPlayer* DlgNewPlayer::create() {
     pd::hintBelow(dlg->bn_cancel, window, "Cancel", "Esc");
     dlg->bn_continue->click->bind<&DlgNewPlayer::onBnContinue>(dlg);
     dlg->bn_cancel->click->bind<&DlgNewPlayer::onBnCancel>(dlg);
-    dlg->_keys.push_back(KeyClick::c<&DlgNewPlayer::onBnContinue>(dlg, KeyCode::ENTER, dlg));
-    dlg->_keys.push_back(KeyClick::c<&DlgNewPlayer::onKeyEsc>(dlg, KeyCode::ESC, dlg));
-    dlg->_bindings.push_back(GameEvents::show_new_player->bind<&DlgNewPlayer::onShowRequest>(dlg));
-    dlg->_bindings.push_back(APP::resize->bind<&DlgNewPlayer::onResize>(dlg));
+    dlg->_keys.emplace_back(KeyClick::c<&DlgNewPlayer::onBnContinue>(dlg, KeyCode::ENTER, dlg));
+    dlg->_keys.emplace_back(KeyClick::c<&DlgNewPlayer::onKeyEsc>(dlg, KeyCode::ESC, dlg));
+    dlg->_bindings.keep(GameEvents::show_new_player->bind<&DlgNewPlayer::onShowRequest>(dlg));
+    dlg->_bindings.keep(APP::resize->bind<&DlgNewPlayer::onResize>(dlg));
     DlgNameTaken::create();
     return dlg;
 }
 
 void DlgNewPlayer::free() {
     if (!_isExist) return;
-    for (KeyClick* key : _keys)
-        key->free();
     _keys.clear();
-    for (FHandler* handler : _bindings)
-        handler->free();
     _bindings.clear();
     // The field and the buttons are nodes of the dialog.
     for (PowerButton** button : {&bn_continue, &bn_cancel})

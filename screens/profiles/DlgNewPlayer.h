@@ -1,14 +1,16 @@
 #pragma once
 
 #include "framework/display/ModalNode.h"
+#include "framework/events/Binding.h"
+#include "framework/input/KeyClick.h"
 #include "framework/pools/Pool.h"
+#include "framework/pools/Pooled.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 class FHandler;
-class KeyClick;
 class PowerButton;
 class TSprite;
 class TTextField;
@@ -77,8 +79,8 @@ private:
     TSprite* _dim = nullptr;
     TSprite* _window = nullptr;
     PlayerNameBox _name_box;
-    std::vector<FHandler*> _bindings;
-    std::vector<KeyClick*> _keys;
+    Bindings _bindings;
+    std::vector<Pooled<KeyClick>> _keys;
 };
 
 using PoolOfDlgNewPlayer = Pool<DlgNewPlayer>;

@@ -111,14 +111,14 @@ DlgProfiles* DlgProfiles::create() {
     }
     pd::hintBelow(dlg->bn_continue, hints, "Select player", "Enter");
 
-    dlg->_keys.push_back(KeyClick::c<&DlgProfiles::onBnContinue>(dlg, KeyCode::ENTER, dlg));
-    dlg->_keys.push_back(KeyClick::c<&DlgProfiles::onKeyEsc>(dlg, KeyCode::ESC, dlg));
-    dlg->_keys.push_back(KeyClick::c<&DlgProfiles::onPlayerAdd>(dlg, KeyCode::INSERT, dlg));
+    dlg->_keys.emplace_back(KeyClick::c<&DlgProfiles::onBnContinue>(dlg, KeyCode::ENTER, dlg));
+    dlg->_keys.emplace_back(KeyClick::c<&DlgProfiles::onKeyEsc>(dlg, KeyCode::ESC, dlg));
+    dlg->_keys.emplace_back(KeyClick::c<&DlgProfiles::onPlayerAdd>(dlg, KeyCode::INSERT, dlg));
     for (std::int32_t key : {KeyCode::DELETE_, KeyCode::BACKSPACE})
-        dlg->_keys.push_back(KeyClick::c<&DlgProfiles::OnKeyDel>(dlg, key, dlg));
+        dlg->_keys.emplace_back(KeyClick::c<&DlgProfiles::OnKeyDel>(dlg, key, dlg));
 
     // The effects run on the dialog's own update: they rest while it is hidden.
-    dlg->_eh_blink = dlg->update->bind<&DlgProfiles::onBlink>(dlg);
+    dlg->_eh_blink = Binding(dlg->update->bind<&DlgProfiles::onBlink>(dlg));
     dlg->_tw_fx = TweenMaker::create(dlg->update.get())->AddFree(&dlg->_fx_stop);
     dlg->_particle_period = Period::create(dlg->update.get(), PARTICLE_SEC,
                                            FHandler::create<&DlgProfiles::onParticles>(dlg));
@@ -142,13 +142,9 @@ void DlgProfiles::free() {
     if (!_isExist) return;
     APP::start->holdByPtr<&DlgProfiles::onStart>();
     stopEffects();
-    for (KeyClick* key : _keys)
-        key->free();
     _keys.clear();
-    for (FHandler* handler : _bindings)
-        handler->free();
     _bindings.clear();
-    freeAndNull(_eh_blink);
+    _eh_blink.reset();
     freeAndNull(_particle_period);
     freeAndNull(_tw_fx);
     freeAndNull(_frame_area);

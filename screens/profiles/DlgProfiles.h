@@ -2,7 +2,9 @@
 
 #include "framework/display/ModalNode.h"
 #include "framework/events/Event.h"
+#include "framework/input/KeyClick.h"
 #include "framework/pools/Pool.h"
+#include "framework/pools/Pooled.h"
 #include "persist/TOptions.h"
 
 #include <cstdint>
@@ -11,7 +13,6 @@
 class Button;
 class FHandler;
 class ImageButton;
-class KeyClick;
 class Period;
 class PowerButton;
 class PlayerNameBox;
@@ -94,7 +95,7 @@ public:
     TTextField* _caption_fld = nullptr;
     TweenMaker* tw = nullptr;
     Period* _particle_period = nullptr;
-    FHandler* _eh_blink = nullptr;
+    Binding _eh_blink;
 
 private:
     // The slots take the store's names.
@@ -103,7 +104,7 @@ private:
     // Selects the store's current player, else the first used slot.
     void selectStorePlayer();
     void stopEffects();
-    void keep(FHandler* handler) { _bindings.push_back(handler); }
+    void keep(FHandler* handler) { _bindings.keep(handler); }
 
     TSprite* _dim = nullptr;
     TSprite* _window = nullptr;
@@ -112,8 +113,8 @@ private:
     Event<DlgProfiles> _fx_stop{"effects stop"};
     RandomBitmapArea* _frame_area = nullptr;
     float _blink_ms = 0;
-    std::vector<FHandler*> _bindings;
-    std::vector<KeyClick*> _keys;
+    Bindings _bindings;
+    std::vector<Pooled<KeyClick>> _keys;
 };
 
 using PoolOfDlgProfiles = Pool<DlgProfiles>;

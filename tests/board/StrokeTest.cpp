@@ -16,7 +16,7 @@ class Strokes : public BoardFixture {
 protected:
     void SetUp() override {
         BoardFixture::SetUp();
-        TUserInput* input = board->input;
+        TUserInput* input = board->input.get();
         for (FEvent* event : std::initializer_list<FEvent*>{
                  &input->lmb_dn, &input->lmb_up, &input->rmb_dn, &input->rmb_up, &input->mmb_dn,
                  &input->mmb_up, &input->cancel})

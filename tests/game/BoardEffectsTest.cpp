@@ -146,7 +146,7 @@ TEST_F(BoardEffects, BackgroundIsCentredOnTheScreen) {
 
 TEST_F(BoardEffects, NoSparkleWithoutAnOpenPictureCellTheTriesGoOn) {
     play(1);
-    BlinkFx* fx = board()->blink_fx;
+    BlinkFx* fx = board()->blink_fx.get();
     EventCount tries;
     count(&fx->_period->tick, tries);
     for (int frame = 0; frame < 300; ++frame) {
@@ -160,7 +160,7 @@ TEST_F(BoardEffects, NoSparkleWithoutAnOpenPictureCellTheTriesGoOn) {
 
 TEST_F(BoardEffects, SparkleSweepsTheOpenPictureCellsDiagonalByDiagonal) {
     play(1);
-    BlinkFx* fx = board()->blink_fx;
+    BlinkFx* fx = board()->blink_fx.get();
     fx->_period->stop();
     // Tree: (2, 4) and (0, 2) share a diagonal, (4, 1) comes later.
     for (const auto& [x, y] : {std::pair{2, 4}, std::pair{0, 2}, std::pair{4, 1}})
@@ -193,7 +193,7 @@ TEST_F(BoardEffects, SparkleSweepsTheOpenPictureCellsDiagonalByDiagonal) {
 
 TEST_F(BoardEffects, GlintsGoWithTheirCellsWhenTheNextLevelStarts) {
     play(1);
-    BlinkFx* fx = board()->blink_fx;
+    BlinkFx* fx = board()->blink_fx.get();
     fx->_period->stop();
     fill(2, 4);
     fx->onTick();

@@ -28,13 +28,12 @@ void PN_Button::_init(DisplayObjectContainer* layer, Button* node, DisplayObject
 
 void PN_Button::SetHitImage(platform::Image* img, const Rectangle* rect) {
     _hit_img = img;
-    freeAndNull(_hit_rect);
-    if (rect) _hit_rect = rect->copy();
+    _hit_rect.reset(rect ? rect->copy() : nullptr);
 }
 
 void PN_Button::clearPlug() {
     PressPlug::clearPlug();
-    freeAndNull(_hit_rect);
+    _hit_rect.reset();
     _hit_img = nullptr;
     _imgOut = _imgOver = _imgOutPressed = _imgOverPressed = nullptr;
     _layer = nullptr;
@@ -47,7 +46,8 @@ void PN_Button::pushToPool() {
 std::int32_t PN_Button::hitTest() {
     if (!pointerInside() || !_layer->parent) return 0;
     const float x = APP::mouse->x, y = APP::mouse->y;
-    if (_hit_img) return _layer->hitTestImgPoint(_hit_img, x, y, _pixelPerfect, 0.25f, _hit_rect);
+    if (_hit_img)
+        return _layer->hitTestImgPoint(_hit_img, x, y, _pixelPerfect, 0.25f, _hit_rect.get());
     return _layer->hitTestPoint(x, y, _pixelPerfect);
 }
 

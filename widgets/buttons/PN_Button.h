@@ -1,6 +1,8 @@
 #pragma once
 
 #include "framework/pools/Pool.h"
+#include "framework/pools/Pooled.h"
+#include "framework/pools/Rectangle.h"
 #include "widgets/buttons/PressPlug.h"
 
 #include <cstdint>
@@ -8,7 +10,6 @@
 class DisplayObject;
 class DisplayObjectContainer;
 class Button;
-class Rectangle;
 namespace platform {
 class Image;
 }
@@ -45,7 +46,7 @@ public:
     DisplayObject* _imgOutPressed = nullptr;
     DisplayObject* _imgOverPressed = nullptr;
     platform::Image* _hit_img = nullptr;
-    Rectangle* _hit_rect = nullptr;
+    Pooled<Rectangle> _hit_rect;
 
 protected:
     void clearPlug() override;

@@ -15,15 +15,16 @@ PN_MouseOO_ne* PN_MouseOO_ne::create(DisplayObject* target, Node* node, FHandler
     plug->_node = node;
     plug->_isOver = 0;
     plug->_pixelPerfect = pixelPerfect;
-    plug->_eh_over = over;
-    plug->_eh_out = out;
+    plug->_eh_over = Binding(over);
+    plug->_eh_out = Binding(out);
     if (over) plug->mouse_over.add(over);
     if (out) plug->mouse_out.add(out);
-    plug->_eh_check4over = node->check->bindFirst<&PN_MouseOO_ne::onCheckMouseForOver>(plug);
+    plug->_eh_check4over =
+        Binding(node->check->bindFirst<&PN_MouseOO_ne::onCheckMouseForOver>(plug));
     plug->_eh_check4out =
-        FHandler::create<&PN_MouseOO_ne::onCheckMouseForOut>(plug, node->check.get());
+        Binding(FHandler::create<&PN_MouseOO_ne::onCheckMouseForOut>(plug, node->check.get()));
     plug->_eh_mouse_leave =
-        FHandler::create<&PN_MouseOO_ne::onMouseLeave>(plug, APP::mouse_leave.get());
+        Binding(FHandler::create<&PN_MouseOO_ne::onMouseLeave>(plug, APP::mouse_leave.get()));
     return plug;
 }
 
@@ -77,11 +78,11 @@ void PN_MouseOO_ne::unhold() {
 void PN_MouseOO_ne::free() {
     if (!_isExist) return;
     const bool busy = mouse_over.isRaising() || mouse_out.isRaising();
-    freeAndNull(_eh_check4over);
-    freeAndNull(_eh_check4out);
-    freeAndNull(_eh_mouse_leave);
-    freeAndNull(_eh_over);
-    freeAndNull(_eh_out);
+    _eh_check4over.reset();
+    _eh_check4out.reset();
+    _eh_mouse_leave.reset();
+    _eh_over.reset();
+    _eh_out.reset();
     mouse_over.free();
     mouse_out.free();
     _target = nullptr;

@@ -36,12 +36,12 @@ public:
     Node* _node = nullptr;
     Event<PN_MouseOO_ne> mouse_over{"mouse over"};
     Event<PN_MouseOO_ne> mouse_out{"mouse out"};
-    FHandler* _eh_check4over = nullptr;
-    FHandler* _eh_check4out = nullptr;
+    Binding _eh_check4over;
+    Binding _eh_check4out;
     std::int32_t _isOver = 0;
-    FHandler* _eh_over = nullptr;
-    FHandler* _eh_out = nullptr;
-    FHandler* _eh_mouse_leave = nullptr;
+    Binding _eh_over;
+    Binding _eh_out;
+    Binding _eh_mouse_leave;
     std::int32_t _pixelPerfect = 1;
 
 private:

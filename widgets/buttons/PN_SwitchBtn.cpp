@@ -93,7 +93,7 @@ void PN_SwitchBtn::releasedOver() {
     const bool counted = _toggle_limit > 0;
     if (counted) --_toggle_limit;
     if ((_toggle_limit < 1 || _toggle_while_limit) && !flip()) return;
-    ui_click.raise(uiClick);
+    ui_click.raise(uiClick.get());
     if (!_isExist) return;
     click.raise(_btn_node);
     if (!_isExist) return;

@@ -29,8 +29,8 @@ void PN_TabBtn::_init(Atom* atom, Button* node, std::int32_t selected,
     _hitObject = nullptr;
     wirePlug(node, pixelPerfect, nullptr);
     _eh_checkmouse_locked =
-        FHandler::create<&PN_TabBtn::onCheckMouseLocked>(this, node->check.get());
-    _eh_uiOver_locked = FHandler::create<&PN_TabBtn::onUIOverLocked>(this, &ui_over);
+        Binding(FHandler::create<&PN_TabBtn::onCheckMouseLocked>(this, node->check.get()));
+    _eh_uiOver_locked = Binding(FHandler::create<&PN_TabBtn::onUIOverLocked>(this, &ui_over));
     _set_images(images);
 }
 
@@ -47,8 +47,8 @@ void PN_TabBtn::_set_images(const std::array<DisplayObject*, 8>& images) {
 
 void PN_TabBtn::clearPlug() {
     PressPlug::clearPlug();
-    freeAndNull(_eh_checkmouse_locked);
-    freeAndNull(_eh_uiOver_locked);
+    _eh_checkmouse_locked.reset();
+    _eh_uiOver_locked.reset();
     slct.free();
     deselect.free();
     _imgOn_N = _imgOn_O = _imgOn_D = _imgOn_E = nullptr;
@@ -105,7 +105,7 @@ void PN_TabBtn::releasedOver() {
         slct.raise(_node);
         if (!_isExist) return;
     }
-    ui_click.raise(uiClick);
+    ui_click.raise(uiClick.get());
     if (!_isExist) return;
     click.raise(_node);
     if (!_isExist) return;
@@ -127,7 +127,7 @@ void PN_TabBtn::Sel() {
 void PN_TabBtn::lock() {
     if (_isLocked) return;
     _isLocked = 1;
-    FHandler::holdA(_hold_list);
+    holdAll();
     // A press in progress is dropped; a hover goes on in the locked way.
     if (_isPressed) {
         _isPressed = 0;

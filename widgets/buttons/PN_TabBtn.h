@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/events/Binding.h"
 #include "framework/pools/Pool.h"
 #include "widgets/buttons/PressPlug.h"
 
@@ -66,8 +67,8 @@ public:
     std::int32_t _isLocked = 0;
     DisplayObject* _hitObject = nullptr;
     std::int32_t _toggle = 0;
-    FHandler* _eh_checkmouse_locked = nullptr;
-    FHandler* _eh_uiOver_locked = nullptr;
+    Binding _eh_checkmouse_locked;
+    Binding _eh_uiOver_locked;
 
 protected:
     void clearPlug() override;

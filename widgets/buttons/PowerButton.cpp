@@ -49,7 +49,7 @@ PowerButton* PowerButton::create(Node* node, DisplayObjectContainer* layer, cons
     b->_mouse_over = &b->_pn_button->mouse_over;
     b->_mouse_out = &b->_pn_button->mouse_out;
     if (parts.language_changed)
-        b->_eh_locale = parts.language_changed->bind<&PowerButton::onLanguageEvent>(b);
+        b->_eh_locale = Binding(parts.language_changed->bind<&PowerButton::onLanguageEvent>(b));
     b->onLocaleChanged(parts.language);
     if (parts.show) b->show.raise();
     return b;
@@ -132,7 +132,7 @@ void PowerButton::free() {
     if (PN_Button* plug = _pn_button)
         states = {plug->_imgOut, plug->_imgOver, plug->_imgOutPressed, plug->_imgOverPressed};
     _pn_button = nullptr;
-    freeAndNull(_eh_locale);
+    _eh_locale.reset();
     // Frees the plug too (it goes with its layer, the button).
     _pool_clear();
     // Each state sprite frees its background, label and overlay.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/events/Binding.h"
 #include "framework/pools/Pool.h"
 #include "widgets/buttons/Button.h"
 
@@ -75,7 +76,7 @@ public:
     TBitmap* _bmOverP = nullptr;
     std::map<std::string, std::unique_ptr<ButtonStatesPixmaps>> _images;
     std::map<std::string, std::string> _lstr;
-    FHandler* _eh_locale = nullptr;
+    Binding _eh_locale;
     BMTextDef* _outDef = nullptr;
     BMTextDef* _outPDef = nullptr;
     BMTextDef* _overDef = nullptr;

@@ -17,34 +17,31 @@ void PressPlug::wirePlug(Button* node, std::int32_t pixelPerfect,
     _btn_node = node;
     _pixelPerfect = pixelPerfect;
     _isMouseOver = _isPressed = _clicked = 0;
-    uiClick = UIRec::Create(node);
-    uiOver = UIRec::Create(node);
+    uiClick.reset(UIRec::Create(node));
+    uiOver.reset(UIRec::Create(node));
 
-    _eh_checkMouse = node->check->bindFirst<&PressPlug::onCheckMouse>(this);
-    _ex_checkMouse = FHandler::create<&PressPlug::onCheckMouseX>(this, APP::root->check.get());
-    _ex_mdown = FHandler::create<&PressPlug::onMouseDnX>(this, APP::mouse->dn.get());
-    _ex_mup = FHandler::create<&PressPlug::onMouseUpX>(this, APP::mouse->up.get());
-    _eh_ui_over = FHandler::create<&PressPlug::setStateOut>(this, &ui_over);
-    _eh_break_input = FHandler::create<&PressPlug::onBreak>(this, node->break_input.get());
-    _eh_mouse_leave = FHandler::create<&PressPlug::onMouseLeave>(this, APP::mouse_leave.get());
-    _hold_list = PArray::Strong();
-    for (FHandler* h : {_eh_checkMouse, _ex_checkMouse, _ex_mdown, _ex_mup, _eh_ui_over,
-                        _eh_break_input, _eh_mouse_leave})
-        _hold_list->add(h);
-    if (free_with) _eh_free = free_with->_free.bind<&PressPlug::onFree>(this);
+    _eh_checkMouse = Binding(node->check->bindFirst<&PressPlug::onCheckMouse>(this));
+    _ex_checkMouse =
+        Binding(FHandler::create<&PressPlug::onCheckMouseX>(this, APP::root->check.get()));
+    _ex_mdown = Binding(FHandler::create<&PressPlug::onMouseDnX>(this, APP::mouse->dn.get()));
+    _ex_mup = Binding(FHandler::create<&PressPlug::onMouseUpX>(this, APP::mouse->up.get()));
+    _eh_ui_over = Binding(FHandler::create<&PressPlug::setStateOut>(this, &ui_over));
+    _eh_break_input = Binding(FHandler::create<&PressPlug::onBreak>(this, node->break_input.get()));
+    _eh_mouse_leave =
+        Binding(FHandler::create<&PressPlug::onMouseLeave>(this, APP::mouse_leave.get()));
+    if (free_with) _eh_free = Binding(free_with->_free.bind<&PressPlug::onFree>(this));
 }
 
 void PressPlug::clearPlug() {
     hideStates();
-    freeAndNull(uiClick);
-    freeAndNull(uiOver);
+    uiClick.reset();
+    uiOver.reset();
     mouse_over.free();
     mouse_out.free();
     click.free();
-    freeAndNull(_hold_list);
-    _eh_checkMouse = _ex_checkMouse = _ex_mdown = _ex_mup = nullptr;
-    _eh_ui_over = _eh_break_input = _eh_mouse_leave = nullptr;
-    freeAndNull(_eh_free);
+    for (Binding* h : {&_eh_checkMouse, &_ex_checkMouse, &_ex_mdown, &_ex_mup, &_eh_ui_over,
+                       &_eh_break_input, &_eh_mouse_leave, &_eh_free})
+        h->reset();
     _btn_node = nullptr;
     _isMouseOver = _isPressed = _clicked = 0;
 }
@@ -79,21 +76,27 @@ std::int32_t PressPlug::raiseOut() {
 }
 
 bool PressPlug::raiseOver() {
-    ui_over.raise(uiOver);
+    ui_over.raise(uiOver.get());
     if (!_isExist) return false;
     mouse_over.raise(hoverData());
     return _isExist != 0;
 }
 
+void PressPlug::holdAll() {
+    for (Binding* h : {&_eh_checkMouse, &_ex_checkMouse, &_ex_mdown, &_ex_mup, &_eh_ui_over,
+                       &_eh_break_input, &_eh_mouse_leave})
+        if (*h) (*h)->hold();
+}
+
 void PressPlug::holdExternal() {
-    for (FHandler* h :
-         {_ex_checkMouse, _ex_mdown, _ex_mup, _eh_ui_over, _eh_break_input, _eh_mouse_leave})
-        h->hold();
+    for (Binding* h :
+         {&_ex_checkMouse, &_ex_mdown, &_ex_mup, &_eh_ui_over, &_eh_break_input, &_eh_mouse_leave})
+        (*h)->hold();
 }
 
 void PressPlug::releasedOver() {
     _clicked = 1;
-    ui_click.raise(uiClick);
+    ui_click.raise(uiClick.get());
     if (_isExist) click.raise(_btn_node);
 }
 

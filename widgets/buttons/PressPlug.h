@@ -2,6 +2,8 @@
 
 #include "framework/events/Event.h"
 #include "framework/pools/ObjectFree.h"
+#include "framework/pools/Pooled.h"
+#include "widgets/buttons/UIRec.h"
 
 #include <cstdint>
 
@@ -9,7 +11,6 @@ class DisplayObjectContainer;
 class FHandler;
 class Button;
 class PArray;
-class UIRec;
 
 // What push buttons, tabs and switches have in common: hovering through the
 // node's per-frame check, pressing and releasing through the application's
@@ -42,8 +43,8 @@ public:
     virtual std::int32_t hitTest() = 0;
 
     Button* _btn_node = nullptr;
-    UIRec* uiClick = nullptr;
-    UIRec* uiOver = nullptr;
+    Pooled<UIRec> uiClick;
+    Pooled<UIRec> uiOver;
     // Data: hoverData(), the plug or what a subclass names.
     Event<ObjectFree> mouse_over{"mouse over"};
     Event<ObjectFree> mouse_out{"mouse out"};
@@ -51,19 +52,17 @@ public:
     Event<Button> click{"click"};
     std::int32_t _isMouseOver = 0;
     std::int32_t _isPressed = 0;
-    FHandler* _eh_checkMouse = nullptr;
-    FHandler* _ex_checkMouse = nullptr;
-    FHandler* _ex_mdown = nullptr;
-    FHandler* _ex_mup = nullptr;
-    FHandler* _eh_ui_over = nullptr;
-    FHandler* _eh_break_input = nullptr;
-    // Every handler above; they are freed with it.
-    PArray* _hold_list = nullptr;
-    FHandler* _eh_mouse_leave = nullptr;
+    Binding _eh_checkMouse;
+    Binding _ex_checkMouse;
+    Binding _ex_mdown;
+    Binding _ex_mup;
+    Binding _eh_ui_over;
+    Binding _eh_break_input;
+    Binding _eh_mouse_leave;
     std::int32_t _pixelPerfect = 1;
     std::int32_t _clicked = 0;
     // On the layer's `_free`, when the plug goes with its layer.
-    FHandler* _eh_free = nullptr;
+    Binding _eh_free;
 
 protected:
     // Makes the records and the handlers for `node`; with `free_with` the
@@ -89,6 +88,8 @@ protected:
     bool raiseOver();
     // Every handler but the node's check.
     void holdExternal();
+    // Holds every handler of the plug (a locked tab ignores the pointer).
+    void holdAll();
     // Whether the pointer is inside the window.
     static bool pointerInside();
 };

@@ -30,8 +30,8 @@ TabButton* TabButton::create(Node* node, DisplayObjectContainer* layer, float x,
     tab->_mouse_out = &tab->_plug->mouse_out;
     tab->slct = &tab->_plug->slct;
     tab->deselect = &tab->_plug->deselect;
-    tab->_eh_deselect = FHandler::create<&TabButton::onDeselect>(tab);
-    tab->_eh_deselect_silent = FHandler::create<&TabButton::deselectSilent>(tab);
+    tab->_eh_deselect = Binding(FHandler::create<&TabButton::onDeselect>(tab));
+    tab->_eh_deselect_silent = Binding(FHandler::create<&TabButton::deselectSilent>(tab));
     if (show) tab->show.raise();
     return tab;
 }
@@ -51,8 +51,8 @@ void TabButton::free() {
         pictures.assign(all.begin(), all.end());
         plug->free();
     }
-    freeAndNull(_eh_deselect);
-    freeAndNull(_eh_deselect_silent);
+    _eh_deselect.reset();
+    _eh_deselect_silent.reset();
     disabled.clear();
     click = slct = deselect = nullptr;
     _mouse_over = _mouse_out = nullptr;

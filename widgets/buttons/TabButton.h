@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/events/Binding.h"
 #include "framework/pools/Pool.h"
 #include "widgets/buttons/Button.h"
 
@@ -73,8 +74,8 @@ public:
     std::int32_t _align = 0;
     Atom* btn_atom = nullptr;
     TSprite* top_layer = nullptr;
-    FHandler* _eh_deselect_silent = nullptr;
-    FHandler* _eh_deselect = nullptr;
+    Binding _eh_deselect_silent;
+    Binding _eh_deselect;
     Event<TabButton> disabled{"disabled"};
 
 private:

@@ -35,7 +35,7 @@ void ButtonHint::setUp(Button* button, TSprite* back, TTextField* fld1, TTextFie
     _switch = nullptr;
     _bind_on = 1;
     _held = 0;
-    _eh_click = button->click->bind<&ButtonHint::onClick>(this);
+    _eh_click = Binding(button->click->bind<&ButtonHint::onClick>(this));
     loadOwnArt();
 }
 
@@ -123,8 +123,8 @@ ButtonHint* ButtonHint::bindToState(std::int32_t on) {
     if (!sw) return this;
     _switch = sw;
     _bind_on = on;
-    if (!_eh_toggle_on) _eh_toggle_on = sw->on->bind<&ButtonHint::onToggle>(this);
-    if (!_eh_toggle_off) _eh_toggle_off = sw->off->bind<&ButtonHint::onToggle>(this);
+    if (!_eh_toggle_on) _eh_toggle_on = Binding(sw->on->bind<&ButtonHint::onToggle>(this));
+    if (!_eh_toggle_off) _eh_toggle_off = Binding(sw->off->bind<&ButtonHint::onToggle>(this));
     return this;
 }
 
@@ -159,14 +159,14 @@ std::int32_t ButtonHint::onToggle(ObjectFree*, FEvent*) {
 }
 
 ButtonHint* ButtonHint::hold_with(FEvent* event) {
-    freeAndNull(_eh_hold);
-    if (event) _eh_hold = event->bind<&ButtonHint::onHold>(this);
+    _eh_hold.reset();
+    if (event) _eh_hold = Binding(event->bind<&ButtonHint::onHold>(this));
     return this;
 }
 
 ButtonHint* ButtonHint::unhold_with(FEvent* event) {
-    freeAndNull(_eh_unhold);
-    if (event) _eh_unhold = event->bind<&ButtonHint::onUnhold>(this);
+    _eh_unhold.reset();
+    if (event) _eh_unhold = Binding(event->bind<&ButtonHint::onUnhold>(this));
     return this;
 }
 
@@ -220,8 +220,8 @@ ButtonHint* ButtonHint::translate(float dx, float dy) {
 }
 
 ButtonHint* ButtonHint::free_with(FEvent* event) {
-    freeAndNull(_eh_free_with);
-    if (event) _eh_free_with = event->bind<&ButtonHint::onFreeWith>(this);
+    _eh_free_with.reset();
+    if (event) _eh_free_with = Binding(event->bind<&ButtonHint::onFreeWith>(this));
     return this;
 }
 
@@ -234,9 +234,9 @@ void ButtonHint::free() {
     if (!_isExist) return;
     _free.raise(this);
     _free.clear();
-    for (FHandler** h :
+    for (Binding* h :
          {&_eh_click, &_eh_toggle_on, &_eh_toggle_off, &_eh_hold, &_eh_unhold, &_eh_free_with})
-        freeAndNull(*h);
+        h->reset();
     // The text lines are part of the balloon.
     _fld1 = _fld2 = nullptr;
     _recipe.reset();

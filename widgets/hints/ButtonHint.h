@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/events/Binding.h"
 #include "framework/pools/Pool.h"
 #include "widgets/hints/HintBalloon.h"
 #include "widgets/hints/HintPopup.h"
@@ -85,12 +86,12 @@ public:
     BitmapFont* _fnt2 = nullptr;
     std::array<platform::Image*, 6> _backs_left{};
     platform::Image* _backs_topleft = nullptr;
-    FHandler* _eh_click = nullptr;
-    FHandler* _eh_toggle_on = nullptr;
-    FHandler* _eh_toggle_off = nullptr;
-    FHandler* _eh_hold = nullptr;
-    FHandler* _eh_unhold = nullptr;
-    FHandler* _eh_free_with = nullptr;
+    Binding _eh_click;
+    Binding _eh_toggle_on;
+    Binding _eh_toggle_off;
+    Binding _eh_hold;
+    Binding _eh_unhold;
+    Binding _eh_free_with;
     std::int32_t _held = 0;
     Event<ButtonHint> _free{"hint free"};
 

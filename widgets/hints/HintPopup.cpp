@@ -18,13 +18,13 @@ void HintPopup::wireHint(Button* target, TSprite* sprite, DisplayObjectContainer
     _dx = _dy = 0;
     _delay = 1.2f;
     FEvent* update = APP::root->update.get();
-    _eh_over = target->_mouse_over->bind<&HintPopup::onOver>(this);
-    _eh_out = target->_mouse_out->bind<&HintPopup::onOut>(this);
-    _eh_target_free = target->_free.bind<&HintPopup::onTargetFee>(this);
-    _eh_delay_end = FHandler::create<&HintPopup::onDelayEnd>(this);
+    _eh_over = Binding(target->_mouse_over->bind<&HintPopup::onOver>(this));
+    _eh_out = Binding(target->_mouse_out->bind<&HintPopup::onOut>(this));
+    _eh_target_free = Binding(target->_free.bind<&HintPopup::onTargetFee>(this));
+    _eh_delay_end = Binding(FHandler::create<&HintPopup::onDelayEnd>(this));
     _wait = Wait::sec(_delay, update);
     _wait->pooled(0);
-    _wait->whenEnd(_eh_delay_end);
+    _wait->whenEnd(_eh_delay_end.get());
     if (sprite) wireSprite(sprite, x, y);
 }
 
@@ -38,8 +38,8 @@ void HintPopup::wireSprite(TSprite* sprite, float x, float y) {
     _slide->pooled(0);
     _fade_out = Alpha::Too(_back, 0, 0.25f, nullptr, update);
     _fade_out->pooled(0);
-    _eh_faded_out = FHandler::create<&HintPopup::onFadedOut>(this);
-    _fade_out->whenEnd(_eh_faded_out);
+    _eh_faded_out = Binding(FHandler::create<&HintPopup::onFadedOut>(this));
+    _fade_out->whenEnd(_eh_faded_out.get());
 }
 
 void HintPopup::clearHint() {
@@ -53,8 +53,8 @@ void HintPopup::clearHint() {
     release(_fade_in);
     release(_slide);
     release(_fade_out);
-    for (FHandler** h : {&_eh_over, &_eh_out, &_eh_target_free, &_eh_delay_end, &_eh_faded_out})
-        freeAndNull(*h);
+    for (Binding* h : {&_eh_over, &_eh_out, &_eh_target_free, &_eh_delay_end, &_eh_faded_out})
+        h->reset();
     freeAndNull(_back);
     _show.clear();
     _button = nullptr;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "framework/display/TSprite.h"
 #include "framework/events/Event.h"
 #include "framework/pools/ObjectFree.h"
+#include "framework/pools/Pooled.h"
 
 #include <cstdint>
 
@@ -10,7 +12,6 @@ class Button;
 class DisplayObjectContainer;
 class FHandler;
 class Move;
-class TSprite;
 class Wait;
 
 // The pop-up behaviour shared by button hints: when the pointer has rested
@@ -40,11 +41,11 @@ public:
     TSprite* _back = nullptr;
     float _x = 0, _y = 0, _dx = 0, _dy = 0;
     float _delay = 1.2f;
-    FHandler* _eh_over = nullptr;
-    FHandler* _eh_out = nullptr;
-    FHandler* _eh_target_free = nullptr;
-    FHandler* _eh_delay_end = nullptr;
-    FHandler* _eh_faded_out = nullptr;
+    Binding _eh_over;
+    Binding _eh_out;
+    Binding _eh_target_free;
+    Binding _eh_delay_end;
+    Binding _eh_faded_out;
     Wait* _wait = nullptr;
     Alpha* _fade_in = nullptr;
     Move* _slide = nullptr;

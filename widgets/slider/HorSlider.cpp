@@ -26,8 +26,8 @@ HorSlider* HorSlider::Create(Node* node, TSprite* fore, TSprite* back, float x, 
     const float width = static_cast<float>(back->width());
     const float height = static_cast<float>(back->height());
     s->_length = width - gap_start - gap_end;
-    s->_rect_f = Rectangle::Create(0, 0, width, height);
-    s->_rect_b = Rectangle::Create(0, 0, width, height);
+    s->_rect_f.reset(Rectangle::Create(0, 0, width, height));
+    s->_rect_b.reset(Rectangle::Create(0, 0, width, height));
     s->_is_mouse_dn = 0;
     s->_is_bn_over = 0;
     s->_clicked = 0;
@@ -35,11 +35,12 @@ HorSlider* HorSlider::Create(Node* node, TSprite* fore, TSprite* back, float x, 
     // Not a value SetValue could keep, so the bars are cut now.
     s->_value = -1;
     s->SetValue(value);
-    s->_eh_mdn = node->mouse->dn->bind<&HorSlider::OnMouseDn>(s);
-    s->_ex_checkMouse = FHandler::create<&HorSlider::OnCheckMouseX>(s, APP::root->check.get());
-    s->_ex_mup = FHandler::create<&HorSlider::OnMouseUpX>(s, APP::mouse->up.get());
-    s->_eh_break = node->break_input->bind<&HorSlider::OnBreak>(s);
-    s->uiOver = UIRec::Create(s);
+    s->_eh_mdn = Binding(node->mouse->dn->bind<&HorSlider::OnMouseDn>(s));
+    s->_ex_checkMouse =
+        Binding(FHandler::create<&HorSlider::OnCheckMouseX>(s, APP::root->check.get()));
+    s->_ex_mup = Binding(FHandler::create<&HorSlider::OnMouseUpX>(s, APP::mouse->up.get()));
+    s->_eh_break = Binding(node->break_input->bind<&HorSlider::OnBreak>(s));
+    s->uiOver.reset(UIRec::Create(s));
     return s;
 }
 
@@ -102,11 +103,11 @@ HorSlider* HorSlider::AddButton_3s(Node* node, TSprite* normal, TSprite* over, T
 }
 
 void HorSlider::wireKnob(Node* node) {
-    _eh_bn_mmove = node->mouse->move->bind<&HorSlider::OnBnMouseMove>(this);
-    _ex_bn_mdn = FHandler::create<&HorSlider::OnBnDn>(this, APP::mouse->dn.get());
-    _ex_bn_mmove = FHandler::create<&HorSlider::OnBnDrag>(this, APP::mouse->move.get());
-    _ex_bn_mup = FHandler::create<&HorSlider::OnBnUp>(this, APP::mouse->up.get());
-    _eh_ui_over = FHandler::create<&HorSlider::OnOtherOver>(this, &ui_over);
+    _eh_bn_mmove = Binding(node->mouse->move->bind<&HorSlider::OnBnMouseMove>(this));
+    _ex_bn_mdn = Binding(FHandler::create<&HorSlider::OnBnDn>(this, APP::mouse->dn.get()));
+    _ex_bn_mmove = Binding(FHandler::create<&HorSlider::OnBnDrag>(this, APP::mouse->move.get()));
+    _ex_bn_mup = Binding(FHandler::create<&HorSlider::OnBnUp>(this, APP::mouse->up.get()));
+    _eh_ui_over = Binding(FHandler::create<&HorSlider::OnOtherOver>(this, &ui_over));
 }
 
 void HorSlider::showKnob(TSprite* sprite) {
@@ -167,8 +168,8 @@ std::int32_t HorSlider::OnMouseDn(ObjectFree*, FEvent* event) {
         y > static_cast<float>(_imgBack->height()))
         return 0;
     _drag_x = _drag_y = 0;
-    ui_over.raise(uiOver);
-    startDrag(_ex_checkMouse, _ex_mup);
+    ui_over.raise(uiOver.get());
+    startDrag(_ex_checkMouse.get(), _ex_mup.get());
     event->breakAll();
     return 0;
 }
@@ -214,7 +215,7 @@ std::int32_t HorSlider::OnBnDn(ObjectFree*, FEvent* event) {
     pointerOnBar(x, y);
     _drag_x = x - (std::round(_length * _value) + _gap_start);
     _drag_y = y;
-    startDrag(_ex_bn_mmove, _ex_bn_mup);
+    startDrag(_ex_bn_mmove.get(), _ex_bn_mup.get());
     event->break_();
     return 0;
 }
@@ -239,7 +240,7 @@ void HorSlider::_setBnOverState() {
     if (_clicked)
         _clicked = 0;
     else
-        ui_over.raise(uiOver);
+        ui_over.raise(uiOver.get());
     // After the raise, so our own ui_over does not reach us.
     _eh_ui_over->unhold();
 }
@@ -256,12 +257,12 @@ void HorSlider::_resetButton() {
 
 void HorSlider::free() {
     if (!_isExist) return;
-    for (FHandler** h : {&_eh_mdn, &_ex_mup, &_ex_checkMouse, &_eh_break, &_eh_bn_mmove,
-                         &_ex_bn_mmove, &_ex_bn_mdn, &_ex_bn_mup, &_eh_ui_over})
-        freeAndNull(*h);
-    freeAndNull(uiOver);
-    freeAndNull(_rect_f);
-    freeAndNull(_rect_b);
+    for (Binding* h : {&_eh_mdn, &_ex_mup, &_ex_checkMouse, &_eh_break, &_eh_bn_mmove,
+                       &_ex_bn_mmove, &_ex_bn_mdn, &_ex_bn_mup, &_eh_ui_over})
+        h->reset();
+    uiOver.reset();
+    _rect_f.reset();
+    _rect_b.reset();
     // The knob sprites not on display are not children: free them here.
     for (TSprite* s : {_bn_n, _bn_o, _bn_d})
         if (s && s->parent != _btn) s->free();

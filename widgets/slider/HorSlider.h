@@ -3,13 +3,14 @@
 #include "framework/display/TSprite.h"
 #include "framework/events/Event.h"
 #include "framework/pools/Pool.h"
+#include "framework/pools/Pooled.h"
+#include "framework/pools/Rectangle.h"
+#include "widgets/buttons/UIRec.h"
 
 #include <cstdint>
 
 class FHandler;
 class Node;
-class Rectangle;
-class UIRec;
 namespace platform {
 class Image;
 }
@@ -60,25 +61,25 @@ public:
     TSprite* _imgFore = nullptr;
     TSprite* _imgBack = nullptr;
     float _length = 0;
-    Rectangle* _rect_f = nullptr;
-    Rectangle* _rect_b = nullptr;
+    Pooled<Rectangle> _rect_f;
+    Pooled<Rectangle> _rect_b;
     float _gap_start = 0;
     float _gap_end = 0;
     std::int32_t _is_mouse_dn = 0;
-    FHandler* _eh_mdn = nullptr;
-    FHandler* _ex_mup = nullptr;
-    FHandler* _ex_checkMouse = nullptr;
-    FHandler* _eh_break = nullptr;
+    Binding _eh_mdn;
+    Binding _ex_mup;
+    Binding _ex_checkMouse;
+    Binding _eh_break;
     TSprite* _btn = nullptr;
     TSprite* _bn_n = nullptr;
     TSprite* _bn_o = nullptr;
     TSprite* _bn_d = nullptr;
-    UIRec* uiOver = nullptr;
-    FHandler* _eh_bn_mmove = nullptr;
-    FHandler* _ex_bn_mmove = nullptr;
-    FHandler* _ex_bn_mdn = nullptr;
-    FHandler* _ex_bn_mup = nullptr;
-    FHandler* _eh_ui_over = nullptr;
+    Pooled<UIRec> uiOver;
+    Binding _eh_bn_mmove;
+    Binding _ex_bn_mmove;
+    Binding _ex_bn_mdn;
+    Binding _ex_bn_mup;
+    Binding _eh_ui_over;
     float _drag_x = 0;
     float _drag_y = 0;
     std::int32_t _is_bn_over = 0;

@@ -48,12 +48,12 @@ TextInput* TextInput::create(BitmapFont* font, Node* node, DisplayObjectContaine
     if (!node) throw std::runtime_error("TextInput::create - node can't be null");
     TextInput* input = PoolOfTextInput::instance().pop();
     Atom::Init(input, layer, node, 0);
-    input->_textField = TTextField::create(font, "", 0);
-    input->addChild(input->_textField);
-    input->_eh_char = node->keys->char_->bind<&TextInput::onChar>(input, 0);
-    input->_eh_key = node->keys->dn->bind<&TextInput::onKey>(input, 0);
-    input->_eh_check = node->check->bind<&TextInput::onCheck>(input);
-    input->_eh_mousedn = node->mouse->dn->bind<&TextInput::OnMouseDn>(input);
+    input->_textField.reset(TTextField::create(font, "", 0));
+    input->addChild(input->_textField.get());
+    input->_eh_char = Binding(node->keys->char_->bind<&TextInput::onChar>(input, 0));
+    input->_eh_key = Binding(node->keys->dn->bind<&TextInput::onKey>(input, 0));
+    input->_eh_check = Binding(node->check->bind<&TextInput::onCheck>(input));
+    input->_eh_mousedn = Binding(node->mouse->dn->bind<&TextInput::OnMouseDn>(input));
     input->placeText();
     if (show_now) input->show.raise();
     return input;
@@ -99,21 +99,21 @@ void TextInput::freeLooks(TSprite*& normal, TSprite*& over, TSprite*& active, TS
 void TextInput::_pool_clear() {
     _focused = 0;
     _is_over = 0;
-    freeAndNull(_eh_char);
-    freeAndNull(_eh_key);
-    freeAndNull(_eh_check);
-    freeAndNull(_eh_mousedn);
+    _eh_char.reset();
+    _eh_key.reset();
+    _eh_check.reset();
+    _eh_mousedn.reset();
     if (_cur_tween) {
         _cur_tween->poolFree();
         _cur_tween = nullptr;
     }
-    freeAndNull(_cursor);
+    _cursor.reset();
     _selected = 0;
-    freeAndNull(_sel_mark);
+    _sel_mark.reset();
     _sel_image.reset();
     freeLooks(_back_n, _back_o, _back_a, _bgnd);
     freeLooks(_frame_n, _frame_o, _frame_a, _frame);
-    freeAndNull(_textField);
+    _textField.reset();
     activate.clear();
     deactivate.clear();
     limit_error.clear();
@@ -169,8 +169,7 @@ TextInput* TextInput::set_cursor(TSprite* cursor) {
         _cur_tween->poolFree();
         _cur_tween = nullptr;
     }
-    if (_cursor && _cursor != cursor) _cursor->free();
-    _cursor = cursor;
+    _cursor.reset(cursor);
     if (!cursor) return this;
     FEvent* update = _node ? _node->update.get() : nullptr;
     if (update) {
@@ -266,12 +265,12 @@ void TextInput::selectAll() {
         pixel.fill(SELECTION_ARGB);
         _sel_image = platform::Image::create(std::move(pixel), 1, 1, 1, 0);
     }
-    if (!_sel_mark) _sel_mark = TSprite::create(_sel_image.get());
+    if (!_sel_mark) _sel_mark.reset(TSprite::create(_sel_image.get()));
     // Under the text, above the background and the frame.
     std::int32_t below_text = 0;
-    while (below_text < numChildren() && getChildAt(below_text) != _textField)
+    while (below_text < numChildren() && getChildAt(below_text) != _textField.get())
         ++below_text;
-    if (_sel_mark->parent != this) addChildAt(_sel_mark, below_text);
+    if (_sel_mark->parent != this) addChildAt(_sel_mark.get(), below_text);
     _selected = 1;
     _pos_cur(length());
     placeSelection();
@@ -489,7 +488,7 @@ void TextInput::setFocus() {
     if (_eh_char) _eh_char->unhold();
     showLook();
     if (_cursor) {
-        addChild(_cursor);
+        addChild(_cursor.get());
         _pos_cur(_cursor_loc);
         if (_cur_tween) _cur_tween->run();
     }

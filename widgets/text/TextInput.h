@@ -1,11 +1,14 @@
 #pragma once
 
 #include "framework/display/Atom.h"
+#include "framework/display/TSprite.h"
 #include "framework/events/Event.h"
 #include "framework/input/TextFieldBox.h"
 #include "framework/pools/Pool.h"
+#include "framework/pools/Pooled.h"
 #include "platform/Graphics.h"
 #include "platform/System.h"
+#include "widgets/text/TTextField.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,8 +19,6 @@ class BitmapFont;
 class BTween;
 class KeyboardEvent;
 class Node;
-class TSprite;
-class TTextField;
 
 // A one-line text editor (player names): a background and a frame for the
 // three looks (normal, pointer over, focused), the text, and a blinking
@@ -157,7 +158,7 @@ public:
     Event<TextInput> activate{"activate"};
     Event<TextInput> deactivate{"deactivate"};
     Event<TextInput> limit_error{"limit error"};
-    TTextField* _textField = nullptr;
+    Pooled<TTextField> _textField;
     std::string _text;
     std::int32_t _deactivate_enabled = 1;
     std::int32_t _editable = 1;
@@ -172,15 +173,15 @@ public:
     TSprite* _frame_n = nullptr;
     TSprite* _frame_o = nullptr;
     TSprite* _frame_a = nullptr;
-    FHandler* _eh_char = nullptr;
-    FHandler* _eh_key = nullptr;
-    FHandler* _eh_check = nullptr;
-    FHandler* _eh_mousedn = nullptr;
+    Binding _eh_char;
+    Binding _eh_key;
+    Binding _eh_check;
+    Binding _eh_mousedn;
     Filter _filter = &TextInput::_apply_filter_any;
     Insertion _mp_add_char = &TextInput::_add_char_by_bgnd;
     Insertion _mp_add_string = &TextInput::_add_string_by_bgnd;
     std::int32_t _text_align = 0;
-    TSprite* _cursor = nullptr;
+    Pooled<TSprite> _cursor;
     BTween* _cur_tween = nullptr;
     std::int32_t _cursor_loc = 0;
     std::int32_t _focused = 0;
@@ -188,7 +189,7 @@ public:
     // The whole text is selected; `_sel_mark` shows it (a one-pixel image
     // stretched over the text).
     std::int32_t _selected = 0;
-    TSprite* _sel_mark = nullptr;
+    Pooled<TSprite> _sel_mark;
     std::unique_ptr<platform::Image> _sel_image;
 
 private:
