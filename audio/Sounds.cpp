@@ -34,8 +34,7 @@ SoundPick* SoundPick::Create(std::vector<TSound*> sounds) {
     return pick;
 }
 
-void SoundPick::free() {
-    if (!_isExist) return;
+void SoundPick::teardown() {
     sounds.clear();
     PoolOfSoundPick::instance().push(this);
 }

@@ -27,7 +27,7 @@ class UIRec;
 class SoundPick : public ObjectFree {
 public:
     static SoundPick* Create(std::vector<TSound*> sounds);
-    void free() override;
+    void teardown() override;
 
     std::vector<TSound*> sounds;
 };

@@ -187,8 +187,7 @@ void TMusicChannel::_deactivate() {
     if (_free_when_inactive) free();
 }
 
-void TMusicChannel::free() {
-    if (!_isExist) return;
+void TMusicChannel::teardown() {
     _free.raise(this);
     _free.clear();
     complete.clear();

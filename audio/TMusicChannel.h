@@ -36,7 +36,7 @@ public:
     FHandler* DisableWith(FEvent* event);
     FHandler* PlayWith(FEvent* event);
     FHandler* BreakWith(FEvent* event);
-    void free() override;
+    void teardown() override;
 
     // The fade factor k, 0..1.
     float fade() const;

@@ -88,8 +88,7 @@ std::int32_t TSoundChannel::onResume() {
     return 0;
 }
 
-void TSoundChannel::free() {
-    if (!_isExist) return;
+void TSoundChannel::teardown() {
     // Listeners learn first, while the object still describes the sound.
     _free.raise(this);
     _free.clear();

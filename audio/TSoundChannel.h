@@ -32,7 +32,7 @@ public:
     FHandler* StopWith(FEvent* event);
     FHandler* PauseWith(FEvent* event);
     FHandler* ResumeWith(FEvent* event);
-    void free() override;
+    void teardown() override;
 
     std::int32_t OnUpdate(TDeltaTime* delta);
     std::int32_t onVolume(TFloatBox* volume);

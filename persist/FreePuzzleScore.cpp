@@ -14,8 +14,7 @@ FreePuzzleScore* FreePuzzleScore::create(const std::string& puzzle, bool from_fi
     return score;
 }
 
-void FreePuzzleScore::free() {
-    if (!_isExist) return;
+void FreePuzzleScore::teardown() {
     puzzle.clear();
     key.clear();
     color = false;

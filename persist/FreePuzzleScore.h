@@ -15,7 +15,7 @@ class FreePuzzleScore : public ObjectFree {
 public:
     static FreePuzzleScore* create(const std::string& puzzle, bool from_file, std::int32_t width,
                                    std::int32_t height, std::int32_t stars);
-    void free() override;
+    void teardown() override;
 
     std::string puzzle;
     bool from_file = false;

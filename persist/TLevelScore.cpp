@@ -7,8 +7,7 @@ TLevelScore* TLevelScore::create(std::int32_t level, std::int32_t stars) {
     return score;
 }
 
-void TLevelScore::free() {
-    if (!_isExist) return;
+void TLevelScore::teardown() {
     level = 0;
     stars = 0;
     PoolOfTLevelScore::instance().push(this);

@@ -11,7 +11,7 @@
 class TLevelScore : public ObjectFree {
 public:
     static TLevelScore* create(std::int32_t level, std::int32_t stars);
-    void free() override;
+    void teardown() override;
 
     std::int32_t level = 0;
     std::int32_t stars = 0;

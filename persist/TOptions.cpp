@@ -85,7 +85,7 @@ TOptions* TOptions::Create() {
     return options;
 }
 
-void TOptions::free() {
+void TOptions::teardown() {
     if (_instance.get() != this) return;
     _eh_init.reset();
     _bindings.clear();

@@ -63,7 +63,7 @@ public:
     // The store, or nullptr before Create().
     static TOptions* instance() { return _instance.get(); }
     // Unbinds everything the store bound and drops it (tests start over).
-    void free() override;
+    void teardown() override;
 
     TOptions();
     ~TOptions() override;

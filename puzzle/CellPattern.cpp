@@ -7,7 +7,7 @@ CellPattern* CellPattern::Create(std::int32_t value) {
     return cell;
 }
 
-void CellPattern::free() {
+void CellPattern::teardown() {
     PoolOfCellPattern::instance().push(this);
 }
 

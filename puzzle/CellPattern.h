@@ -22,7 +22,7 @@ public:
         _value = UNKNOWN;
         _match = 1;
     }
-    void free() override;
+    void teardown() override;
 
     // 1 when the cell is unknown or already holds `v`.
     std::int32_t canMatch(std::int32_t v) const { return (_value < 0 || _value == v) ? 1 : 0; }

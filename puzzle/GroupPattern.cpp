@@ -7,7 +7,7 @@ GroupPattern* GroupPattern::Create(std::int32_t len, std::int32_t pos) {
     return g;
 }
 
-void GroupPattern::free() {
+void GroupPattern::teardown() {
     _pos = -1;
     _len = 0;
     _lim = -1;

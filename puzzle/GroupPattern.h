@@ -12,7 +12,7 @@ class GroupPattern : public ObjectFree {
 public:
     static GroupPattern* Create(std::int32_t len, std::int32_t pos);
     // Clears the fields and gives the group back to its pool.
-    void free() override;
+    void teardown() override;
 
     // 1 when both groups have the same length and the same first cell.
     std::int32_t equal(const GroupPattern& g) const;

@@ -60,7 +60,7 @@ void LevelSerializer::reset() {
     freeAndNull(_layers);
 }
 
-void LevelSerializer::free() {
+void LevelSerializer::teardown() {
     reset();
 }
 

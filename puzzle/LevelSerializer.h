@@ -70,7 +70,7 @@ public:
     void reset() override;
     // The same as reset(): the record belongs to the game controller, so a
     // serializer that lets go of it only empties it.
-    void free() override;
+    void teardown() override;
     // Captures the running game without writing anything.
     void load_game_state();
     // Writes the record at the stream's position, or, when no level is in

@@ -11,7 +11,7 @@ RowModel* RowModel::Create(const std::vector<LineCell*>& cells) {
     return model->make_groups();
 }
 
-void RowModel::free() {
+void RowModel::teardown() {
     if (_len > 0 || _grp_num > 0) Clear();
     PoolOfRowModel::instance().push(this);
 }

@@ -18,7 +18,7 @@ public:
     // A model of `cells` (in line order) with its groups made.
     static RowModel* Create(const std::vector<LineCell*>& cells);
     // Drops the cells and groups and gives the model back to its pool.
-    void free() override;
+    void teardown() override;
 
     void Add(LineCell* cell);
     RowModel* make_groups();

@@ -16,7 +16,7 @@ RowPattern* RowPattern::ByCellPatterns(const std::vector<CellPattern*>& cells) {
     return p;
 }
 
-void RowPattern::free() {
+void RowPattern::teardown() {
     if (!_list.empty()) Clear();
     PoolOfRowPattern::instance().push(this);
 }

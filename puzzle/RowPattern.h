@@ -20,7 +20,7 @@ public:
     // Matched cells keep their value, unmatched ones become unknown.
     static RowPattern* ByCellPatterns(const std::vector<CellPattern*>& cells);
     // Gives the cells and the pattern back to their pools.
-    void free() override;
+    void teardown() override;
 
     RowPattern* Add(std::int32_t v);
 

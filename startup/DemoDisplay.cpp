@@ -20,8 +20,7 @@ using namespace demo_images;
 
 class DemoDialog : public FinalNode {
 public:
-    void free() override {
-        if (!_isExist) return;
+    void teardown() override {
         _pool_clear();
         Pool<DemoDialog>::instance().push(this);
     }

@@ -25,8 +25,7 @@ namespace {
 
 class InputDialog : public FinalNode {
 public:
-    void free() override {
-        if (!_isExist) return;
+    void teardown() override {
         _pool_clear();
         Pool<InputDialog>::instance().push(this);
     }

@@ -41,8 +41,7 @@ void Atom::Init(Atom* atom, DisplayObjectContainer* layer, Node* node, std::int3
     if (show_now) atom->show.raise();
 }
 
-void Atom::free() {
-    if (!_isExist) return;
+void Atom::teardown() {
     _pool_clear();
     PoolOfAtom::instance().push(this);
 }

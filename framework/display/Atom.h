@@ -25,7 +25,7 @@ public:
     // Wires the life cycle; a missing layer becomes `node`.
     static void Init(Atom* atom, DisplayObjectContainer* layer, Node* node, std::int32_t show_now);
 
-    void free() override;
+    void teardown() override;
     void _init() override;
     // Hides first (unless the atom is hidden or finishing its hide), then
     // leaves the parent.

@@ -9,8 +9,7 @@ BitmapData* BitmapData::create(platform::Pixmap pixmap) {
     return bmd;
 }
 
-void BitmapData::free() {
-    if (!_isExist) return;
+void BitmapData::teardown() {
     _pixmap = platform::Pixmap();
     if (_image) _image->reset();
     _dirty = 1;

@@ -14,7 +14,7 @@ class BitmapData : public ObjectFree {
 public:
     static BitmapData* create(platform::Pixmap pixmap);
 
-    void free() override;
+    void teardown() override;
     // The image of the current pixels (flags -1: the image defaults); none
     // for an empty buffer.
     platform::Image* image(std::int32_t flags = -1);

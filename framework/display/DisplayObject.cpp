@@ -16,10 +16,13 @@ std::int32_t g_object_number = 0;
 } // namespace
 
 DisplayObject::DisplayObject() {
+    // In use from the start, so free() tears down an object that no pool
+    // hands out (a root node); a pool marks the objects it stores itself.
+    _isExist = 1;
     _eh_draw = Binding(FHandler::create<&DisplayObject::onDraw>(this));
 }
 
-void DisplayObject::free() {
+void DisplayObject::teardown() {
     if (!_eh_draw) return;
     _pool_clear();
     _eh_draw.reset();

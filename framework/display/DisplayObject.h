@@ -37,7 +37,7 @@ public:
     DisplayObject& operator=(const DisplayObject&) = delete;
 
     // The end of an object that no pool takes back: clears it for good.
-    void free() override;
+    void teardown() override;
     // Back to the defaults; runs on every pop from a pool.
     virtual void _init();
 

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <stdexcept>
 
-void DisplayObjectContainer::free() {
+void DisplayObjectContainer::teardown() {
     if (!_eh_draw) return;
-    DisplayObject::free();
+    DisplayObject::teardown();
     _draw.free();
 }
 

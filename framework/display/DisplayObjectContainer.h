@@ -32,7 +32,7 @@ struct ChildList {
 class DisplayObjectContainer : public DisplayObject {
 public:
     // The end of a container that no pool takes back.
-    void free() override;
+    void teardown() override;
 
     // Composes the transform (even without an image, so the children get a
     // current parent transform), draws the own image, then the children.

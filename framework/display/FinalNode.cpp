@@ -9,7 +9,7 @@ void FinalNode::initFinal(FinalNode* node, Node* parent_node, DisplayObjectConta
     Node::init(node, parent_node, layer, show_now);
 }
 
-void FinalNode::free() {
+void FinalNode::teardown() {
     throw std::runtime_error("No implementation yet");
 }
 

@@ -8,7 +8,7 @@
 // A node that takes the updates and input of its parent node before its
 // siblings and consumes them: while it is shown, the other children of its
 // parent node get no update, no check and no input. Dialogs are final nodes.
-// Every concrete final node provides its own free().
+// Every concrete final node provides its own teardown().
 class FinalNode : public Node {
 public:
     // Initialises `node` as a final node under `parent_node`, attached to
@@ -24,7 +24,7 @@ public:
     }
 
     // Stops with "No implementation yet": a concrete final node overrides it.
-    void free() override;
+    void teardown() override;
     // Makes the parent's subtree abandon input in progress, then shows.
     std::int32_t onShow(ObjectFree* sender, FEvent* event) override;
     // Attaches update, check, mouse and keys at the front of the parent's

@@ -20,8 +20,7 @@ std::int32_t FreeDisplayObject::onFree(ObjectFree*, FEvent*) {
     return 0;
 }
 
-void FreeDisplayObject::free() {
-    if (!_isExist) return;
+void FreeDisplayObject::teardown() {
     _eh_on_free->remove();
     _obj = nullptr;
     PoolOfTFreeDisplayObject::instance().push(this);

@@ -16,7 +16,7 @@ public:
 
     std::int32_t onFree(ObjectFree* data, FEvent* event);
     // Gives the companion back without freeing the object.
-    void free() override;
+    void teardown() override;
 
     Binding _eh_on_free;
     DisplayObject* _obj = nullptr;

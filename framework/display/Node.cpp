@@ -72,8 +72,7 @@ Node* Node::find(DisplayObject* obj) {
     return nullptr;
 }
 
-void Node::free() {
-    if (!_isExist) return;
+void Node::teardown() {
     _pool_clear();
     if (_is_root) {
         _isExist = 0;

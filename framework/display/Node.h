@@ -34,7 +34,7 @@ public:
     // answers with its node, or its layer when that is a node).
     static Node* find(DisplayObject* obj);
 
-    void free() override;
+    void teardown() override;
     void _pool_clear() override;
     std::int32_t onShow(ObjectFree* sender, FEvent* event) override;
     std::int32_t onHide(ObjectFree* sender, FEvent* event) override;

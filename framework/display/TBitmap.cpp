@@ -9,8 +9,7 @@ TBitmap* TBitmap::create(BitmapData* bmd) {
     return bitmap;
 }
 
-void TBitmap::free() {
-    if (!_isExist) return;
+void TBitmap::teardown() {
     _pool_clear();
     PoolOfBitmap::instance().push(this);
 }

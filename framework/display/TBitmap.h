@@ -13,7 +13,7 @@ class TBitmap : public DisplayObject {
 public:
     static TBitmap* create(BitmapData* bmd = nullptr);
 
-    void free() override;
+    void teardown() override;
     // The pixels shown; made on first use from the image's first frame.
     BitmapData* getBitmapData();
     // Shows `bmd` (and owns it; the previous one is freed).

@@ -16,8 +16,7 @@ TSprite* TSprite::create(const std::string& source, std::int32_t flags) {
     return sprite;
 }
 
-void TSprite::free() {
-    if (!_isExist) return;
+void TSprite::teardown() {
     _pool_clear();
     PoolOfSprite::instance().push(this);
 }

@@ -20,7 +20,7 @@ public:
     // current image defaults).
     static TSprite* create(const std::string& source, std::int32_t flags = -1);
 
-    void free() override;
+    void teardown() override;
 
     TSprite* load(platform::Image* image);
     TSprite* load(const std::string& source, std::int32_t flags = -1);

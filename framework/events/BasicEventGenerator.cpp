@@ -14,7 +14,7 @@ void BasicEventGenerator::clear() {
     if (_eh_free) _eh_free->remove();
 }
 
-void BasicEventGenerator::free() {
+void BasicEventGenerator::teardown() {
     if (!_event) return;
     clear();
     _isExist = 0;

@@ -24,7 +24,7 @@ public:
     // Forgets the event and detaches `_eh_free`.
     void clear();
     // Only when it has an event: clears and goes back to its pool.
-    void free() override;
+    void teardown() override;
 
     UniPool* pool = nullptr;
     // Generic on purpose: generates any event.

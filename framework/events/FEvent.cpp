@@ -133,8 +133,7 @@ void FEvent::clear() {
     releaseWaiting();
 }
 
-void FEvent::free() {
-    if (!_isExist) return;
+void FEvent::teardown() {
     clear();
     if (!_isRaise) {
         onFree();

@@ -43,7 +43,7 @@ public:
     void clear();
     // Clears and tears the event down; during a raise the tear-down waits for
     // the event's next raise. A freed event ignores raise().
-    void free() override;
+    void teardown() override;
     void onFree(ObjectFree* sender = nullptr, FEvent* event = nullptr);
 
     // Calls the bound handlers with `data`, then the queued ones. The second

@@ -22,8 +22,7 @@ void FEventSummoner::onDst(ObjectFree*, FEvent*) {
     free();
 }
 
-void FEventSummoner::free() {
-    if (!_isExist) return;
+void FEventSummoner::teardown() {
     _eh_src->remove();
     _eh_dst->remove();
     _dst = nullptr;

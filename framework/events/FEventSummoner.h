@@ -12,7 +12,7 @@ public:
 
     void onSrc(ObjectFree* data, FEvent* event);
     void onDst(ObjectFree* data, FEvent* event);
-    void free() override;
+    void teardown() override;
 
     // Pool hook: the two handlers are made once and kept across reuse.
     void _init();

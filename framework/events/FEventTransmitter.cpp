@@ -17,8 +17,7 @@ void FEventTransmitter::onEvent(ObjectFree* data, FEvent*) {
     if (_dst) _dst->raise(data);
 }
 
-void FEventTransmitter::free() {
-    if (!_isExist) return;
+void FEventTransmitter::teardown() {
     _eh_src->remove();
     _eh_free->remove();
     _dst = nullptr;

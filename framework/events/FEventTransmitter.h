@@ -12,7 +12,7 @@ public:
     static FEventTransmitter* create(FEvent* src, FEvent* dst, FEvent* end_event = nullptr);
 
     void onEvent(ObjectFree* data, FEvent* event);
-    void free() override;
+    void teardown() override;
 
     // Pool hook: the two handlers are made once and kept across reuse.
     void _init();

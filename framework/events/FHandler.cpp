@@ -52,8 +52,8 @@ void FHandler::unholdA(const PArray* array) {
         if (auto* handler = dynamic_cast<FHandler*>(item)) handler->unhold();
 }
 
-void FHandler::free() {
-    if (!_isExist || _sentinel) return;
+void FHandler::teardown() {
+    if (_sentinel) return;
     // Marked first, so a free() reached again from the notification below
     // does nothing.
     _isExist = 0;

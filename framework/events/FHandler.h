@@ -57,7 +57,7 @@ public:
 
     // Gives the handler back to its pool (only once): raises `_free`, leaves
     // its list or queue and frees its data.
-    void free() override;
+    void teardown() override;
 
     FHandler* setMtd(void* obj, HandlerFn fn);
     template <auto F> FHandler* setMtd(HandlerObject<F>* obj) {

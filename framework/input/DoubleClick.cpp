@@ -105,8 +105,7 @@ std::int32_t DoubleClick::onDown(ObjectFree* data, FEvent*) {
     return 0;
 }
 
-void DoubleClick::free() {
-    if (!_isExist) return;
+void DoubleClick::teardown() {
     _free.raise(this);
     for (Binding* binding : {&_eh_down, &_eh_enable, &_eh_disable, &_eh_free})
         binding->reset();

@@ -44,7 +44,7 @@ public:
     std::int32_t onDisable();
     // Data: the mouse (the application's mouse when none is passed).
     std::int32_t onDown(ObjectFree* data, FEvent* event);
-    void free() override;
+    void teardown() override;
 
     Event<DoubleClick> occur{"double click"};
     DisplayObject* _target = nullptr;

@@ -61,8 +61,7 @@ std::int32_t KeyClick::onKeyUp0(KeyboardEvent* key) {
     return 0;
 }
 
-void KeyClick::free() {
-    if (!_isExist) return;
+void KeyClick::teardown() {
     for (Binding* binding : {&_eh_dn, &_eh_up0, &_eh_up1, &_eh_br, &_eh_click})
         binding->reset();
     click.clear();

@@ -42,7 +42,7 @@ public:
     std::int32_t onKeyUp1(KeyboardEvent* key);
     std::int32_t onKeyUp0(KeyboardEvent* key);
     std::int32_t onBreak(KeyboardEvent* key);
-    void free() override;
+    void teardown() override;
 
     std::int32_t _code = 0;
     Event<KeyClick> click{"key click"};

@@ -39,8 +39,7 @@ std::int32_t KeyPress::OnKeyUp(KeyboardEvent* key) {
     return 0;
 }
 
-void KeyPress::free() {
-    if (!_isExist) return;
+void KeyPress::teardown() {
     for (Binding* binding : {&_eh_dn, &_eh_up, &_eh_press})
         binding->reset();
     press.clear();

@@ -33,7 +33,7 @@ public:
 
     std::int32_t OnKeyDn(KeyboardEvent* key);
     std::int32_t OnKeyUp(KeyboardEvent* key);
-    void free() override;
+    void teardown() override;
 
     std::int32_t _code = 0;
     Event<KeyPress> press{"key press"};

@@ -23,8 +23,7 @@ std::int32_t TKeyDown::onKeyDown(KeyboardEvent* key) {
     return 0;
 }
 
-void TKeyDown::free() {
-    if (!_isExist) return;
+void TKeyDown::teardown() {
     _eh_dn.reset();
     down.clear();
     _code = 0;

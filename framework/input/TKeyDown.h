@@ -27,7 +27,7 @@ public:
     std::int32_t onKeyDown(KeyboardEvent* key);
     // Unbinds from the key-down event; handlers bound to `down` are held
     // (they belong to whoever bound them; auto-free ones are freed).
-    void free() override;
+    void teardown() override;
 
     std::int32_t _code = 0;
     Event<KeyboardEvent> down{"key down"};

@@ -41,8 +41,7 @@ std::int32_t TMouseDownOnTextField::onMouseDn(ObjectFree* data, FEvent*) {
     return 0;
 }
 
-void TMouseDownOnTextField::free() {
-    if (!_isExist) return;
+void TMouseDownOnTextField::teardown() {
     _eh_mdn.reset();
     _handler.reset();
     mouse_down.clear();

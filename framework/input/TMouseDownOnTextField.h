@@ -17,7 +17,7 @@ public:
 
     // Data: the mouse (the application's mouse when none is passed).
     std::int32_t onMouseDn(ObjectFree* data, FEvent* event);
-    void free() override;
+    void teardown() override;
 
     TextFieldBox* _fld = nullptr;
     Binding _handler;

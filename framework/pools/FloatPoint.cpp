@@ -7,7 +7,6 @@ FloatPoint* FloatPoint::Create(float x, float y) {
     return point;
 }
 
-void FloatPoint::free() {
-    if (!_isExist) return;
+void FloatPoint::teardown() {
     PoolOfFloatPoaint::instance().push(this);
 }

@@ -13,7 +13,7 @@ public:
         _y += dy;
         return this;
     }
-    void free() override;
+    void teardown() override;
 
     float _x = 0.0f;
     float _y = 0.0f;

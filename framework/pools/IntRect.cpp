@@ -16,7 +16,6 @@ std::string IntRect::toString() const {
            " w:" + std::to_string(_w) + " h:" + std::to_string(_h) + " }";
 }
 
-void IntRect::free() {
-    if (!_isExist) return;
+void IntRect::teardown() {
     PoolOfIntRect::instance().push(this);
 }

@@ -12,7 +12,7 @@ public:
     static IntRect* Create(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h);
 
     std::string toString() const;
-    void free() override;
+    void teardown() override;
 
     std::int32_t _x = 0;
     std::int32_t _y = 0;

@@ -2,6 +2,6 @@
 
 #include <stdexcept>
 
-void ObjectFree::free() {
-    throw std::runtime_error("ObjectFree::free is abstract");
+void ObjectFree::teardown() {
+    throw std::runtime_error("ObjectFree::teardown is abstract");
 }

@@ -13,14 +13,26 @@ class ObjectFree {
 public:
     virtual ~ObjectFree() = default;
 
-    // Gives the object back. Types that can be freed override this; calling
-    // the base version is a programming error.
-    virtual void free();
+    // Gives the object back: runs its teardown() while it is in use and does
+    // nothing once it is not, so freeing an object twice (from an event and
+    // by its container, say) tears it down once. An object that no pool hands
+    // out is marked in use where it is made.
+    void free() {
+        if (_isExist) teardown();
+    }
     // The same as free(); some types are written with the capital name.
     void Free() { free(); }
     // True while the object is in use, false once it is back in its pool.
     bool inUse() const { return _isExist != 0; }
 
+protected:
+    // Releases what the object holds and hands it back to its pool (or marks
+    // it no longer in use); free() runs it only for an object in use. Types
+    // that can be freed override this; the base version is a programming
+    // error.
+    virtual void teardown();
+
+public:
     std::int32_t _isExist = 0;
     std::uint32_t _generation = 0;
 };

@@ -211,8 +211,7 @@ PArrayEnum* PArray::ObjectEnumerator() {
     return PArrayEnum::create(this);
 }
 
-void PArray::free() {
-    if (!_isExist) return;
+void PArray::teardown() {
     Clear(_free_objects);
     _free_objects = 1;
     PoolOfPArray::instance().push(this);

@@ -53,7 +53,7 @@ public:
     ObjectFree* PopRandom();
     ObjectFree* Pop();
     PArrayEnum* ObjectEnumerator();
-    void free() override;
+    void teardown() override;
 
     // Capacity of the storage (items in use are the first length() slots).
     std::int32_t capacity() const { return static_cast<std::int32_t>(_list.size()); }

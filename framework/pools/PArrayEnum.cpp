@@ -21,8 +21,7 @@ ObjectFree* PArrayEnum::NextObject() {
     return _arr->_list[_index++];
 }
 
-void PArrayEnum::free() {
-    if (!_isExist) return;
+void PArrayEnum::teardown() {
     _arr = nullptr;
     _index = 0;
     PoolOfPArrayEnum::instance().push(this);

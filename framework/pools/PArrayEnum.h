@@ -16,7 +16,7 @@ public:
 
     std::int32_t HasNext();
     ObjectFree* NextObject();
-    void free() override;
+    void teardown() override;
 
     const PArray* _arr = nullptr;
     std::int32_t _index = 0;

@@ -21,7 +21,6 @@ std::string Rectangle::toString() const {
            " h:" + numberText(height) + " }";
 }
 
-void Rectangle::free() {
-    if (!_isExist) return;
+void Rectangle::teardown() {
     PoolOfRectangle::instance().push(this);
 }

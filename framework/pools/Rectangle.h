@@ -22,7 +22,7 @@ public:
     Rectangle* AddBounds(const Rectangle* other);
     Rectangle* copy() const { return Create(x, y, width, height); }
     std::string toString() const;
-    void free() override;
+    void teardown() override;
 
     float x = 0.0f;
     float y = 0.0f;

@@ -7,7 +7,6 @@ TIntPoint* TIntPoint::Create(float x, float y) {
     return point;
 }
 
-void TIntPoint::free() {
-    if (!_isExist) return;
+void TIntPoint::teardown() {
     PoolOfIntPoint::instance().push(this);
 }

@@ -10,8 +10,7 @@ TKeyValue* TKeyValue::Create(std::string key, ObjectFree* value) {
     return pair;
 }
 
-void TKeyValue::free() {
-    if (!_isExist) return;
+void TKeyValue::teardown() {
     key.clear();
     ObjectFree* held = std::exchange(value, nullptr);
     if (free_value && held) held->free();

@@ -20,7 +20,7 @@ public:
         free_value = 0;
         return this;
     }
-    void free() override;
+    void teardown() override;
 
     std::string key;
     ObjectFree* value = nullptr;

@@ -263,8 +263,7 @@ void FMap::clear() {
     _map.clear();
 }
 
-void FMap::free() {
-    if (!_isExist) return;
+void FMap::teardown() {
     clear();
     PoolOfFMap::instance().push(this);
 }

@@ -60,7 +60,7 @@ public:
     bool save_file(const std::string& path) const;
 
     void clear();
-    void free() override;
+    void teardown() override;
 
 private:
     std::map<std::string, FMapValue> _map;

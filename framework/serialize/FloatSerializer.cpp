@@ -48,8 +48,7 @@ void FloatSerializer::reset() {
     if (default_value) *pData = default_value->_value;
 }
 
-void FloatSerializer::free() {
-    if (!_isExist) return;
+void FloatSerializer::teardown() {
     freeAndNull(default_value);
     pData = nullptr;
     name.clear();

@@ -15,7 +15,7 @@ public:
     void from_str(const std::string& text) override;
     std::string to_str() override;
     void reset() override;
-    void free() override;
+    void teardown() override;
 
     float* pData = nullptr;
     TFloatBox* default_value = nullptr;

@@ -73,8 +73,7 @@ void IntArraySerializer::reset() {
         (*pData)[i] = i < copied ? default_value[i] : 0;
 }
 
-void IntArraySerializer::free() {
-    if (!_isExist) return;
+void IntArraySerializer::teardown() {
     pData = nullptr;
     name.clear();
     default_value.clear();

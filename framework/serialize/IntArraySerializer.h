@@ -22,7 +22,7 @@ public:
     std::string to_str() override;
     // An empty default leaves the array as it is.
     void reset() override;
-    void free() override;
+    void teardown() override;
 
     std::vector<std::int32_t>* pData = nullptr;
     std::vector<std::int32_t> default_value;

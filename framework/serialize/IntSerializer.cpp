@@ -46,8 +46,7 @@ void IntSerializer::reset() {
     if (default_value) *pData = default_value->_value;
 }
 
-void IntSerializer::free() {
-    if (!_isExist) return;
+void IntSerializer::teardown() {
     freeAndNull(default_value);
     pData = nullptr;
     name.clear();

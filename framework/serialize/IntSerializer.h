@@ -17,7 +17,7 @@ public:
     void from_str(const std::string& text) override;
     std::string to_str() override;
     void reset() override;
-    void free() override;
+    void teardown() override;
 
     std::int32_t* pData = nullptr;
     TIntBox* default_value = nullptr;

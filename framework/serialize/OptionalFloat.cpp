@@ -13,7 +13,6 @@ OptionalFloat* OptionalFloat::newNone() {
     return box;
 }
 
-void OptionalFloat::free() {
-    if (!_isExist) return;
+void OptionalFloat::teardown() {
     PoolOfOptionalFloat::instance().push(this);
 }

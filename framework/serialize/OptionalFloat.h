@@ -21,7 +21,7 @@ public:
     bool none() const { return _some == 0; }
     // The stored number, whether or not the box holds a value.
     float get() const { return _value; }
-    void free() override;
+    void teardown() override;
 
     std::int32_t _some = 0;
     float _value = 0.0f;

@@ -13,7 +13,6 @@ OptionalInt* OptionalInt::newNone() {
     return box;
 }
 
-void OptionalInt::free() {
-    if (!_isExist) return;
+void OptionalInt::teardown() {
     PoolOfOptionalInt::instance().push(this);
 }

@@ -21,7 +21,7 @@ public:
     bool none() const { return _some == 0; }
     // The stored number, whether or not the box holds a value.
     std::int32_t get() const { return _value; }
-    void free() override;
+    void teardown() override;
 
     std::int32_t _some = 0;
     std::int32_t _value = 0;

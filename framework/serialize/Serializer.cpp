@@ -254,8 +254,7 @@ std::int32_t Serializer::load_from(platform::Stream* stream) {
     return load();
 }
 
-void Serializer::free() {
-    if (!_isExist) return;
+void Serializer::teardown() {
     freeAndNull(list);
     url = {};
     mode = 0;

@@ -64,7 +64,7 @@ public:
     std::int32_t load_from(const std::string& path);
     std::int32_t load_from(platform::Stream* stream);
 
-    void free() override;
+    void teardown() override;
 
     std::int32_t mode = 0;
     SerializerTarget url;

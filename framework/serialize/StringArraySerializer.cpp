@@ -72,8 +72,7 @@ void StringArraySerializer::reset() {
         (*pData)[i] = i < copied ? default_value[i] : std::string();
 }
 
-void StringArraySerializer::free() {
-    if (!_isExist) return;
+void StringArraySerializer::teardown() {
     pData = nullptr;
     name.clear();
     default_value.clear();

@@ -21,7 +21,7 @@ public:
     std::string to_str() override;
     // An empty default leaves the array as it is.
     void reset() override;
-    void free() override;
+    void teardown() override;
 
     std::vector<std::string>* pData = nullptr;
     std::vector<std::string> default_value;

@@ -47,8 +47,7 @@ void StringSerializer::reset() {
     if (!default_value.empty()) *pData = default_value;
 }
 
-void StringSerializer::free() {
-    if (!_isExist) return;
+void StringSerializer::teardown() {
     pData = nullptr;
     name.clear();
     default_value.clear();

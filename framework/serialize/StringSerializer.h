@@ -21,7 +21,7 @@ public:
     std::string to_str() override;
     // An empty default leaves the variable as it is.
     void reset() override;
-    void free() override;
+    void teardown() override;
 
     std::string* pData = nullptr;
     std::string default_value;

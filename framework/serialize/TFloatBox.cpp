@@ -6,7 +6,6 @@ TFloatBox* TFloatBox::Create(float value) {
     return box;
 }
 
-void TFloatBox::free() {
-    if (!_isExist) return;
+void TFloatBox::teardown() {
     PoolOfTFloatBox::instance().push(this);
 }

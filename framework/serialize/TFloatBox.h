@@ -9,7 +9,7 @@ public:
     static TFloatBox* Create(float value = 0.0f);
 
     float Unbox() const { return _value; }
-    void free() override;
+    void teardown() override;
 
     float _value = 0.0f;
 };

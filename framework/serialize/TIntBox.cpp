@@ -10,7 +10,6 @@ std::string TIntBox::tostring() const {
     return "[TIntBox|" + std::to_string(_isExist) + ":" + std::to_string(_value) + "]";
 }
 
-void TIntBox::free() {
-    if (!_isExist) return;
+void TIntBox::teardown() {
     PoolOfTIntBox::instance().push(this);
 }

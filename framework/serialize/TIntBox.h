@@ -16,7 +16,7 @@ public:
     TIntBox* Duplicate() const { return Create(_value); }
     // "[TIntBox|<in use>:<value>]", for diagnostics.
     std::string tostring() const;
-    void free() override;
+    void teardown() override;
 
     std::int32_t _value = 0;
 };

@@ -116,8 +116,7 @@ void Period::onUpdate(TDeltaTime* delta, FEvent*) {
     }
 }
 
-void Period::free() {
-    if (!_isExist) return;
+void Period::teardown() {
     _eh_upd->remove();
     _eh_start->remove();
     _eh_stop->remove();

@@ -32,7 +32,7 @@ public:
     bool isRunning() const;
 
     void onUpdate(TDeltaTime* delta, FEvent* event);
-    void free() override;
+    void teardown() override;
     // Pool hook: the handlers are made once and kept across reuse.
     void _init();
 

@@ -175,8 +175,7 @@ std::int32_t RandomBitmapArea::place(DisplayObject* obj) {
     return 1;
 }
 
-void RandomBitmapArea::free() {
-    if (!_isExist) return;
+void RandomBitmapArea::teardown() {
     _points.reset();
     _len = 0;
     _last_index = -1;

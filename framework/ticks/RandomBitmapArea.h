@@ -64,7 +64,7 @@ public:
     std::int32_t place(DisplayObject* obj);
 
     std::int32_t length() const { return _len; }
-    void free() override;
+    void teardown() override;
 
     struct Point {
         std::int16_t x, y;

@@ -49,7 +49,7 @@ public:
     virtual void poolClear();
     // Returns the tween to its pool (once): raises `_free`, clears, pushes.
     virtual void poolFree(ObjectFree* sender = nullptr, FEvent* event = nullptr);
-    void free() override { poolFree(); }
+    void teardown() override { poolFree(); }
 
     virtual void onStart(ObjectFree* sender, FEvent* event);
     virtual void onUpdate(TDeltaTime* delta, FEvent* event);

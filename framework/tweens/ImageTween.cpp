@@ -60,8 +60,7 @@ void ImageTween::dropTexturesOffScreen() {
     }
 }
 
-void ImageTween::free() {
-    if (!_isExist) return;
+void ImageTween::teardown() {
     _ticker.reset();
     _tm.reset();
     _images.clear();

@@ -30,7 +30,7 @@ public:
 
     void onTick();
     // Stops the timer; pictures already fading finish on their own.
-    void free() override;
+    void teardown() override;
 
     std::int32_t _index = 0;
     float _duration = 0;

@@ -178,8 +178,7 @@ TweenHelper* TweenHelper::Duplicate() {
     return copy;
 }
 
-void TweenHelper::free() {
-    if (!_isExist) return;
+void TweenHelper::teardown() {
     _target = nullptr;
     _update = nullptr;
     _ease = defaultEase();

@@ -89,7 +89,7 @@ public:
     // A pooled helper with the same defaults.
     TweenHelper* Duplicate();
     // Resets the defaults and goes back to the pool.
-    void free() override;
+    void teardown() override;
 
     // --- an atom's show and hide animations, wired through its events
     // The atom's `show` starts `tween`.

@@ -261,8 +261,7 @@ TweenMaker* TweenMaker::byHelper(TweenHelper* helper) {
     return this;
 }
 
-void TweenMaker::free() {
-    if (!_isExist) return;
+void TweenMaker::teardown() {
     _target = nullptr;
     _update = nullptr;
     _stop_list->Clear(0);

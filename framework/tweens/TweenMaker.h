@@ -93,7 +93,7 @@ public:
     TweenMaker* byHelper(TweenHelper* helper);
 
     // Forgets everything and goes back to the pool.
-    void free() override;
+    void teardown() override;
 
     // Generic on purpose: any per-frame update (a node's transmitter or the application's).
     FEvent* _update = nullptr;

@@ -25,8 +25,7 @@ BlinkFx* BlinkFx::create(TBoard* board) {
     return fx;
 }
 
-void BlinkFx::free() {
-    if (!_isExist) return;
+void BlinkFx::teardown() {
     if (BTween* wait = _wait) {
         _wait = nullptr;
         wait->poolFree();

@@ -33,7 +33,7 @@ public:
     // Made by the board's create(); ticks on the board's update event, the
     // first try a quarter of a second from now.
     static BlinkFx* create(TBoard* board);
-    void free() override;
+    void teardown() override;
 
     // Looks for the first diagonal with an open picture cell and starts a
     // sweep there, or waits another 3 to 7 seconds.

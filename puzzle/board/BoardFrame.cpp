@@ -122,8 +122,7 @@ void BoardFrame::dropLayer() {
     layer->free();
 }
 
-void BoardFrame::free() {
-    if (!_isExist) return;
+void BoardFrame::teardown() {
     dropLayer();
     _eh_load.reset();
     _eh_toggle_remove_tiles.reset();

@@ -26,7 +26,7 @@ public:
     // Made by the board's create(): from the pool, listening to the board's
     // `loading` and to the remove-tiles switch.
     static BoardFrame* create(TBoard* board);
-    void free() override;
+    void teardown() override;
 
     // Builds the frame around the loaded grid (`board` is the board that
     // loads).

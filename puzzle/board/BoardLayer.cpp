@@ -46,8 +46,7 @@ std::int32_t BoardLayer::lightness(std::int32_t rgb, float k) {
     return ::lightness(rgb, k);
 }
 
-void BoardLayer::free() {
-    if (!_isExist) return;
+void BoardLayer::teardown() {
     _eh_load.reset();
     _eh_toggle_remove.reset();
     Clear();

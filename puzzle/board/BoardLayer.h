@@ -36,7 +36,7 @@ public:
     static std::int32_t lightness(std::int32_t rgb, float k);
 
     // Detaches, clears, back to the pool.
-    void free() override;
+    void teardown() override;
     // Frees every cell, label and panel; zeroes the counters.
     void Clear();
 

@@ -62,8 +62,7 @@ void GroupOfPieces::reset() {
     _fld->colorFromInt(_color);
 }
 
-void GroupOfPieces::free() {
-    if (!_isExist) return;
+void GroupOfPieces::teardown() {
     // The text and the cross are children and go with the label.
     _pool_clear();
     _fld = nullptr;

@@ -29,7 +29,7 @@ public:
     float textHeight() const;
     // Moves the text so that its top-left corner is at (x, y) in the label.
     void placeText(float x, float y);
-    void free() override;
+    void teardown() override;
 
     BitmapFont* _fnt = nullptr;
     platform::Image* _img_cross = nullptr;

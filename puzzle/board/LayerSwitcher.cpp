@@ -31,8 +31,7 @@ LayerSwitcher* LayerSwitcher::create() {
     return switcher;
 }
 
-void LayerSwitcher::free() {
-    if (!_isExist) return;
+void LayerSwitcher::teardown() {
     _eh_key_down.reset();
     _eh_layer_complete.reset();
     PoolOfLayerSwitcher::instance().push(this);

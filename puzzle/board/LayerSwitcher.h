@@ -16,7 +16,7 @@ class KeyboardEvent;
 class LayerSwitcher : public ObjectFree {
 public:
     static LayerSwitcher* create();
-    void free() override;
+    void teardown() override;
 
     std::int32_t onKeyDown(KeyboardEvent* key);
     std::int32_t onLayerComplete();

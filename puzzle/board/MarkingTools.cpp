@@ -54,8 +54,7 @@ void MarkingTool::init(TBoard* board, std::int32_t colour) {
     _isDisable = 0;
 }
 
-void MarkingTool::free() {
-    if (!_isExist) return;
+void MarkingTool::teardown() {
     _clear();
     for (Binding* handler : {&_eh_begin, &_eh_end, &_eh_cancel, &_eh_move, &_eh_line})
         handler->reset();

@@ -46,7 +46,7 @@ public:
     void _draw();
     void _clear();
 
-    void free() override;
+    void teardown() override;
 
     Binding _eh_begin;
     TBoard* _board = nullptr;

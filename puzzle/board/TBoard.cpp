@@ -89,8 +89,7 @@ TBoard* TBoard::create(Node* parent_node, DisplayObjectContainer* layer, BoardGa
     return board;
 }
 
-void TBoard::free() {
-    if (!_isExist) return;
+void TBoard::teardown() {
     // In this order: the tools listen to the input, and every companion
     // listens to the board, whose events are cleared further down.
     blink_fx.reset();

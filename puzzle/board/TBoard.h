@@ -54,7 +54,7 @@ public:
     // The board made by create(), null before and after free().
     static TBoard* instance();
     // Takes the board and its companions down (tests and the end of a run).
-    void free() override;
+    void teardown() override;
 
     // --- level
     // Builds the layers and cells of a decoded grid: rows of TIntBox (1 =

@@ -38,8 +38,7 @@ TCell* TCell::create(std::int32_t filled, std::int32_t x, std::int32_t y, const 
     return cell;
 }
 
-void TCell::free() {
-    if (!_isExist) return;
+void TCell::teardown() {
     _eh_change_remove.reset();
     // Raises `_free` first, which drops a running mark tween, then frees the
     // sprites that are shown; the others are freed here.

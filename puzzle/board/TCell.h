@@ -30,7 +30,7 @@ public:
     static TCell* create(std::int32_t filled, std::int32_t x, std::int32_t y,
                          const CellLinks* links = nullptr);
     // Detaches, frees its sprites and tween, back to the pool.
-    void free() override;
+    void teardown() override;
 
     TCell* setSomeImage(platform::Image* image);
     TCell* setNoneImage(platform::Image* image);

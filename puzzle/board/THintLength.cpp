@@ -22,8 +22,7 @@ THintLength* THintLength::create(BitmapFont* font, std::int32_t colour, FEvent* 
     return hint;
 }
 
-void THintLength::free() {
-    if (!_isExist) return;
+void THintLength::teardown() {
     stop();
     _eh_update.reset();
     freeAndNull(_hints);

@@ -20,7 +20,7 @@ class TTextField;
 class THintLength : public ObjectFree {
 public:
     static THintLength* create(BitmapFont* font, std::int32_t colour, FEvent* updateEvent);
-    void free() override;
+    void teardown() override;
 
     void start(TCell* cell);
     void stop();

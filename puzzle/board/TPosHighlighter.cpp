@@ -47,8 +47,7 @@ TPosHighlighter* TPosHighlighter::create(BoardGame* game) {
     return hl;
 }
 
-void TPosHighlighter::free() {
-    if (!_isExist) return;
+void TPosHighlighter::teardown() {
     freeAll();
     _eh_cell.reset();
     _eh_reset.reset();

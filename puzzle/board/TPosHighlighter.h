@@ -29,7 +29,7 @@ public:
 
     // Fades its lights in and out on the tween makers of `game`.
     static TPosHighlighter* create(BoardGame* game);
-    void free() override;
+    void teardown() override;
 
     std::int32_t onCell(TCell* cell);
     std::int32_t onReset();

@@ -15,8 +15,7 @@ TToolLMB* TToolLMB::create(TBoard* board) {
     return tool;
 }
 
-void TToolLMB::free() {
-    if (!_isExist) return;
+void TToolLMB::teardown() {
     freeAndNull(_fill);
     freeAndNull(_cross);
     freeAndNull(_ruler);

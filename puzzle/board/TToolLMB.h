@@ -17,7 +17,7 @@ class TToolLMB : public ObjectFree {
 public:
     // The tools work on `board` and its input.
     static TToolLMB* create(TBoard* board);
-    void free() override;
+    void teardown() override;
 
     // Bound to the sidebar's tool switch (on = fill, off = remove).
     std::int32_t onFill();

@@ -26,8 +26,7 @@ TToolLine* TToolLine::create(TBoard* board, std::int32_t colour) {
     return tool;
 }
 
-void TToolLine::free() {
-    if (!_isExist) return;
+void TToolLine::teardown() {
     clear();
     _eh_begin.reset();
     _eh_end.reset();

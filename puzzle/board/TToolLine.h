@@ -19,7 +19,7 @@ public:
     static constexpr std::int32_t COLOR = 0x88EE77;
 
     static TToolLine* create(TBoard* board, std::int32_t colour = COLOR);
-    void free() override;
+    void teardown() override;
 
     TToolLine* Enable(Event<TCell>* start, Event<void>* end);
     TToolLine* Disable();

@@ -30,8 +30,7 @@ TUserInput* TUserInput::create(TBoard* board) {
     return input;
 }
 
-void TUserInput::free() {
-    if (!_isExist) return;
+void TUserInput::teardown() {
     _eh_mdn.reset();
     _ex_mup.reset();
     _ex_keydn.reset();

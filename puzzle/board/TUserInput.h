@@ -26,7 +26,7 @@ public:
     // The board's input, listening to its mouse-down event; the board hands
     // it to the tools it builds.
     static TUserInput* create(TBoard* board);
-    void free() override;
+    void teardown() override;
 
     std::int32_t onMouseDn(AppMouse* mouse);
     std::int32_t onMouseUp(AppMouse* mouse);

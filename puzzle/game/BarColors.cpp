@@ -105,8 +105,7 @@ BarColors* BarColors::create(Node* node, DisplayObjectContainer* layer) {
     return bar;
 }
 
-void BarColors::free() {
-    if (!_isExist) return;
+void BarColors::teardown() {
     _isExist = 0;
     _board_bindings.clear();
     _eh_reset.reset();

@@ -35,7 +35,7 @@ class Image;
 class BarColors : public ObjectFree {
 public:
     static BarColors* create(Node* node, DisplayObjectContainer* layer);
-    void free() override;
+    void teardown() override;
     BarColors();
     ~BarColors() override;
 

@@ -32,8 +32,7 @@ BarErrors* BarErrors::create(Node* node, DisplayObjectContainer* layer) {
     return bar;
 }
 
-void BarErrors::free() {
-    if (!_isExist) return;
+void BarErrors::teardown() {
     _isExist = 0;
     _eh_reset.reset();
     dropLook();

@@ -34,7 +34,7 @@ public:
     enum class Panel { none, full, short_ };
 
     static BarErrors* create(Node* node, DisplayObjectContainer* layer);
-    void free() override;
+    void teardown() override;
 
     std::int32_t onWrong();
     std::int32_t onReset(TIntBox* level, FEvent* event);

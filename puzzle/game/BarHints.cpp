@@ -47,8 +47,7 @@ BarHints* BarHints::create(Node* node, DisplayObjectContainer* layer) {
     return bar;
 }
 
-void BarHints::free() {
-    if (!_isExist) return;
+void BarHints::teardown() {
     _isExist = 0;
     dropFlights();
     for (Binding* handler : {&_eh_reset, &_eh_on_hint, &_eh_failed})

@@ -39,7 +39,7 @@ public:
     enum class Panel { none, full, short_ };
 
     static BarHints* create(Node* node, DisplayObjectContainer* layer);
-    void free() override;
+    void teardown() override;
 
     std::int32_t capacity() const { return NUM_HINTS; }
     std::int32_t isHintUsed(std::int32_t index) const;

@@ -21,8 +21,7 @@ BarStars* BarStars::create(Node* parent_node, DisplayObjectContainer* layer) {
     return bar;
 }
 
-void BarStars::free() {
-    if (!_isExist) return;
+void BarStars::teardown() {
     for (Binding* handler : {&_eh_error, &_eh_failed, &_eh_use_hint, &_eh_reset})
         handler->reset();
     dropLook();

@@ -27,7 +27,7 @@ public:
     static constexpr std::int32_t NUM_STARS = 3;
 
     static BarStars* create(Node* parent_node, DisplayObjectContainer* layer);
-    void free() override;
+    void teardown() override;
 
     std::int32_t onReset(TIntBox* level, FEvent* event);
     std::int32_t onError();

@@ -87,8 +87,7 @@ void GameBackgrounds::finishFades() {
     if (_current) _current->setAlpha(1.0f);
 }
 
-void GameBackgrounds::free() {
-    if (!_isExist) return;
+void GameBackgrounds::teardown() {
     finishFades();
     _eh_reset.reset();
     freeAndNull(_current);

@@ -26,7 +26,7 @@ public:
     // The instance made by Create(), null before and after free().
     static GameBackgrounds* instance();
     // Drops the fades and the pictures (the end of the game screen).
-    void free() override;
+    void teardown() override;
 
     // On the level reset (TIntBox level number): cross-fades to the level's
     // picture when it differs from the one shown.

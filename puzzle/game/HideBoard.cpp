@@ -36,8 +36,7 @@ HideBoard* HideBoard::create(TGame* game) {
     return view;
 }
 
-void HideBoard::free() {
-    if (!_isExist) return;
+void HideBoard::teardown() {
     dropFades();
     _keys.clear();
     _eh_picture.reset();

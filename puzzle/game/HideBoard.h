@@ -29,7 +29,7 @@ public:
     static HideBoard* create(TGame* game);
     // The view made by create(), null before and after free().
     static HideBoard* instance();
-    void free() override;
+    void teardown() override;
 
     // Fades the board and the sidebar out / back in; each drops the fades
     // of the other.

@@ -33,8 +33,7 @@ Sidebar* Sidebar::create(TGame* game) {
     return bar;
 }
 
-void Sidebar::free() {
-    if (!_isExist) return;
+void Sidebar::teardown() {
     _eh_wrong.reset();
     _eh_resize.reset();
     dropButtons();

@@ -33,7 +33,7 @@ public:
 
     // The sidebar of `game`, in its sidebar layer.
     static Sidebar* create(TGame* game);
-    void free() override;
+    void teardown() override;
 
     void load_state(const LevelSerializer* state);
     std::int32_t isHintAvailable(std::int32_t index) const;

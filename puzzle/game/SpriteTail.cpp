@@ -22,8 +22,7 @@ SpriteTail* SpriteTail::create(TSprite* target, FEvent* update, float distance, 
     return tail;
 }
 
-void SpriteTail::free() {
-    if (!_isExist) return;
+void SpriteTail::teardown() {
     _eh_update.reset();
     _eh_free.reset();
     _target = nullptr;

@@ -24,7 +24,7 @@ public:
 
     static SpriteTail* create(TSprite* target, FEvent* update, float distance, Callback callback,
                               void* object, std::int32_t relative = 0);
-    void free() override;
+    void teardown() override;
 
     void onUpdate(TDeltaTime* delta, FEvent* event);
     std::int32_t onTargetFree(ObjectFree* sender, FEvent* event);

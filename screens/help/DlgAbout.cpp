@@ -46,8 +46,7 @@ DlgAbout* DlgAbout::create() {
     return dlg;
 }
 
-void DlgAbout::free() {
-    if (!_isExist) return;
+void DlgAbout::teardown() {
     freeModal();
     bn_continue = nullptr;
     if (g_about == this) g_about = nullptr;

@@ -13,7 +13,7 @@ class DlgAbout : public ModalDialog {
 public:
     static DlgAbout* create();
     static DlgAbout* instance();
-    void free() override;
+    void teardown() override;
 
     std::int32_t onBnContinue();
 

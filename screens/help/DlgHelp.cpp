@@ -138,8 +138,7 @@ DlgHelpMono* DlgHelpMono::create() {
     return page;
 }
 
-void DlgHelpMono::free() {
-    if (!_isExist) return;
+void DlgHelpMono::teardown() {
     freePage();
     if (g_mono == this) g_mono = nullptr;
     PoolOfDlgHelpMono::instance().push(this);
@@ -160,8 +159,7 @@ DlgHelpColor* DlgHelpColor::create() {
     return page;
 }
 
-void DlgHelpColor::free() {
-    if (!_isExist) return;
+void DlgHelpColor::teardown() {
     freePage();
     if (g_color == this) g_color = nullptr;
     PoolOfDlgHelpColor::instance().push(this);

@@ -51,7 +51,7 @@ class DlgHelpMono : public DlgHelpPage {
 public:
     static DlgHelpMono* create();
     static DlgHelpMono* instance();
-    void free() override;
+    void teardown() override;
 };
 
 // The page for colour puzzles: the monochrome rules plus the colour-layer
@@ -60,7 +60,7 @@ class DlgHelpColor : public DlgHelpPage {
 public:
     static DlgHelpColor* create();
     static DlgHelpColor* instance();
-    void free() override;
+    void teardown() override;
 };
 
 using PoolOfDlgHelpMono = Pool<DlgHelpMono>;

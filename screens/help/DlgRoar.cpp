@@ -61,8 +61,7 @@ DlgRoar* DlgRoar::create() {
     return dlg;
 }
 
-void DlgRoar::free() {
-    if (!_isExist) return;
+void DlgRoar::teardown() {
     freeModal();
     bn_copy = bn_close = nullptr;
     if (g_roar == this) g_roar = nullptr;

@@ -18,7 +18,7 @@ public:
 
     static DlgRoar* create();
     static DlgRoar* instance();
-    void free() override;
+    void teardown() override;
 
     // The message with the code in it.
     static std::string message();

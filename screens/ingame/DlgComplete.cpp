@@ -187,8 +187,7 @@ void DlgComplete::buildButtons() {
     bn_levels->click->bind<&DlgComplete::onBnLevels>(this);
 }
 
-void DlgComplete::free() {
-    if (!_isExist) return;
+void DlgComplete::teardown() {
     if (_game && _game->update) _game->update->holdByPtr<&DlgComplete::onShowRequest>();
     stopEffects();
     _keys.clear();

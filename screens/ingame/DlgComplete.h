@@ -55,7 +55,7 @@ public:
     // The dialog of `game`, hidden, under the game's input node in its
     // dialog layer.
     static DlgComplete* create(TGame* game);
-    void free() override;
+    void teardown() override;
 
     std::int32_t onShow(ObjectFree* sender, FEvent* event) override;
     std::int32_t onLevelComplete(TLevelScore* score, FEvent* event);

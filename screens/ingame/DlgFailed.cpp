@@ -61,8 +61,7 @@ DlgFailed* DlgFailed::create(TGame* game) {
     return dlg;
 }
 
-void DlgFailed::free() {
-    if (!_isExist) return;
+void DlgFailed::teardown() {
     if (_game && _game->update) _game->update->holdByPtr<&DlgFailed::onShowRequest>();
     _keys.clear();
     _eh_failed.reset();

@@ -28,7 +28,7 @@ public:
     // The dialog of `game`, hidden, under the game's input node in its
     // dialog layer.
     static DlgFailed* create(TGame* game);
-    void free() override;
+    void teardown() override;
 
     std::int32_t onShow(ObjectFree* sender, FEvent* event) override;
     std::int32_t onLevelFailed(ObjectFree* sender, FEvent* event);

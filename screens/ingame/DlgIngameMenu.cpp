@@ -59,8 +59,7 @@ DlgIngameMenu* DlgIngameMenu::create(TGame* game) {
     return menu;
 }
 
-void DlgIngameMenu::free() {
-    if (!_isExist) return;
+void DlgIngameMenu::teardown() {
     _freeing = true;
     _keys.clear();
     _bindings.clear();

@@ -39,7 +39,7 @@ public:
     static DlgIngameMenu* create(TGame* game);
     // The menu made by create(), null before and after free().
     static DlgIngameMenu* instance();
-    void free() override;
+    void teardown() override;
 
     // The switches and sliders take the options without raising anything.
     std::int32_t onShow(ObjectFree* sender, FEvent* event) override;

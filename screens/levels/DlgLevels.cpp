@@ -286,8 +286,7 @@ void DlgLevels::buildButtons() {
     bn_cancel = cancel;
 }
 
-void DlgLevels::free() {
-    if (!_isExist) return;
+void DlgLevels::teardown() {
     if (GameModule::level_selection == this) GameModule::level_selection = nullptr;
     if (TGame* game = TGame::instance(); game && game->levelProgress() == this)
         game->setLevelProgress(nullptr);

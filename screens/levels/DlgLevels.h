@@ -57,7 +57,7 @@ public:
     static DlgLevels* create();
     static DlgLevels* instance() { return _instance; }
     // Takes the dialog down (tests, end of run).
-    void free() override;
+    void teardown() override;
 
     // --- handlers
     std::int32_t onClickLevelButton(ObjectFree* button, FEvent* event);

@@ -107,8 +107,7 @@ LevelButton* LevelButton::create(Node* node, DisplayObjectContainer* layer, std:
     return button;
 }
 
-void LevelButton::free() {
-    if (!_isExist) return;
+void LevelButton::teardown() {
     for (Binding* handler : {&_eh_click, &_eh_complete, &_eh_complete_closed, &_eh_reset})
         handler->reset();
     // The sparkles go with their tweens.

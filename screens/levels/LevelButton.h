@@ -45,7 +45,7 @@ public:
     // seconds while its alpha goes 0 -> peak -> 0.07; freed with its tween.
     static void pfx_frame(TweenMaker* maker, TSprite* sprite, float peak, float d);
 
-    void free() override;
+    void teardown() override;
 
     // Gives the button its pop-up hint (the level's number, name, size and
     // best stars) in `layer`, once the button has its place there. The hint

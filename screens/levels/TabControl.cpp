@@ -15,8 +15,7 @@ TabControl* TabControl::Create(Node* node, DisplayObjectContainer* layer) {
     return control;
 }
 
-void TabControl::Free() {
-    if (!_isExist) return;
+void TabControl::teardown() {
     // The radio handlers between the tabs go with the tabs' events.
     for (TabButton* button : _buttons)
         button->free();

@@ -21,8 +21,7 @@ public:
     // A control from the pool with no tabs; `layer` defaults to `node`.
     static TabControl* Create(Node* node, DisplayObjectContainer* layer = nullptr);
     // Frees the tabs and the pages (with everything on them).
-    void Free();
-    void free() override { Free(); }
+    void teardown() override;
 
     // A new tab at (x, y) on the control's node and layer, not yet added.
     TabButton* mkButton(float x, float y);

@@ -68,8 +68,7 @@ DlgOptions* DlgOptions::create() {
     return dlg;
 }
 
-void DlgOptions::free() {
-    if (!_isExist) return;
+void DlgOptions::teardown() {
     _freeing = true;
     freeModal();
     bn_fullscreen = bn_widewindow = bn_autocross = bn_sound = bn_music = nullptr;

@@ -25,7 +25,7 @@ public:
     static DlgOptions* create();
     // The dialog made by create(), null before and after free().
     static DlgOptions* instance();
-    void free() override;
+    void teardown() override;
 
     // The switches and sliders take the stored options without raising
     // anything.

@@ -54,8 +54,7 @@ DlgConfirmDelete* DlgConfirmDelete::create() {
     return dlg;
 }
 
-void DlgConfirmDelete::free() {
-    if (!_isExist) return;
+void DlgConfirmDelete::teardown() {
     _keys.clear();
     for (PowerButton** button : {&bn_continue, &bn_cancel})
         freeAndNull(*button);

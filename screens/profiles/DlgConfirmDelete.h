@@ -29,7 +29,7 @@ public:
     // The dialog, made once (later calls return it), hidden.
     static DlgConfirmDelete* create();
     static DlgConfirmDelete* instance();
-    void free() override;
+    void teardown() override;
 
     // Asks about the profile in `index`; false (and `player_index` -1) when
     // it may not be deleted: fewer than two profiles, or an empty slot.

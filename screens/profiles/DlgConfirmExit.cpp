@@ -46,8 +46,7 @@ DlgConfirmExit* DlgConfirmExit::create() {
     return dlg;
 }
 
-void DlgConfirmExit::free() {
-    if (!_isExist) return;
+void DlgConfirmExit::teardown() {
     _keys.clear();
     _bindings.clear();
     for (PowerButton** button : {&bn_continue, &bn_cancel})

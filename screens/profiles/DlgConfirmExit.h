@@ -24,7 +24,7 @@ public:
     // The dialog, made once (later calls return it), hidden.
     static DlgConfirmExit* create();
     static DlgConfirmExit* instance();
-    void free() override;
+    void teardown() override;
 
     std::int32_t onShow(ObjectFree* sender, FEvent* event) override;
     std::int32_t onShowRequest();

@@ -39,8 +39,7 @@ DlgNameTaken* DlgNameTaken::create() {
     return dlg;
 }
 
-void DlgNameTaken::free() {
-    if (!_isExist) return;
+void DlgNameTaken::teardown() {
     _keys.clear();
     freeAndNull(bn_close);
     _pool_clear();

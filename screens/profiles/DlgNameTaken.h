@@ -21,7 +21,7 @@ public:
     // The dialog, made once (later calls return it), hidden.
     static DlgNameTaken* create();
     static DlgNameTaken* instance();
-    void free() override;
+    void teardown() override;
 
     std::int32_t onShow(ObjectFree* sender, FEvent* event) override;
     std::int32_t onBnClose();

@@ -65,8 +65,7 @@ DlgNewPlayer* DlgNewPlayer::create() {
     return dlg;
 }
 
-void DlgNewPlayer::free() {
-    if (!_isExist) return;
+void DlgNewPlayer::teardown() {
     _keys.clear();
     _bindings.clear();
     // The field and the buttons are nodes of the dialog.

@@ -54,7 +54,7 @@ public:
     static DlgNewPlayer* instance();
     // The name carried by an `apply` raise; "" for any other sender.
     static std::string nameOf(const PlayerNameBox* box);
-    void free() override;
+    void teardown() override;
 
     std::int32_t onShow(ObjectFree* sender, FEvent* event) override;
     std::int32_t onHide(ObjectFree* sender, FEvent* event) override;

@@ -138,8 +138,7 @@ DlgProfiles* DlgProfiles::create() {
     return dlg;
 }
 
-void DlgProfiles::free() {
-    if (!_isExist) return;
+void DlgProfiles::teardown() {
     APP::start->holdByPtr<&DlgProfiles::onStart>();
     stopEffects();
     _keys.clear();

@@ -50,7 +50,7 @@ public:
     // The dialog, made once (later calls return it), hidden.
     static DlgProfiles* create();
     static DlgProfiles* instance();
-    void free() override;
+    void teardown() override;
 
     std::int32_t onShow(ObjectFree* sender, FEvent* event) override;
     std::int32_t onHide(ObjectFree* sender, FEvent* event) override;

@@ -40,9 +40,6 @@ public:
         payload->value = value;
         return payload;
     }
-    void free() override {
-        if (!_isExist) return;
-        Pool<Payload>::instance().push(this);
-    }
+    void teardown() override { Pool<Payload>::instance().push(this); }
     std::int32_t value = 0;
 };

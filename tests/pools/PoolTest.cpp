@@ -73,9 +73,21 @@ TEST(Pool, FreeAndNullGivesBackAndClearsTheVariable) {
     freeAndNull(point);
 }
 
-TEST(ObjectFree, BaseFreeIsAProgrammingError) {
-    ObjectFree plain;
-    EXPECT_THROW(plain.free(), std::runtime_error);
+TEST(ObjectFree, FreeTearsDownAnObjectInUseOnce) {
+    Token* token = Token::create();
+    token->free();
+    token->free();
+    token->Free();
+    EXPECT_EQ(token->_freed, 1);
+    EXPECT_FALSE(token->inUse());
+}
+
+TEST(ObjectFree, BaseTeardownIsAProgrammingError) {
+    // Nothing to tear down in an object that is not in use.
+    ObjectFree unused;
+    EXPECT_NO_THROW(unused.free());
+    ObjectFree* plain = Pool<ObjectFree>::instance().pop();
+    EXPECT_THROW(plain->free(), std::runtime_error);
 }
 
 TEST(UniPool, UnknownTypeNameStopsWithItsName) {

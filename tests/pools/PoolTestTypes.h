@@ -13,8 +13,7 @@ public:
         token->_freed = 0;
         return token;
     }
-    void free() override {
-        if (!_isExist) return;
+    void teardown() override {
         ++_freed;
         Pool<Token>::instance().push(this);
     }

@@ -16,8 +16,7 @@ namespace {
 
 class Dialog : public FinalNode {
 public:
-    void free() override {
-        if (!_isExist) return;
+    void teardown() override {
         _pool_clear();
         Pool<Dialog>::instance().push(this);
     }

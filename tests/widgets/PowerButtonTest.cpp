@@ -3,8 +3,10 @@
 #include "widgets/buttons/PowerButton.h"
 #include "framework/display/TBitmap.h"
 #include "framework/pools/TKeyValue.h"
+#include "framework/resources/PoolOfTImage.h"
 #include "framework/resources/TRes.h"
 #include "tests/widgets/WidgetFixture.h"
+#include "widgets/buttons/ButtonStatesPixmaps.h"
 #include "widgets/buttons/PN_Button.h"
 #include "widgets/gui/TGui.h"
 #include "widgets/text/BMTextDef.h"
@@ -83,6 +85,19 @@ TEST_F(PowerButtonTest, LabelsFollowTheLanguageAndAreRenderedOnce) {
     EXPECT_EQ(b->_images.size(), 2u);
     ru->free();
     de->free();
+}
+
+// A label's state pictures are made with make_unique, not by a pool: its
+// images must still go back to the image pool when it goes.
+TEST(ButtonStatesPixmaps, GivesItsImagesBackWhenItGoes) {
+    auto& images = PoolOfTImage::instance();
+    auto pixmaps = std::make_unique<ButtonStatesPixmaps>();
+    for (platform::Image** img :
+         {&pixmaps->over, &pixmaps->overPressed, &pixmaps->out, &pixmaps->outPressed})
+        *img = images.pop(platform::Pixmap(2, 2));
+    const auto waiting = images.count();
+    pixmaps.reset();
+    EXPECT_EQ(images.count(), waiting + 4);
 }
 
 } // namespace

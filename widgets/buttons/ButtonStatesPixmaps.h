@@ -10,9 +10,11 @@ class Image;
 // from PoolOfTImage and go back to it with the record.
 class ButtonStatesPixmaps : public ObjectFree {
 public:
+    // In use from the start: no pool hands it out.
+    ButtonStatesPixmaps();
     ~ButtonStatesPixmaps() override;
     // Gives the four images back.
-    void free() override;
+    void teardown() override;
 
     platform::Image* over = nullptr;
     platform::Image* overPressed = nullptr;

@@ -22,8 +22,7 @@ ImageButton* ImageButton::create(Node* node, DisplayObjectContainer* layer, Disp
     return button;
 }
 
-void ImageButton::free() {
-    if (!_isExist) return;
+void ImageButton::teardown() {
     PN_Button* plug = _button;
     _button = nullptr;
     DisplayObject *out = nullptr, *over = nullptr, *outPressed = nullptr, *overPressed = nullptr;

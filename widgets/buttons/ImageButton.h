@@ -19,7 +19,7 @@ public:
                                DisplayObject* overPressed, float x, float y, std::int32_t align = 0,
                                std::int32_t blend = 3, std::int32_t show = 1);
 
-    void free() override;
+    void teardown() override;
     std::int32_t isMouseOver() override;
 
     PN_Button* _button = nullptr;

@@ -75,8 +75,7 @@ void PN_MouseOO_ne::unhold() {
         _eh_check4over->unholdFirst();
 }
 
-void PN_MouseOO_ne::free() {
-    if (!_isExist) return;
+void PN_MouseOO_ne::teardown() {
     const bool busy = mouse_over.isRaising() || mouse_out.isRaising();
     _eh_check4over.reset();
     _eh_check4out.reset();

@@ -30,7 +30,7 @@ public:
     void unhold();
     std::int32_t onMouseLeave(ObjectFree* sender, FEvent* event);
     // Frees the handlers (the caller's too) and the events.
-    void free() override;
+    void teardown() override;
 
     DisplayObject* _target = nullptr;
     Node* _node = nullptr;

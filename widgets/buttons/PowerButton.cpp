@@ -126,8 +126,7 @@ std::int32_t PowerButton::isMouseOver() {
     return _pn_button ? _pn_button->_isMouseOver : 0;
 }
 
-void PowerButton::free() {
-    if (!_isExist) return;
+void PowerButton::teardown() {
     std::vector<DisplayObject*> states;
     if (PN_Button* plug = _pn_button)
         states = {plug->_imgOut, plug->_imgOver, plug->_imgOutPressed, plug->_imgOverPressed};

@@ -54,7 +54,7 @@ public:
 
     static PowerButton* create(Node* node, DisplayObjectContainer* layer, const Parts& parts);
 
-    void free() override;
+    void teardown() override;
     std::int32_t isMouseOver() override;
 
     // Shows the labels of `language` (the first language when it has none),

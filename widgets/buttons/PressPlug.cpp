@@ -46,8 +46,7 @@ void PressPlug::clearPlug() {
     _isMouseOver = _isPressed = _clicked = 0;
 }
 
-void PressPlug::free() {
-    if (!_isExist) return;
+void PressPlug::teardown() {
     // While an event of ours still raises, the object stays out of the pool
     // for good rather than be reused under that raise.
     const bool busy = click.isRaising() || mouse_over.isRaising() || mouse_out.isRaising();

@@ -27,7 +27,7 @@ class PressPlug : public ObjectFree {
 public:
     // Takes the images off the display, frees the records, the events and
     // every handler, and goes back to the pool.
-    void free() override;
+    void teardown() override;
     std::int32_t onFree(ObjectFree* sender, FEvent* event);
 
     std::int32_t onMouseUpX(ObjectFree* sender, FEvent* event);

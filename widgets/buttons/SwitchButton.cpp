@@ -29,8 +29,7 @@ SwitchButton* SwitchButton::create(Node* node, DisplayObjectContainer* layer,
     return button;
 }
 
-void SwitchButton::free() {
-    if (!_isExist) return;
+void SwitchButton::teardown() {
     std::vector<DisplayObject*> images;
     if (PN_SwitchBtn* plug = _plug)
         images = {plug->_imgOnOvr, plug->_imgOnOut, plug->_imgOnOvrP, plug->_imgOnOutP,

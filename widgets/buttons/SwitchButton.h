@@ -21,7 +21,7 @@ public:
                                 const std::array<DisplayObject*, 8>& images, std::int32_t on,
                                 float x, float y, std::int32_t align = 0, std::int32_t show = 1);
 
-    void free() override;
+    void teardown() override;
     std::int32_t isMouseOver() override;
     DisplayObject* picture() override;
 

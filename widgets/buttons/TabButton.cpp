@@ -41,8 +41,7 @@ std::array<DisplayObject*, 8> TabButton::imagesOf(const PN_TabBtn* p) {
             p->_imgOf_N, p->_imgOf_O, p->_imgOf_D, p->_imgOf_E};
 }
 
-void TabButton::free() {
-    if (!_isExist) return;
+void TabButton::teardown() {
     enable();
     hide.raise();
     std::vector<DisplayObject*> pictures;

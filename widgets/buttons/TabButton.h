@@ -31,7 +31,7 @@ public:
 
     // Only while it exists: enables and hides the tab, frees its plug,
     // pictures and handlers, and returns it to its pool.
-    void free() override;
+    void teardown() override;
     std::int32_t isMouseOver() override;
     DisplayObject* picture() override;
 

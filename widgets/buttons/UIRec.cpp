@@ -8,8 +8,7 @@ UIRec* UIRec::Create(ObjectFree* sender, TSound* sound) {
     return rec;
 }
 
-void UIRec::free() {
-    if (!_isExist) return;
+void UIRec::teardown() {
     imgCursor = nullptr;
     snd = nullptr;
     sender = nullptr;

@@ -15,7 +15,7 @@ public:
     static UIRec* Create(ObjectFree* sender, TSound* sound = nullptr);
 
     // Clears the three fields and goes back to the pool.
-    void free() override;
+    void teardown() override;
 
     DisplayObject* imgCursor = nullptr;
     TSound* snd = nullptr;

@@ -230,8 +230,7 @@ std::int32_t ButtonHint::onFreeWith(ObjectFree*, FEvent*) {
     return 0;
 }
 
-void ButtonHint::free() {
-    if (!_isExist) return;
+void ButtonHint::teardown() {
     _free.raise(this);
     _free.clear();
     for (Binding* h :

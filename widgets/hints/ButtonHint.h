@@ -74,7 +74,7 @@ public:
     std::int32_t onFreeWith(ObjectFree* sender = nullptr, FEvent* event = nullptr);
 
     // Raises `_free`, frees the balloon and every handler, back to the pool.
-    void free() override;
+    void teardown() override;
 
     TTextField* _fld1 = nullptr;
     TTextField* _fld2 = nullptr;

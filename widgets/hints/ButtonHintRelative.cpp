@@ -21,8 +21,7 @@ void ButtonHintRelative::placeSprite() {
     _y = by + _rel_y;
 }
 
-void ButtonHintRelative::free() {
-    if (!_isExist) return;
+void ButtonHintRelative::teardown() {
     clearHint();
     PoolOfButtonHintRelative::instance().push(this);
 }

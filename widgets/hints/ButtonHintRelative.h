@@ -12,7 +12,7 @@ public:
     static ButtonHintRelative* Create(Button* button, TSprite* sprite, float x, float y, float dx,
                                       float dy, DisplayObjectContainer* layer);
 
-    void free() override;
+    void teardown() override;
 
     Button*& _target = _button;
     TSprite*& _hint = _back;

@@ -255,8 +255,7 @@ void HorSlider::_resetButton() {
     if (was_over) ui_out.raise(_btn);
 }
 
-void HorSlider::free() {
-    if (!_isExist) return;
+void HorSlider::teardown() {
     for (Binding* h : {&_eh_mdn, &_ex_mup, &_ex_checkMouse, &_eh_break, &_eh_bn_mmove,
                        &_ex_bn_mmove, &_ex_bn_mdn, &_ex_bn_mup, &_eh_ui_over})
         h->reset();

@@ -53,7 +53,7 @@ public:
     std::int32_t OnBnUp(ObjectFree* sender, FEvent* event);
     std::int32_t OnBnDrag(ObjectFree* sender, FEvent* event);
 
-    void free() override;
+    void teardown() override;
 
     Event<HorSlider> change{"change"};
     Event<HorSlider> change_end{"change end"};

@@ -27,8 +27,7 @@ void MultilineSplitter::clear() {
     _word_from = 0;
 }
 
-void MultilineSplitter::free() {
-    if (!_isExist) return;
+void MultilineSplitter::teardown() {
     clear();
     PoolOfMultilineSplitter::instance().push(this);
 }

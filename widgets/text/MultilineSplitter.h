@@ -27,7 +27,7 @@ public:
 
     void clear();
     // Clears and goes back to the pool.
-    void free() override;
+    void teardown() override;
     // Replaces the content by the split of `text`.
     void split(std::string_view text);
     // A text for debugging: "Words:\n" and one quoted word a line, then

@@ -20,8 +20,7 @@ TGlyph* TGlyph::create(const BitmapFont& font, const IntRect& rect, std::int32_t
     return glyph;
 }
 
-void TGlyph::free() {
-    if (!_isExist) return;
+void TGlyph::teardown() {
     _pool_clear();
     _pivot_x = _pivot_y = 0;
     PoolOfTGlyph::instance().push(this);

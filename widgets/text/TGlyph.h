@@ -22,7 +22,7 @@ public:
     static TGlyph* create(const BitmapFont& font, const IntRect& rect, std::int32_t pivot_align,
                           float x, float y);
 
-    void free() override;
+    void teardown() override;
     void onDrawSubImage(DisplayObjectContainer* parent, FEvent* event) override;
     // The glyph's own box (and, when `exact`, its pixel's alpha).
     std::int32_t hitTestPoint(float x, float y, std::int32_t exact) override;

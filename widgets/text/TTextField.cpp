@@ -87,8 +87,7 @@ void TTextField::_init() {
     _one_picture = 0;
 }
 
-void TTextField::free() {
-    if (!_isExist) return;
+void TTextField::teardown() {
     _pool_clear();
     PoolOfTTextField::instance().push(this);
 }

@@ -40,7 +40,7 @@ public:
                               std::int32_t multiline = 0);
 
     void _init() override;
-    void free() override;
+    void teardown() override;
     void _pool_clear() override;
 
     // Colours the field and every glyph.

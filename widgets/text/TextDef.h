@@ -24,7 +24,7 @@ public:
     // ignores it.
     virtual std::unique_ptr<TextDef> Copy(std::int32_t variant) const;
     // Descriptions are owned by their users and never pooled.
-    void free() override {}
+    void teardown() override {}
 
     std::int32_t blend = 3;
     // Where MakeBitmap puts the picture.

@@ -64,8 +64,7 @@ TSprite* TextInput::defaultCursor() {
     return image ? TSprite::create(image) : nullptr;
 }
 
-void TextInput::free() {
-    if (!_isExist) return;
+void TextInput::teardown() {
     _pool_clear();
     PoolOfTextInput::instance().push(this);
 }

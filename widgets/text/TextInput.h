@@ -68,7 +68,7 @@ public:
     // registry has none.
     static TSprite* defaultCursor();
 
-    void free() override;
+    void teardown() override;
     void _init() override;
     void _pool_clear() override;
 
