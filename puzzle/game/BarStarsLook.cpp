@@ -94,10 +94,11 @@ void BarStars::dropEffect(std::int32_t index) {
         const float size = randomBetween(0.4f, 0.9f);
         spark->setScale(size, size);
         const float life = randomBetween(0.5f, 1.0f);
-        tieToGame(Move::by(spark, randomBetween(-70.0f, 40.0f), randomBetween(-90.0f, 30.0f), life,
-                           QuadOut::instance(), update),
-                  spark)
-            ->run();
+        // One draw per statement: arguments are evaluated in an order each
+        // compiler picks, and a seed must give the same burst with every one.
+        const float dy = randomBetween(-90.0f, 30.0f);
+        const float dx = randomBetween(-70.0f, 40.0f);
+        tieToGame(Move::by(spark, dx, dy, life, QuadOut::instance(), update), spark)->run();
         freeTargetAtEnd(tieToGame(Alpha::Too(spark, 0.0f, life, QuadIn::instance(), update), spark),
                         spark)
             ->run();

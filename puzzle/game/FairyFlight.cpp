@@ -43,9 +43,11 @@ void sparkle(void* object, FloatPoint* at, TSprite*) {
     game->lyrParticles->addChild(spark);
     const float life = randomBetween(0.35f, 0.6f);
     FEvent* update = game->update.get();
-    tieToGame(Move::by(spark, randomBetween(-8, 8), randomBetween(4, 14), life, nullptr, update),
-              spark)
-        ->run();
+    // One draw per statement: arguments are evaluated in an order each
+    // compiler picks, and a seed must give the same flight with every one.
+    const float fall = randomBetween(4, 14);
+    const float drift = randomBetween(-8, 8);
+    tieToGame(Move::by(spark, drift, fall, life, nullptr, update), spark)->run();
     tieToGame(Scale::too(spark, 0.1f, 0.1f, life, nullptr, update), spark)->run();
     freeTargetAtEnd(tieToGame(Alpha::Too(spark, 0.0f, life, nullptr, update), spark), spark)->run();
 }

@@ -41,15 +41,18 @@ std::int32_t LanternGlow::onTick() {
     mote->blend(4);
     mote->colorFromInt(light ? 0xFFC861 : 0xFFE7A8);
     // The flame sits a little above the lantern's middle.
-    mote->pos(_lantern->_x + randomBetween(-6.0f, 6.0f), _lantern->_y + randomBetween(-6.0f, 4.0f));
+    // One draw per statement: arguments are evaluated in an order each
+    // compiler picks, and a seed must give the same motes with every one.
+    const float start_y = randomBetween(-6.0f, 4.0f);
+    const float start_x = randomBetween(-6.0f, 6.0f);
+    mote->pos(_lantern->_x + start_x, _lantern->_y + start_y);
     const float size = randomBetween(0.5f, 1.1f);
     mote->setScale(size, size);
     _layer->addChild(mote);
     const float life = randomBetween(0.7f, 1.2f);
-    tieToGame(Move::by(mote, randomBetween(-6.0f, 6.0f), randomBetween(-26.0f, -12.0f), life,
-                       SineOut::instance(), _update),
-              mote)
-        ->run();
+    const float rise = randomBetween(-26.0f, -12.0f);
+    const float drift = randomBetween(-6.0f, 6.0f);
+    tieToGame(Move::by(mote, drift, rise, life, SineOut::instance(), _update), mote)->run();
     freeTargetAtEnd(
         tieToGame(Alpha::FromTo(mote, 0.8f, 0.0f, life, QuadIn::instance(), _update), mote), mote)
         ->run();

@@ -422,9 +422,13 @@ std::int32_t TMenu::onTick() {
 }
 
 BTween* TMenu::pfx_frame(TweenMaker* maker, TSprite* sprite, float peak, float d) {
+    // One draw per statement: arguments are evaluated in an order each
+    // compiler picks, and a seed must give the same sparkles with every one.
+    const float distance = randomBetween(0.0f, 7.0f);
+    const float angle = randomBetween(45.0f, 135.0f);
     return maker->target(sprite)
         ->pack()
-        ->MoveRadial(randomBetween(45.0f, 135.0f), randomBetween(0.0f, 7.0f), d)
+        ->MoveRadial(angle, distance, d)
         ->seq()
         ->AlphaFromTo(0, peak, d / 2)
         ->AlphaTo(0.07f, d / 2)
