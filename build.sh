@@ -62,6 +62,13 @@ headless_and_apart() {
     trap 'rm -rf "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"' EXIT
 }
 
+# The sanitizer build, made with clang: it compiles the sanitized code in
+# about half the time gcc takes.
+build_sanitized() {
+    build build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+        -DTT2_SANITIZE=ON -DTT2_BENCH=OFF -DTT2_TOOLS=OFF
+}
+
 FUZZ_TARGETS=(level_text settings profile image sound music bitmap_font input_script player_name non_file)
 
 build_fuzzers() {
@@ -70,26 +77,43 @@ build_fuzzers() {
         -DTT2_FUZZ=ON -DTT2_TESTS=OFF -DTT2_BENCH=OFF -DTT2_TOOLS=OFF
 }
 
-# Runs every fuzzer for $1 seconds from the committed seeds and regression
-# inputs (new inputs it finds stay in build-fuzz/corpus). A crash, hang, leak
-# or sanitizer report stops with the input that causes it.
+# Runs one fuzzer for $2 seconds from the committed seeds and regression
+# inputs (new inputs it finds stay in build-fuzz/corpus); its log and any
+# input that breaks it go to build-fuzz/findings/$1/.
+fuzz_one() {
+    local t=$1 seconds=$2
+    local work=build-fuzz/corpus/$t findings=build-fuzz/findings/$t
+    mkdir -p "$work" "$findings" "fuzz/regressions/$t"
+    if ./build-fuzz/fuzz/fuzz-"$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2560 \
+        -max_len=65536 -artifact_prefix="$findings/" -print_final_stats=1 \
+        "$work" "fuzz/corpus/$t" "fuzz/regressions/$t" >"$findings/log.txt" 2>&1; then
+        echo ok >"$findings/status"
+    else
+        echo fault >"$findings/status"
+    fi
+}
+
+# Runs every fuzzer for $1 seconds, as many at a time as there are cores. A
+# crash, hang, leak or sanitizer report stops with the input that causes it.
 run_fuzzers() {
-    local seconds=$1 failed=0
+    local seconds=$1 failed=0 t
     export THICKET_HEADLESS=1
     for t in "${FUZZ_TARGETS[@]}"; do
-        local work=build-fuzz/corpus/$t findings=build-fuzz/findings/$t
-        mkdir -p "$work" "$findings" "fuzz/regressions/$t"
-        local log=$findings/log.txt
-        if ./build-fuzz/fuzz/fuzz-"$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2560 \
-            -max_len=65536 -artifact_prefix="$findings/" -print_final_stats=1 \
-            "$work" "fuzz/corpus/$t" "fuzz/regressions/$t" >"$log" 2>&1; then
+        while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do wait -n || true; done
+        rm -f "build-fuzz/findings/$t/status"
+        fuzz_one "$t" "$seconds" &
+    done
+    wait
+    for t in "${FUZZ_TARGETS[@]}"; do
+        local findings=build-fuzz/findings/$t
+        if [ "$(cat "$findings/status" 2>/dev/null)" = ok ]; then
             printf '%-13s %12s executions in %s s\n' "$t" \
-                "$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")" "$seconds"
+                "$(sed -n 's/^stat::number_of_executed_units: *//p' "$findings/log.txt")" "$seconds"
         else
             failed=1
-            echo "$t: FAULT FOUND, see $log; the input is in $findings/ (fix the fault, then"
-            echo "  commit the input to fuzz/regressions/$t/ so that the test suite replays it)"
-            grep -m 5 -E "ERROR|SUMMARY|Test unit written" "$log" || true
+            echo "$t: FAULT FOUND, see $findings/log.txt; the input is in $findings/ (fix the fault,"
+            echo "  then commit the input to fuzz/regressions/$t/ so that the test suite replays it)"
+            grep -m 5 -E "ERROR|SUMMARY|Test unit written" "$findings/log.txt" || true
         fi
     done
     return $failed
@@ -120,7 +144,7 @@ test)
     build build -DCMAKE_BUILD_TYPE=Release
     (cd build && ctest --output-on-failure -j "$(nproc)")
     echo "== sanitizer pass (AddressSanitizer + UndefinedBehaviorSanitizer) =="
-    build build-asan -DCMAKE_BUILD_TYPE=Debug -DTT2_SANITIZE=ON -DTT2_BENCH=OFF -DTT2_TOOLS=OFF
+    build_sanitized
     # The kill test runs in the first pass: what it proves is in the files,
     # not in the memory of the game it kills.
     (cd build-asan && ctest --output-on-failure -j "$(nproc)" -E 'KillSafeSaves')
@@ -140,7 +164,7 @@ soak)
     # play in two halves side by side under the sanitizers.
     headless_and_apart
     build build -DCMAKE_BUILD_TYPE=Release
-    build build-asan -DCMAKE_BUILD_TYPE=Debug -DTT2_SANITIZE=ON -DTT2_BENCH=OFF -DTT2_TOOLS=OFF
+    build_sanitized
     start=$(date +%s)
     TT2_KILLS=1000 ./build/tests/tt2_tests --gtest_filter='Blocks/KillSafeSaves.*' >build/soak-kills.txt 2>&1 &
     kills=$!

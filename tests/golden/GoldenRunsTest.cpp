@@ -2,6 +2,11 @@
 // kept in tests/golden/runs: every run must give the same pixels and the same
 // lines again. Scripted runs count time in frames, so they replay exactly.
 //
+// The kept pictures come from a gcc build, which the first test pass uses.
+// clang places a few scaled images a fraction of a pixel apart (edges shade
+// one step differently), so a clang build (the sanitizer pass) checks that
+// every run ends well with the same output, and leaves the pixels to gcc.
+//
 // A run that legitimately changes is recorded again with
 //   TT2_RECORD_GOLDEN=1 ./tests/tt2_tests --gtest_filter='GoldenRuns*'
 // which writes the new picture and output over the kept ones.
@@ -19,6 +24,12 @@
 #include <string>
 
 namespace {
+
+#if defined(__clang__)
+constexpr bool kKeptPicturesComeFromThisCompiler = false;
+#else
+constexpr bool kKeptPicturesComeFromThisCompiler = true;
+#endif
 
 struct GoldenRun {
     const char* name;
@@ -110,6 +121,7 @@ TEST_P(GoldenRuns, GiveTheKeptPictureAndOutput) {
     }
 
     EXPECT_EQ(output, readText(kept_output)) << "golden run " << run.name << ": output differs";
+    if (!kKeptPicturesComeFromThisCompiler) return;
     const std::int64_t differing =
         differingPixels(platform::loadPixmap(shot), platform::loadPixmap(kept_shot));
     if (differing != 0) {
