@@ -35,20 +35,17 @@ void report(const std::string& text) {
     platform::printLine("frame " + std::to_string(platform::pumpedFrames()) + " " + text);
 }
 
-std::string buttons(ObjectFree* data) {
-    auto* mouse = dynamic_cast<AppMouse*>(data);
+std::string buttons(const AppMouse* mouse) {
     if (!mouse) return "?";
     return std::to_string(mouse->isDown[0]) + " " + std::to_string(mouse->isDown[1]) + " " +
            std::to_string(mouse->isDown[2]);
 }
 
-std::int32_t keyCode(ObjectFree* data) {
-    auto* key = dynamic_cast<KeyboardEvent*>(data);
+std::int32_t keyCode(const KeyboardEvent* key) {
     return key ? key->keyCode : -1;
 }
 
-std::int32_t charCode(ObjectFree* data) {
-    auto* key = dynamic_cast<KeyboardEvent*>(data);
+std::int32_t charCode(const KeyboardEvent* key) {
     return key ? key->charCode : -1;
 }
 
@@ -82,23 +79,23 @@ public:
         KeyClick::c<&InputDemo::onDialogEscape>(dialog, KeyCode::ESCAPE, this);
     }
 
-    std::int32_t onScreenMouseDn(ObjectFree* data) {
+    std::int32_t onScreenMouseDn(AppMouse* data) {
         report("screen mouse dn " + buttons(data));
         return 0;
     }
-    std::int32_t onScreenMouseUp(ObjectFree* data) {
+    std::int32_t onScreenMouseUp(AppMouse* data) {
         report("screen mouse up " + buttons(data));
         return 0;
     }
-    std::int32_t onScreenKeyDn(ObjectFree* data) {
+    std::int32_t onScreenKeyDn(KeyboardEvent* data) {
         report("screen key dn " + std::to_string(keyCode(data)));
         return 0;
     }
-    std::int32_t onScreenKeyUp(ObjectFree* data) {
+    std::int32_t onScreenKeyUp(KeyboardEvent* data) {
         report("screen key up " + std::to_string(keyCode(data)));
         return 0;
     }
-    std::int32_t onScreenChar(ObjectFree* data) {
+    std::int32_t onScreenChar(KeyboardEvent* data) {
         report("screen char " + std::to_string(charCode(data)));
         return 0;
     }
@@ -119,11 +116,11 @@ public:
         report("dialog shown");
         return 0;
     }
-    std::int32_t onDialogMouseDn(ObjectFree* data) {
+    std::int32_t onDialogMouseDn(AppMouse* data) {
         report("dialog mouse dn " + buttons(data));
         return 0;
     }
-    std::int32_t onDialogKeyDn(ObjectFree* data) {
+    std::int32_t onDialogKeyDn(KeyboardEvent* data) {
         report("dialog key dn " + std::to_string(keyCode(data)));
         return 0;
     }

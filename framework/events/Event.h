@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 namespace handler_binding {
 
@@ -44,33 +45,38 @@ concept HandlerOf = handler_binding::takesPayload<Payload, F>();
 // void), and a handler whose data parameter could not receive one does not
 // compile when it is bound, queued or pushed. Code that only holds an FEvent*
 // (chaining, freeWith, transmitters) sees the plain event underneath.
-template <class Payload> class Event : public FEvent {
+// `Base` is the kind of event underneath: FEvent, or FTransmitter for the
+// members of a node's input bundles, which relay what their source carries.
+template <class Payload, class Base = FEvent> class Event : public Base {
 public:
-    using FEvent::FEvent;
+    using payload_type = Payload;
+    using Base::Base;
 
-    static std::unique_ptr<Event> create(std::string event_name = "") {
-        return std::make_unique<Event>(std::move(event_name));
+    template <class... Args> static std::unique_ptr<Event> create(Args&&... args) {
+        return std::make_unique<Event>(std::forward<Args>(args)...);
     }
 
-    void raise(Payload* data = nullptr) requires(!std::is_void_v<Payload>) { FEvent::raise(data); }
-    void raise() requires std::is_void_v<Payload> { FEvent::raise(); }
+    void raise(Payload* data = nullptr) requires(!std::is_void_v<Payload>) {
+        this->FEvent::raise(data);
+    }
+    void raise() requires std::is_void_v<Payload> { this->FEvent::raise(); }
 
     template <auto F>
     requires HandlerOf<F, Payload> FHandler* bind(HandlerObject<F>* obj, std::int32_t add = 1) {
-        return FEvent::bind(handlerObject(obj), handlerFn<F>(), add);
+        return this->FEvent::bind(handlerObject(obj), handlerFn<F>(), add);
     }
     template <auto F>
     requires HandlerOf<F, Payload> FHandler* bindFn(std::int32_t add = 1) {
-        return FEvent::bindFn(handlerFn<F>(), add);
+        return this->FEvent::bindFn(handlerFn<F>(), add);
     }
     template <auto F>
     requires HandlerOf<F, Payload> FHandler* bindFirst(HandlerObject<F>* obj,
                                                        std::int32_t add = 1) {
-        return FEvent::bindFirst(handlerObject(obj), handlerFn<F>(), add);
+        return this->FEvent::bindFirst(handlerObject(obj), handlerFn<F>(), add);
     }
     template <auto F>
     requires HandlerOf<F, Payload> FHandler* bindAT(std::int32_t index, HandlerObject<F>* obj) {
-        return FEvent::bindAT(index, handlerObject(obj), handlerFn<F>());
+        return this->FEvent::bindAT(index, handlerObject(obj), handlerFn<F>());
     }
     // Binding-returning forms of the above: the handler is checked against
     // the payload and goes back to its pool with the Binding.
@@ -89,31 +95,31 @@ public:
     template <auto F>
     requires HandlerOf<F, Payload> FHandler* queue_(HandlerObject<F>* obj, std::nullptr_t = nullptr,
                                                     std::int32_t auto_free = 1) {
-        return FEvent::queue_(handlerObject(obj), handlerFn<F>(), nullptr, auto_free);
+        return this->FEvent::queue_(handlerObject(obj), handlerFn<F>(), nullptr, auto_free);
     }
     template <auto F, class Data>
     requires HandlerOf<F, Data> FHandler* queue_(HandlerObject<F>* obj, Data* data,
                                                  std::int32_t auto_free = 1) {
-        return FEvent::queue_(handlerObject(obj), handlerFn<F>(), data, auto_free);
+        return this->FEvent::queue_(handlerObject(obj), handlerFn<F>(), data, auto_free);
     }
     template <auto F>
     requires HandlerOf<F, Payload> FHandler*
     queueUnique_(HandlerObject<F>* obj, std::nullptr_t = nullptr, std::int32_t auto_free = 1) {
-        return FEvent::queueUnique_(handlerObject(obj), handlerFn<F>(), nullptr, auto_free);
+        return this->FEvent::queueUnique_(handlerObject(obj), handlerFn<F>(), nullptr, auto_free);
     }
     template <auto F, class Data>
     requires HandlerOf<F, Data> FHandler* queueUnique_(HandlerObject<F>* obj, Data* data,
                                                        std::int32_t auto_free = 1) {
-        return FEvent::queueUnique_(handlerObject(obj), handlerFn<F>(), data, auto_free);
+        return this->FEvent::queueUnique_(handlerObject(obj), handlerFn<F>(), data, auto_free);
     }
     template <auto F>
     requires HandlerOf<F, Payload> FHandler* push_(HandlerObject<F>* obj, std::nullptr_t = nullptr,
                                                    std::int32_t auto_free = 1) {
-        return FEvent::push_(handlerObject(obj), handlerFn<F>(), nullptr, auto_free);
+        return this->FEvent::push_(handlerObject(obj), handlerFn<F>(), nullptr, auto_free);
     }
     template <auto F, class Data>
     requires HandlerOf<F, Data> FHandler* push_(HandlerObject<F>* obj, Data* data,
                                                 std::int32_t auto_free = 1) {
-        return FEvent::push_(handlerObject(obj), handlerFn<F>(), data, auto_free);
+        return this->FEvent::push_(handlerObject(obj), handlerFn<F>(), data, auto_free);
     }
 };

@@ -7,7 +7,7 @@
 
 // A transmitter that consumes its source event: when the source fires it
 // raises itself with the data and then breaks the source, so the source's
-// handlers after it do not run.
+// handlers after it do not run (FTransmitter with `consumes` set).
 class FReceiver : public FTransmitter {
 public:
     FReceiver();
@@ -15,6 +15,4 @@ public:
 
     static std::unique_ptr<FReceiver> create(FEvent* source_event = nullptr,
                                              std::int32_t attach = 1, std::int32_t first = 0);
-
-    void onEvent(ObjectFree* data, FEvent* event);
 };

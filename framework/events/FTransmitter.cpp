@@ -2,7 +2,9 @@
 
 FTransmitter::FTransmitter() : FTransmitter(nullptr, 1, 0) {}
 
-FTransmitter::FTransmitter(FEvent* source_event, std::int32_t attach, std::int32_t first) {
+FTransmitter::FTransmitter(FEvent* source_event, std::int32_t attach, std::int32_t first,
+                           bool consumes)
+    : _consumes(consumes) {
     init(source_event, attach, first);
 }
 
@@ -23,6 +25,8 @@ void FTransmitter::init(FEvent* source_event, std::int32_t attach, std::int32_t 
     FEvent::init();
     if (fn)
         _eh = Binding(FHandler::create(obj, fn, source_event));
+    else if (_consumes)
+        _eh = Binding(FHandler::create<&FTransmitter::consume>(this, source_event));
     else
         _eh = Binding(FHandler::create<&FEvent::raise>(this, source_event));
     if (source_event) source(source_event, attach, first);
@@ -67,4 +71,9 @@ FEvent* FTransmitter::breakAll(ObjectFree* sender, FEvent* event) {
 
 void FTransmitter::remove() {
     _eh->remove();
+}
+
+void FTransmitter::consume(ObjectFree* data, FEvent* event) {
+    raise(data);
+    if (event) event->break_();
 }

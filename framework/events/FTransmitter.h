@@ -11,10 +11,13 @@
 // transmitter also detaches it from its source, so a locked transmitter is
 // silent and absent from the source's list; unlocking re-attaches it at the
 // end (unlock) or the front (unlockFirst). Input routing is built on this.
+// A consuming transmitter breaks its source after raising itself, so the
+// source's handlers after it do not run (a final node's input, a dialog's).
 class FTransmitter : public FEvent {
 public:
     FTransmitter();
-    explicit FTransmitter(FEvent* source_event, std::int32_t attach = 1, std::int32_t first = 0);
+    explicit FTransmitter(FEvent* source_event, std::int32_t attach = 1, std::int32_t first = 0,
+                          bool consumes = false);
     ~FTransmitter() override;
 
     static std::unique_ptr<FTransmitter> create(FEvent* source_event = nullptr,
@@ -29,7 +32,8 @@ public:
         return transmitter;
     }
     // Re-initialises as an event and makes `_eh` anew: calling `fn` on `obj`
-    // when a function is given, else raising this transmitter.
+    // when a function is given, else raising this transmitter (and breaking
+    // the source when it consumes).
     void init(FEvent* source_event, std::int32_t attach = 1, std::int32_t first = 0,
               void* obj = nullptr, HandlerFn fn = nullptr);
 
@@ -41,6 +45,10 @@ public:
     FEvent* breakAll(ObjectFree* sender = nullptr, FEvent* event = nullptr) override;
     // Detaches from the source and forgets it.
     void remove() override;
+    // Raises this transmitter with the source's data, then breaks the source.
+    void consume(ObjectFree* data, FEvent* event);
+
+    bool consumes() const { return _consumes; }
 
     Binding _eh;
 
@@ -48,4 +56,7 @@ protected:
     // For subclasses whose handler on the source is one of their own methods.
     FTransmitter(void* obj, HandlerFn fn, FEvent* source_event, std::int32_t attach,
                  std::int32_t first);
+
+private:
+    bool _consumes = false;
 };

@@ -5,11 +5,12 @@
 #include "framework/input/TextFieldBox.h"
 #include "framework/shell/APP.h"
 
-DoubleClick* DoubleClick::create(DisplayObject* target, FEvent* mouse_down) {
+DoubleClick* DoubleClick::create(DisplayObject* target, NodeMouseEvent* mouse_down) {
     DoubleClick* dc = PoolOfDoubleClick::instance().pop();
     dc->_target = target;
     dc->_mdn = mouse_down;
-    dc->_eh_down = Binding(FHandler::create<&DoubleClick::onDown>(dc, mouse_down));
+    // Made held: onEnable() attaches it.
+    dc->_eh_down = Binding(mouse_down ? mouse_down->bind<&DoubleClick::onDown>(dc, 0) : nullptr);
     dc->onEnable();
     return dc;
 }
@@ -81,8 +82,7 @@ std::int32_t DoubleClick::onDisable() {
     return 0;
 }
 
-std::int32_t DoubleClick::onDown(ObjectFree* data, FEvent*) {
-    AppMouse* mouse = data ? dynamic_cast<AppMouse*>(data) : nullptr;
+std::int32_t DoubleClick::onDown(AppMouse* mouse, FEvent*) {
     if (!mouse) mouse = APP::mouse;
     if (!mouse || !mouse->isDown[0]) return 0;
     if (!is_hit(mouse->x, mouse->y)) return 0;

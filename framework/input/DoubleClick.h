@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/events/Event.h"
+#include "framework/input/FMouse.h"
 #include "framework/pools/ObjectFree.h"
 #include "framework/pools/Pool.h"
 #include "framework/pools/Pooled.h"
@@ -24,7 +25,7 @@ public:
     static inline std::int32_t (*clock)() = &platform::millis;
 
     // Listens to `mouse_down` (enabled at once) for presses on `target`.
-    static DoubleClick* create(DisplayObject* target, FEvent* mouse_down);
+    static DoubleClick* create(DisplayObject* target, NodeMouseEvent* mouse_down);
     // Double clicks on a text input, reported to `handler`.
     static DoubleClick* forTextInput(TextFieldBox* input, FHandler* handler);
 
@@ -43,7 +44,7 @@ public:
     std::int32_t onEnable();
     std::int32_t onDisable();
     // Data: the mouse (the application's mouse when none is passed).
-    std::int32_t onDown(ObjectFree* data, FEvent* event);
+    std::int32_t onDown(AppMouse* mouse, FEvent* event);
     void teardown() override;
 
     Event<DoubleClick> occur{"double click"};

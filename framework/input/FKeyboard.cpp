@@ -1,7 +1,5 @@
 #include "framework/input/FKeyboard.h"
 
-#include "framework/events/FReceiver.h"
-
 std::unique_ptr<FKeyboard> FKeyboard::create(FEvent* up, FEvent* dn, FEvent* char_event) {
     auto keys = std::make_unique<FKeyboard>();
     init(keys.get(), up, dn, char_event);
@@ -13,22 +11,18 @@ std::unique_ptr<FKeyboard> FKeyboard::byKeyboard(FKeyboard* parent) {
 }
 
 void FKeyboard::init(FKeyboard* keys, FEvent* up, FEvent* dn, FEvent* char_event) {
-    auto member = [keys](std::unique_ptr<FTransmitter>& slot, FEvent* source_event,
+    auto member = [keys](std::unique_ptr<NodeKeyEvent>& slot, FEvent* source_event,
                          const char* name) {
         if (slot) {
             slot->source(source_event, 0);
         } else {
-            slot = keys->makeMember(source_event);
+            slot = NodeKeyEvent::create(source_event, 0, 0, keys->consumes());
             slot->setName(name);
         }
     };
     member(keys->up, up, "node key up");
     member(keys->dn, dn, "node key down");
     member(keys->char_, char_event, "node key char");
-}
-
-std::unique_ptr<FTransmitter> FKeyboard::makeMember(FEvent* source_event) {
-    return FTransmitter::create(source_event, 0);
 }
 
 void FKeyboard::Lock() {
@@ -83,8 +77,4 @@ std::unique_ptr<FinalKeyboard> FinalKeyboard::byKeyboard(FKeyboard* parent) {
 
 void FinalKeyboard::Unlock() {
     UnlockFirst();
-}
-
-std::unique_ptr<FTransmitter> FinalKeyboard::makeMember(FEvent* source_event) {
-    return FReceiver::create(source_event, 0);
 }

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "framework/events/Event.h"
 #include "framework/events/FTransmitter.h"
+#include "framework/input/AppKeyboard.h"
 #include "framework/pools/ObjectFree.h"
 
 #include <cstdint>
 #include <memory>
+
+// One member of a node's key bundle: a transmitter that carries the keyboard's KeyboardEvent.
+using NodeKeyEvent = Event<KeyboardEvent, FTransmitter>;
 
 // A node's key events: `up`, `dn` and `char_`, each a transmitter fed by the
 // matching event of the parent node's bundle (or, for the root, of the
@@ -24,10 +29,11 @@ public:
     virtual void clear();
     virtual void remove();
 
-    std::unique_ptr<FTransmitter> up, dn, char_;
+    std::unique_ptr<NodeKeyEvent> up, dn, char_;
 
 protected:
-    virtual std::unique_ptr<FTransmitter> makeMember(FEvent* source_event);
+    // Whether the members consume what they hear (a final bundle's do).
+    virtual bool consumes() const { return false; }
 };
 
 // The bundle of a final node: receivers that consume the key events, at the
@@ -40,5 +46,5 @@ public:
     void Unlock() override;
 
 protected:
-    std::unique_ptr<FTransmitter> makeMember(FEvent* source_event) override;
+    bool consumes() const override { return true; }
 };

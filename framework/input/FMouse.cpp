@@ -1,7 +1,5 @@
 #include "framework/input/FMouse.h"
 
-#include "framework/events/FReceiver.h"
-
 std::unique_ptr<FMouse> FMouse::create(FEvent* move, FEvent* up, FEvent* dn) {
     auto mouse = std::make_unique<FMouse>();
     init(mouse.get(), move, up, dn);
@@ -13,22 +11,18 @@ std::unique_ptr<FMouse> FMouse::byMouse(FMouse* parent) {
 }
 
 void FMouse::init(FMouse* mouse, FEvent* move, FEvent* up, FEvent* dn) {
-    auto member = [mouse](std::unique_ptr<FTransmitter>& slot, FEvent* source_event,
+    auto member = [mouse](std::unique_ptr<NodeMouseEvent>& slot, FEvent* source_event,
                           const char* name) {
         if (slot) {
             slot->source(source_event, 0);
         } else {
-            slot = mouse->makeMember(source_event);
+            slot = NodeMouseEvent::create(source_event, 0, 0, mouse->consumes());
             slot->setName(name);
         }
     };
     member(mouse->move, move, "node mouse move");
     member(mouse->up, up, "node mouse up");
     member(mouse->dn, dn, "node mouse down");
-}
-
-std::unique_ptr<FTransmitter> FMouse::makeMember(FEvent* source_event) {
-    return FTransmitter::create(source_event, 0);
 }
 
 void FMouse::Lock() {
@@ -83,8 +77,4 @@ std::unique_ptr<FinalMouse> FinalMouse::ByMouse(FMouse* parent) {
 
 void FinalMouse::Unlock() {
     UnlockFirst();
-}
-
-std::unique_ptr<FTransmitter> FinalMouse::makeMember(FEvent* source_event) {
-    return FReceiver::create(source_event, 0);
 }

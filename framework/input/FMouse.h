@@ -1,10 +1,15 @@
 #pragma once
 
+#include "framework/events/Event.h"
 #include "framework/events/FTransmitter.h"
+#include "framework/input/AppMouse.h"
 #include "framework/pools/ObjectFree.h"
 
 #include <cstdint>
 #include <memory>
+
+// One member of a node's mouse bundle: a transmitter that carries the mouse.
+using NodeMouseEvent = Event<AppMouse, FTransmitter>;
 
 // A node's mouse events: `move`, `dn` and `up`, each a transmitter fed by the
 // matching event of the parent node's bundle (or, for the root, of the
@@ -31,11 +36,11 @@ public:
     // Detaches from the sources for good.
     virtual void remove();
 
-    std::unique_ptr<FTransmitter> move, dn, up;
+    std::unique_ptr<NodeMouseEvent> move, dn, up;
 
 protected:
-    // One member over `source_event`; a final bundle makes receivers.
-    virtual std::unique_ptr<FTransmitter> makeMember(FEvent* source_event);
+    // Whether the members consume what they hear (a final bundle's do).
+    virtual bool consumes() const { return false; }
 };
 
 // The bundle of a final node (a dialog): its members consume the events, and
@@ -48,5 +53,5 @@ public:
     void Unlock() override;
 
 protected:
-    std::unique_ptr<FTransmitter> makeMember(FEvent* source_event) override;
+    bool consumes() const override { return true; }
 };

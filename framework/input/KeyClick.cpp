@@ -17,11 +17,12 @@ KeyClick* KeyClick::onKeys(FKeyboard* keyboard, std::int32_t code) {
     return init(PoolOfKeyClick::instance().pop(), keyboard->dn.get(), keyboard->up.get(), code);
 }
 
-KeyClick* KeyClick::init(KeyClick* kc, FEvent* down_event, FEvent* up_event, std::int32_t code) {
+KeyClick* KeyClick::init(KeyClick* kc, NodeKeyEvent* down_event, NodeKeyEvent* up_event,
+                         std::int32_t code) {
     kc->_code = code;
-    kc->_eh_up0 = Binding(FHandler::create<&KeyClick::onKeyUp0>(kc, up_event));
-    kc->_eh_up1 = Binding(FHandler::create<&KeyClick::onKeyUp1>(kc, up_event));
-    kc->_eh_br = Binding(FHandler::create<&KeyClick::onBreak>(kc, down_event));
+    kc->_eh_up0 = Binding(up_event->bind<&KeyClick::onKeyUp0>(kc, 0));
+    kc->_eh_up1 = Binding(up_event->bind<&KeyClick::onKeyUp1>(kc, 0));
+    kc->_eh_br = Binding(down_event->bind<&KeyClick::onBreak>(kc, 0));
     kc->_eh_dn = Binding(down_event->bind<&KeyClick::onKeyDown>(kc));
     return kc;
 }

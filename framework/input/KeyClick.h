@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/events/Event.h"
+#include "framework/input/FKeyboard.h"
 #include "framework/pools/ObjectFree.h"
 #include "framework/pools/Pool.h"
 
@@ -36,7 +37,8 @@ public:
     // A pooled recogniser on a keyboard bundle, without a handler yet.
     static KeyClick* onKeys(FKeyboard* keyboard, std::int32_t code);
     // Wires `kc` to a key-down and a key-up event.
-    static KeyClick* init(KeyClick* kc, FEvent* down_event, FEvent* up_event, std::int32_t code);
+    static KeyClick* init(KeyClick* kc, NodeKeyEvent* down_event, NodeKeyEvent* up_event,
+                          std::int32_t code);
 
     std::int32_t onKeyDown(KeyboardEvent* key);
     std::int32_t onKeyUp1(KeyboardEvent* key);

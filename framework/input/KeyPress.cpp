@@ -17,9 +17,10 @@ KeyPress* KeyPress::onKeys(FKeyboard* keyboard, std::int32_t code) {
     return init(PoolOfKeyPress::instance().pop(), keyboard->dn.get(), keyboard->up.get(), code);
 }
 
-KeyPress* KeyPress::init(KeyPress* kp, FEvent* down_event, FEvent* up_event, std::int32_t code) {
+KeyPress* KeyPress::init(KeyPress* kp, NodeKeyEvent* down_event, NodeKeyEvent* up_event,
+                         std::int32_t code) {
     kp->_code = code;
-    kp->_eh_up = Binding(FHandler::create<&KeyPress::OnKeyUp>(kp, up_event));
+    kp->_eh_up = Binding(up_event->bind<&KeyPress::OnKeyUp>(kp, 0));
     kp->_eh_dn = Binding(down_event->bind<&KeyPress::OnKeyDn>(kp));
     return kp;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/events/Event.h"
+#include "framework/input/FKeyboard.h"
 #include "framework/pools/ObjectFree.h"
 #include "framework/pools/Pool.h"
 
@@ -29,7 +30,8 @@ public:
         return kp;
     }
     static KeyPress* onKeys(FKeyboard* keyboard, std::int32_t code);
-    static KeyPress* init(KeyPress* kp, FEvent* down_event, FEvent* up_event, std::int32_t code);
+    static KeyPress* init(KeyPress* kp, NodeKeyEvent* down_event, NodeKeyEvent* up_event,
+                          std::int32_t code);
 
     std::int32_t OnKeyDn(KeyboardEvent* key);
     std::int32_t OnKeyUp(KeyboardEvent* key);

@@ -8,11 +8,11 @@ TKeyDown* TKeyDown::create(Node* node, std::int32_t code) {
     return byEvent(node->keys->dn.get(), code);
 }
 
-TKeyDown* TKeyDown::byEvent(FEvent* down_event, std::int32_t code) {
+TKeyDown* TKeyDown::byEvent(NodeKeyEvent* down_event, std::int32_t code) {
     return init(PoolOfTKeyDown::instance().pop(), down_event, code);
 }
 
-TKeyDown* TKeyDown::init(TKeyDown* td, FEvent* down_event, std::int32_t code) {
+TKeyDown* TKeyDown::init(TKeyDown* td, NodeKeyEvent* down_event, std::int32_t code) {
     td->_code = code;
     td->_eh_dn = Binding(down_event->bind<&TKeyDown::onKeyDown>(td));
     return td;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/events/Event.h"
+#include "framework/input/FKeyboard.h"
 #include "framework/pools/ObjectFree.h"
 #include "framework/pools/Pool.h"
 
@@ -15,8 +16,8 @@ class TKeyDown : public ObjectFree {
 public:
     // On `node`'s key-down event.
     static TKeyDown* create(Node* node, std::int32_t code);
-    static TKeyDown* byEvent(FEvent* down_event, std::int32_t code);
-    static TKeyDown* init(TKeyDown* td, FEvent* down_event, std::int32_t code);
+    static TKeyDown* byEvent(NodeKeyEvent* down_event, std::int32_t code);
+    static TKeyDown* init(TKeyDown* td, NodeKeyEvent* down_event, std::int32_t code);
 
     // Binds F of `obj` to `down`.
     template <auto F> FHandler* bind(HandlerObject<F>* obj, std::int32_t add = 1) {

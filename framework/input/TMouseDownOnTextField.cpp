@@ -19,8 +19,7 @@ TMouseDownOnTextField* TMouseDownOnTextField::Create(TextFieldBox* field, FHandl
     return md;
 }
 
-std::int32_t TMouseDownOnTextField::onMouseDn(ObjectFree* data, FEvent*) {
-    AppMouse* mouse = data ? dynamic_cast<AppMouse*>(data) : nullptr;
+std::int32_t TMouseDownOnTextField::onMouseDn(AppMouse* mouse, FEvent*) {
     if (!mouse) mouse = APP::mouse;
     if (!mouse || !_fld) return 0;
     const float width = _fld->fieldWidth(), height = _fld->fieldHeight();

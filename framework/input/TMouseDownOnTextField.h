@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+class AppMouse;
 class TextFieldBox;
 
 // Raises `mouse_down` (data: itself) for a mouse press inside a text field's
@@ -16,7 +17,7 @@ public:
     static TMouseDownOnTextField* Create(TextFieldBox* field, FHandler* handler);
 
     // Data: the mouse (the application's mouse when none is passed).
-    std::int32_t onMouseDn(ObjectFree* data, FEvent* event);
+    std::int32_t onMouseDn(AppMouse* mouse, FEvent* event);
     void teardown() override;
 
     TextFieldBox* _fld = nullptr;

@@ -12,7 +12,7 @@ float TextFieldBox::fieldY() {
     return obj ? obj->_abs._y : 0.0f;
 }
 
-FEvent* TextFieldBox::fieldMouseDown() {
+NodeMouseEvent* TextFieldBox::fieldMouseDown() {
     Node* node = Node::find(fieldObject());
     return node ? node->mouse->dn.get() : nullptr;
 }

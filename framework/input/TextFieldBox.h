@@ -1,9 +1,10 @@
 #pragma once
 
+#include "framework/input/FMouse.h"
+
 #include <cstdint>
 
 class DisplayObject;
-class FEvent;
 
 // What the pointer recognisers need of a text field: its box on the screen
 // and the display object it is drawn by (whose node delivers the mouse).
@@ -22,5 +23,5 @@ public:
     virtual float fieldX();
     virtual float fieldY();
     // The mouse-down event the field listens to: by default its node's.
-    virtual FEvent* fieldMouseDown();
+    virtual NodeMouseEvent* fieldMouseDown();
 };

@@ -375,8 +375,7 @@ std::int32_t DlgLevels::onKeyTAB() {
     return 0;
 }
 
-std::int32_t DlgLevels::onKeyDown(ObjectFree* data, FEvent*) {
-    const auto* key = dynamic_cast<const KeyboardEvent*>(data);
+std::int32_t DlgLevels::onKeyDown(KeyboardEvent* key, FEvent*) {
     if (!key || isFreePlay()) return 0;
     TabControl* tabs = isColored() ? tab_color_levels : tab_mono_levels;
     const std::int32_t last = tabs->num() - 1;

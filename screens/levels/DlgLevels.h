@@ -19,6 +19,7 @@ class BitmapFont;
 class Button;
 class FHandler;
 class FreePlayPage;
+class KeyboardEvent;
 class PuzzleFolderList;
 class LevelButton;
 class TSprite;
@@ -62,7 +63,7 @@ public:
     // --- handlers
     std::int32_t onClickLevelButton(ObjectFree* button, FEvent* event);
     std::int32_t onLoadProfile(ObjectFree* sender, FEvent* event);
-    std::int32_t onKeyDown(ObjectFree* key, FEvent* event);
+    std::int32_t onKeyDown(KeyboardEvent* key, FEvent* event);
     std::int32_t onBnLevels();
     std::int32_t onBnContinue();
     std::int32_t onBnMenu();

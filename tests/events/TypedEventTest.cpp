@@ -2,6 +2,8 @@
 // parameter can receive the payload, and it receives it as raised.
 #include "framework/events/Event.h"
 #include "framework/events/FHandler.h"
+#include "framework/input/FKeyboard.h"
+#include "framework/input/FMouse.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +64,23 @@ concept QueuesWith = requires(E& event, HandlerObject<F>* object, D* data) {
 };
 static_assert(QueuesWith<Event<Apple>, &Basket::onPear, Pear>);
 static_assert(!QueuesWith<Event<Pear>, &Basket::onPear, Apple>);
+
+// A node's input bundles carry what their sources carry: the mouse on the
+// mouse members, the keyboard's record on the key members, a final bundle's
+// consuming members included.
+struct Listener {
+    std::int32_t onMouse(AppMouse*) { return 0; }
+    std::int32_t onKey(KeyboardEvent*, FEvent*) { return 0; }
+    std::int32_t onAny(ObjectFree*) { return 0; }
+};
+using MouseDown = decltype(FinalMouse::dn)::element_type;
+using KeyChar = decltype(FKeyboard::char_)::element_type;
+static_assert(Binds<MouseDown, &Listener::onMouse>);
+static_assert(Binds<MouseDown, &Listener::onAny>);
+static_assert(!Binds<MouseDown, &Listener::onKey>);
+static_assert(Binds<KeyChar, &Listener::onKey>);
+static_assert(!Binds<KeyChar, &Listener::onMouse>);
+static_assert(!QueuesWith<KeyChar, &Listener::onKey, AppMouse>);
 
 TEST(TypedEvent, HandlersReceiveThePayloadAsRaised) {
     Event<Apple> picked{"picked"};

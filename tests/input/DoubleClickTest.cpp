@@ -47,7 +47,7 @@ protected:
         mouse_down.raise(mouse);
     }
 
-    FEvent mouse_down{"mouse down"};
+    NodeMouseEvent mouse_down;
     AppMouse* mouse = nullptr;
     float saved_x = 0, saved_y = 0;
     TSprite* target = nullptr;

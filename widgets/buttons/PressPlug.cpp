@@ -23,8 +23,8 @@ void PressPlug::wirePlug(Button* node, std::int32_t pixelPerfect,
     _eh_checkMouse = Binding(node->check->bindFirst<&PressPlug::onCheckMouse>(this));
     _ex_checkMouse =
         Binding(FHandler::create<&PressPlug::onCheckMouseX>(this, APP::root->check.get()));
-    _ex_mdown = Binding(FHandler::create<&PressPlug::onMouseDnX>(this, APP::mouse->dn.get()));
-    _ex_mup = Binding(FHandler::create<&PressPlug::onMouseUpX>(this, APP::mouse->up.get()));
+    _ex_mdown = Binding(APP::mouse->dn->bind<&PressPlug::onMouseDnX>(this, 0));
+    _ex_mup = Binding(APP::mouse->up->bind<&PressPlug::onMouseUpX>(this, 0));
     _eh_ui_over = Binding(FHandler::create<&PressPlug::setStateOut>(this, &ui_over));
     _eh_break_input = Binding(FHandler::create<&PressPlug::onBreak>(this, node->break_input.get()));
     _eh_mouse_leave =

@@ -38,7 +38,7 @@ HorSlider* HorSlider::Create(Node* node, TSprite* fore, TSprite* back, float x, 
     s->_eh_mdn = Binding(node->mouse->dn->bind<&HorSlider::OnMouseDn>(s));
     s->_ex_checkMouse =
         Binding(FHandler::create<&HorSlider::OnCheckMouseX>(s, APP::root->check.get()));
-    s->_ex_mup = Binding(FHandler::create<&HorSlider::OnMouseUpX>(s, APP::mouse->up.get()));
+    s->_ex_mup = Binding(APP::mouse->up->bind<&HorSlider::OnMouseUpX>(s, 0));
     s->_eh_break = Binding(node->break_input->bind<&HorSlider::OnBreak>(s));
     s->uiOver.reset(UIRec::Create(s));
     return s;
@@ -104,9 +104,9 @@ HorSlider* HorSlider::AddButton_3s(Node* node, TSprite* normal, TSprite* over, T
 
 void HorSlider::wireKnob(Node* node) {
     _eh_bn_mmove = Binding(node->mouse->move->bind<&HorSlider::OnBnMouseMove>(this));
-    _ex_bn_mdn = Binding(FHandler::create<&HorSlider::OnBnDn>(this, APP::mouse->dn.get()));
-    _ex_bn_mmove = Binding(FHandler::create<&HorSlider::OnBnDrag>(this, APP::mouse->move.get()));
-    _ex_bn_mup = Binding(FHandler::create<&HorSlider::OnBnUp>(this, APP::mouse->up.get()));
+    _ex_bn_mdn = Binding(APP::mouse->dn->bind<&HorSlider::OnBnDn>(this, 0));
+    _ex_bn_mmove = Binding(APP::mouse->move->bind<&HorSlider::OnBnDrag>(this, 0));
+    _ex_bn_mup = Binding(APP::mouse->up->bind<&HorSlider::OnBnUp>(this, 0));
     _eh_ui_over = Binding(FHandler::create<&HorSlider::OnOtherOver>(this, &ui_over));
 }
 

@@ -632,9 +632,8 @@ bool TextInput::isPointIn(float x, float y) {
     return static_cast<float>(pixel >> 24) / 255.0f > _back_n->_alpha_check;
 }
 
-std::int32_t TextInput::OnMouseDn(ObjectFree* data) {
+std::int32_t TextInput::OnMouseDn(AppMouse* mouse) {
     if (!parent) return 0;
-    AppMouse* mouse = data ? dynamic_cast<AppMouse*>(data) : nullptr;
     if (!mouse) mouse = APP::mouse;
     if (!mouse) return 0;
     if (isPointIn(mouse->x, mouse->y)) {

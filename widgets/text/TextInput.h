@@ -126,7 +126,7 @@ public:
     std::int32_t onChar(KeyboardEvent* key);
     std::int32_t onKey(KeyboardEvent* key);
     // Data: the mouse (the application's mouse when none is passed).
-    std::int32_t OnMouseDn(ObjectFree* data);
+    std::int32_t OnMouseDn(AppMouse* mouse);
     // The pointer check of every frame: over / out looks.
     std::int32_t onCheck();
 
