@@ -10,13 +10,13 @@ class Token : public ObjectFree {
 public:
     static Token* create() {
         Token* token = Pool<Token>::instance().pop();
-        token->_freed = 0;
+        token->times_freed = 0;
         return token;
     }
     void free() override {
         if (!_isExist) return;
-        ++_freed;
+        ++times_freed;
         Pool<Token>::instance().push(this);
     }
-    std::int32_t _freed = 0;
+    std::int32_t times_freed = 0;
 };
