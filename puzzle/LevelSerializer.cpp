@@ -130,6 +130,17 @@ void LevelSerializer::writeRecord(platform::Stream& stream) const {
     stream.writeByte(static_cast<std::uint8_t>(_layer_index));
 }
 
+bool LevelSerializer::isEmpty() const {
+    return _level_num == EMPTY_LEVEL && _layer_index == 0 && !_stars && !_mistakes && !_hints &&
+           !_layers;
+}
+
+std::vector<std::uint8_t> LevelSerializer::recordBytes() const {
+    auto stream = platform::Stream::fromBytes({});
+    writeRecord(*stream);
+    return stream->bytes();
+}
+
 std::int32_t LevelSerializer::write_bin(platform::Stream* stream) {
     if (!stream) return 0;
     const bool nothing_in_play = !_game || (_game->isShown() == 0 && _game->levelEnd() == 0);

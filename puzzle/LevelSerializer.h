@@ -83,6 +83,11 @@ public:
     void from_str(const std::string& text) override;
     std::string to_str() override;
 
+    // Level 1001 with nothing captured or read: what a discarded record becomes.
+    bool isEmpty() const;
+    // The bytes write_bin stores for what the record holds now.
+    std::vector<std::uint8_t> recordBytes() const;
+
     const std::int32_t id = MAGIC;
     std::int32_t _level_num = -1;
     PArray* _stars = nullptr;    // TIntBox: 1 while the star is held

@@ -74,6 +74,10 @@ void BitmapFont::releaseSheetPixels() {
     if (_img) _img->releasePixels();
 }
 
+bool BitmapFont::holdsSheetPixels() const {
+    return _img && _img->holdsPixels();
+}
+
 void BitmapFont::setGlyphs(const std::vector<Glyph>& glyphs) {
     std::int32_t first = 255, last = 0;
     for (const Glyph& glyph : glyphs) {

@@ -44,6 +44,8 @@ public:
     // drawn as glyphs needs only its texture, and text rendered into images
     // decodes the sheet again when it next needs it.
     void releaseSheetPixels();
+    // True while the sheet's decoded pixels are in memory.
+    bool holdsSheetPixels() const;
 
     // Single-row sheet: see BitmapFontLoad.cpp. Returns 1, or 0 with the font
     // left empty.

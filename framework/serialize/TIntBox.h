@@ -14,6 +14,7 @@ public:
 
     // A new box holding the same value.
     TIntBox* Duplicate() const { return Create(_value); }
+    std::int32_t Unbox() const { return _value; }
     // "[TIntBox|<in use>:<value>]", for diagnostics.
     std::string tostring() const;
     void teardown() override;

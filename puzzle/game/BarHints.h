@@ -67,6 +67,9 @@ public:
     static std::int32_t cellsPerHint(std::int32_t cols, std::int32_t rows);
     // Drops the fairies still flying (their cells stay closed).
     void dropFlights();
+    // The pop-ups a fairy button offers now (a player hovering it sees one
+    // of them): fairy `index` of the full panel, or the shared button for -1.
+    std::vector<const ButtonHint*> offeredHints(std::int32_t index) const;
 
     platform::Image* _img_fairy_fly = nullptr;
     platform::Image* _img_bn_hint = nullptr;

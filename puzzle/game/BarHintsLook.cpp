@@ -147,3 +147,13 @@ void BarHints::hintsChanged(bool used) {
         pick(_hint_first[i], _hint_after[i]);
     pick(_hint_crowd_first, _hint_crowd_remains);
 }
+
+std::vector<const ButtonHint*> BarHints::offeredHints(std::int32_t index) const {
+    std::vector<const ButtonHint*> hints;
+    if (index < 0)
+        hints = {_hint_crowd_first, _hint_crowd_remains, _hint_crowd_nomo};
+    else if (index < NUM_HINTS)
+        hints = {_hint_first[index], _hint_after[index]};
+    std::erase_if(hints, [](const ButtonHint* hint) { return !hint || !hint->offered(); });
+    return hints;
+}

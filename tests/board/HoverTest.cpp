@@ -3,6 +3,9 @@
 
 #include "puzzle/board/TPosHighlighter.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 class Hover : public BoardFixture {
@@ -21,6 +24,19 @@ protected:
     }
 
     TSprite* light(int x, int y) const { return board->highlighter->getLightAt(x, y); }
+    // The lights of the clue panels in the light layer: stretched over the
+    // row's clues (wide) or the column's (tall), where cell lights are one
+    // cell in size.
+    enum class Panel { row, column };
+    std::vector<DisplayObject*> panels(Panel panel) const {
+        std::vector<DisplayObject*> found;
+        for (std::int32_t i = 0; i < board->LYR_POSHL->numChildren(); ++i) {
+            DisplayObject* child = board->LYR_POSHL->getChildAt(i);
+            if ((panel == Panel::row ? child->_scale_x : child->_scale_y) != 1.0f)
+                found.push_back(child);
+        }
+        return found;
+    }
 
     Heard hovers;
 };
@@ -55,16 +71,21 @@ TEST_F(Hover, MovingAlongARowRelightsOnlyTheColumn) {
     for (int y = 0; y < 5; ++y)
         EXPECT_EQ(light(3, y) != nullptr, y != 4) << "column cell " << y;
     EXPECT_FLOAT_EQ(light(0, 4)->_alpha, 0.43f);
-    EXPECT_NE(board->highlighter->_row_num_light, nullptr);
-    EXPECT_NE(board->highlighter->_col_num_light, nullptr);
+    ASSERT_EQ(panels(Panel::row).size(), 1u);
+    ASSERT_EQ(panels(Panel::column).size(), 1u);
     TSprite* row_light = light(0, 4);
-    TSprite* row_panel = board->highlighter->_row_num_light;
-    TSprite* column_panel = board->highlighter->_col_num_light;
+    DisplayObject* row_panel = panels(Panel::row)[0];
+    DisplayObject* column_panel = panels(Panel::column)[0];
+    EXPECT_FLOAT_EQ(row_panel->_alpha, TPosHighlighter::PANEL_ALPHA);
 
     hover(4, 4);
     EXPECT_EQ(light(0, 4), row_light) << "the row stays lit";
-    EXPECT_EQ(board->highlighter->_row_num_light, row_panel);
-    EXPECT_NE(board->highlighter->_col_num_light, column_panel);
+    EXPECT_EQ(panels(Panel::row), std::vector<DisplayObject*>{row_panel})
+        << "and so does its panel";
+    const auto column_panels = panels(Panel::column);
+    ASSERT_EQ(column_panels.size(), 2u) << "the old column's panel fades out as the new one lights";
+    EXPECT_NE(std::find(column_panels.begin(), column_panels.end(), column_panel),
+              column_panels.end());
     EXPECT_NE(light(3, 4), nullptr) << "the cell left behind joins its row's light";
     EXPECT_EQ(light(3, 4)->_img, board->highlighter->CImgH);
     EXPECT_EQ(light(4, 4), nullptr) << "no light under the mouse";

@@ -32,7 +32,7 @@ protected:
     }
 
     std::int32_t onSelected(TIntBox* index) {
-        selected.push_back(index ? index->_value : -1);
+        selected.push_back(index ? index->Unbox() : -1);
         return 0;
     }
 

@@ -46,7 +46,7 @@ TEST_F(BindingTest, TheHandlerGoesBackToItsPoolWhenTheBindingLetsGo) {
         FHandler* handler = binding.get();
         ASSERT_EQ(raiseLog(), "P") << test.name;
         test.letGo(binding);
-        EXPECT_FALSE(handler->_isExist) << test.name;
+        EXPECT_FALSE(handler->inUse()) << test.name;
         EXPECT_EQ(raiseLog().find('P'), std::string::npos) << test.name;
         binding.reset();
     }
@@ -55,7 +55,7 @@ TEST_F(BindingTest, TheHandlerGoesBackToItsPoolWhenTheBindingLetsGo) {
         Binding binding = ev.bindScoped<&Probe::onEvent>(&probe);
         scoped = binding.get();
     }
-    EXPECT_FALSE(scoped->_isExist);
+    EXPECT_FALSE(scoped->inUse());
     EXPECT_EQ(ev.count(), 0);
 }
 

@@ -102,7 +102,6 @@ TEST_F(QueueTest, QueueUniqueComparesTheFunctionNotTheObject) {
     auto& pool = PoolOfFHandler::instance();
     FHandler* first = ev.queueUnique_<&Probe::onEvent>(&D);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->_auto_free, 1);
     auto inUse = [&] { return pool.created() - pool.count(); };
     const auto before = inUse();
     EXPECT_EQ(ev.queueUnique_<&Probe::onEvent>(&E), nullptr);
@@ -111,6 +110,7 @@ TEST_F(QueueTest, QueueUniqueComparesTheFunctionNotTheObject) {
     FHandler* other = FHandler::create<&Probe::onOther>(&E, &ev);
     EXPECT_EQ(ev.queueUnique(other), 1);
     EXPECT_EQ(raiseLog(), "ABCDE'");
+    EXPECT_FALSE(first->inUse()) << "freed once it ran";
     other->free();
 }
 

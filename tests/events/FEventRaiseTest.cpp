@@ -94,10 +94,7 @@ TEST_F(RaiseTest, ChangesMadeWhileRaisingTakeEffectAtOnceOrAfterTheRaise) {
         };
         EXPECT_EQ(raiseLog(), test.first);
         EXPECT_EQ(raiseLog(), test.second);
-        std::string linked;
-        for (FHandler* h = ev._head._next; h != &ev._head; h = h->_next)
-            linked += "x";
-        EXPECT_EQ(static_cast<std::size_t>(ev.count()), linked.size());
+        EXPECT_EQ(static_cast<std::size_t>(ev.count()), raiseLog().size()) << "all that runs";
         actor.action = nullptr;
     }
 }

@@ -63,10 +63,13 @@ TEST(HandlerBinding, EveryAcceptedShapeIsCalledWithTheRightArguments) {
     payload->free();
 }
 
-TEST_F(HandlerTest, HandlersOfOneFunctionCompareEqualWhateverTheirObject) {
-    EXPECT_EQ(hA->_pfn, hD->_pfn);
-    FHandler* other = FHandler::create<&Probe::onOther>(&A);
-    EXPECT_NE(other->_pfn, hA->_pfn);
+TEST_F(HandlerTest, HandlersOfOneFunctionMatchWhateverTheirObject) {
+    // hD (object D, not bound) finds the first bound handler of its function.
+    EXPECT_EQ(ev.holdByFn(hD), hA);
+    EXPECT_EQ(raiseLog(), "BC");
+    FHandler* other = FHandler::create<&Probe::onOther>(&B);
+    EXPECT_EQ(ev.holdByFn(other), nullptr);
+    EXPECT_EQ(raiseLog(), "BC");
     other->free();
 }
 
@@ -85,9 +88,9 @@ TEST_F(HandlerTest, FreeingTwiceIsHarmlessAndAFreshHandlerHasNoFunction) {
 
 TEST_F(HandlerTest, FreeNotifiesOnceAndFreesOwnedData) {
     Payload* payload = Payload::create();
+    Payload* second = Payload::create();
     hB->data(payload);
-    hB->data_if_none(nullptr);
-    EXPECT_EQ(hB->_data, payload);
+    hB->data_if_none(second); // it has data: the second is not taken
     std::string notified;
     Probe watcher{"W", &notified};
     hB->freeEvent()->bind<&Probe::onEvent>(&watcher);
@@ -95,6 +98,8 @@ TEST_F(HandlerTest, FreeNotifiesOnceAndFreesOwnedData) {
     EXPECT_EQ(notified, "W");
     EXPECT_EQ(watcher.lastData, hB);
     EXPECT_FALSE(payload->inUse());
+    EXPECT_TRUE(second->inUse());
+    second->free();
     EXPECT_EQ(raiseLog(), "AC");
     // Reused, the handler does not notify its former watcher.
     FHandler* reused = FHandler::create<&Probe::onEvent>(&B, &ev);
@@ -131,10 +136,12 @@ TEST_F(HandlerTest, CopiesShareDataWithoutOwningIt) {
     Payload* payload = Payload::create();
     hD->data(payload)->auto_();
     FHandler* copy = hD->duplicate(0);
-    EXPECT_EQ(copy->_data, payload);
-    EXPECT_EQ(copy->_pfn, hD->_pfn);
-    EXPECT_EQ(copy->_event, &ev);
-    EXPECT_EQ(copy->_auto_free, 0);
+    // Same object, function and event: attached, it runs as D.
+    copy->unhold();
+    EXPECT_EQ(raiseLog(), "ABCD");
+    copy->hold(); // not auto-freed
+    EXPECT_TRUE(copy->inUse());
+    EXPECT_EQ(raiseLog(), "ABC");
     copy->free();
     EXPECT_TRUE(payload->inUse());
     hD->free();

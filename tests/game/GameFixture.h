@@ -54,7 +54,7 @@ struct EventCount : ObjectFree {
     std::int32_t stars = -1;
     std::int32_t onRaise(ObjectFree* data, FEvent*) {
         ++raised;
-        if (auto* box = dynamic_cast<TIntBox*>(data)) level = box->_value;
+        if (auto* box = dynamic_cast<TIntBox*>(data)) level = box->Unbox();
         if (auto* score = dynamic_cast<TLevelScore*>(data)) {
             level = score->level;
             stars = score->stars;

@@ -7,32 +7,24 @@
 #include "widgets/hints/ButtonHint.h"
 #include "widgets/text/TTextField.h"
 
-#include <initializer_list>
+#include <string>
+#include <vector>
 
 namespace {
 
-// "title|text" of the one hint of `hints` that is offered now; "none" or
-// "several" when not exactly one is.
-std::string offered(std::initializer_list<ButtonHint*> hints) {
-    std::string found = "none";
-    for (ButtonHint* hint : hints) {
-        if (!hint || !hint->offered()) continue;
-        if (found != "none") return "several";
-        found = hint->text1() + "|" + hint->text2();
-    }
-    return found;
+// "title|text" of the one pop-up offered; "none" or "several" when not
+// exactly one is.
+std::string offered(const std::vector<const ButtonHint*>& hints) {
+    if (hints.empty()) return "none";
+    if (hints.size() > 1) return "several";
+    return hints[0]->text1() + "|" + hints[0]->text2();
 }
 
 class PopUpTest : public GameTest {
 protected:
     BarHints* fairies() const { return sidebar()->bar_hints; }
-    std::string single(std::size_t i) const {
-        return offered({fairies()->_hint_first[i], fairies()->_hint_after[i]});
-    }
-    std::string shared() const {
-        return offered({fairies()->_hint_crowd_first, fairies()->_hint_crowd_remains,
-                        fairies()->_hint_crowd_nomo});
-    }
+    std::string single(std::int32_t i) const { return offered(fairies()->offeredHints(i)); }
+    std::string shared() const { return offered(fairies()->offeredHints(-1)); }
 };
 
 const std::string FAIRY_WARNS = "Fairy is here.|Click to call her.\nBut you will lose a star.";

@@ -60,11 +60,12 @@ TEST_F(DoubleClickTest, TwoPressesWithinTheDelayOccurOnce) {
         std::int32_t gap;
         int occurs;
     };
+    std::int32_t start = 0;
     for (const Case& c : {Case{0, 1}, Case{250, 1}, Case{251, 0}}) {
         occurrences.calls = 0;
-        dc->_count = 0;
-        press(1000);
-        press(1000 + c.gap);
+        start += 10000; // long after the last case's presses
+        press(start);
+        press(start + c.gap);
         EXPECT_EQ(occurrences.calls, c.occurs) << "gap " << c.gap;
     }
 }

@@ -25,7 +25,7 @@ struct OptionRaises : ObjectFree {
     std::int32_t onRaise(ObjectFree* data, FEvent*) {
         ++count;
         sender = data;
-        if (auto* box = dynamic_cast<TFloatBox*>(data)) volumes.push_back(box->_value);
+        if (auto* box = dynamic_cast<TFloatBox*>(data)) volumes.push_back(box->Unbox());
         return 0;
     }
 };

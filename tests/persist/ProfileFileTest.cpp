@@ -71,14 +71,14 @@ TEST_F(Profile, SavedLevelRecordTravelsWithTheProfile) {
     LevelSerializer* level = LevelSerializer::create(nullptr);
     o->profile->bindCustomSerializer(level);
     o->_load_profile();
-    EXPECT_EQ(level->_level_num, 12);
+    EXPECT_EQ(level->recordBytes(), record);
     EXPECT_EQ(o->help_color, 0);
 
     o->roar = 1;
     o->_save_profile();
     auto expected = profileBytes({1, 0, 1, 1, 1}, someStars(), record);
     EXPECT_EQ(readBytes(profileFile("Ann")), expected);
-    EXPECT_EQ(level->_level_num, 12);
+    EXPECT_EQ(level->recordBytes(), record);
 }
 
 struct Damage {

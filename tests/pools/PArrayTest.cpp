@@ -62,19 +62,25 @@ TEST(PArrayOwnership, FreeingOrClearingDecidesWhetherItemsAreFreed) {
             array->Free();
         }
         EXPECT_EQ(item->inUse(), !test.itemFreed) << test.name;
-        EXPECT_EQ(item->_freed, test.itemFreed ? 1 : 0) << test.name;
+        EXPECT_EQ(item->times_freed, test.itemFreed ? 1 : 0) << test.name;
         item->free();
     }
 }
 
 TEST(PArrayOwnership, FreshArraysAreStrongAndEmpty) {
+    Token* owned = Token::create();
     PArray* array = PoolOfPArray::instance().pop();
-    EXPECT_EQ(array->_free_objects, 1);
     EXPECT_EQ(array->length(), 0);
+    array->add(owned);
     array->Free();
+    EXPECT_FALSE(owned->inUse());
+
+    Token* lent = Token::create();
     PArray* weak = PArray::Weak();
-    EXPECT_EQ(weak->_free_objects, 0);
+    weak->add(lent);
     weak->Free();
+    EXPECT_TRUE(lent->inUse());
+    lent->free();
 }
 
 TEST_F(PArrayFixture, PutPastTheEndLeavesSkippedSlotsEmpty) {
@@ -99,7 +105,9 @@ TEST_F(PArrayFixture, UnorderedRemovalMovesTheLastItemIntoTheHole) {
     PArray* array = make({0, 1, 2});
     EXPECT_EQ(array->QRemove(0), a);
     EXPECT_EQ(contents(array), (std::vector<ObjectFree*>{c, b}));
-    EXPECT_EQ(array->_list[2], nullptr);
+    array->put(3, d); // the slot the moved item left is empty, not stale
+    EXPECT_EQ(contents(array), (std::vector<ObjectFree*>{c, b, nullptr, d}));
+    array->SetLength(2);
 
     EXPECT_EQ(array->QRemoveObj(d), -1);
     EXPECT_EQ(array->QRemoveObj(b), 1);
@@ -165,7 +173,6 @@ TEST_F(PArrayFixture, InsertAppendAndUniqueAdds) {
 TEST_F(PArrayFixture, CopyKeepsModeAndToArrayTakesAPrefix) {
     PArray* array = make({0, 1, 2}, 0);
     PArray* copy = array->Copy(2);
-    EXPECT_EQ(copy->_free_objects, 0);
     EXPECT_EQ(contents(copy), (std::vector<ObjectFree*>{a, b}));
     EXPECT_EQ(array->ToArray(-1), (std::vector<ObjectFree*>{a, b, c}));
     EXPECT_EQ(array->ToArray(1), (std::vector<ObjectFree*>{a}));
@@ -177,6 +184,7 @@ TEST_F(PArrayFixture, CopyKeepsModeAndToArrayTakesAPrefix) {
     EXPECT_EQ(seen, array->ToArray(-1));
     array->Free();
     copy->Free();
+    EXPECT_TRUE(a->inUse()) << "the copy of a weak array is weak";
 }
 
 TEST_F(PArrayFixture, SetLengthHidesItemsThatStrongClearStillFrees) {

@@ -78,7 +78,7 @@ TEST(ObjectFree, FreeTearsDownAnObjectInUseOnce) {
     token->free();
     token->free();
     token->Free();
-    EXPECT_EQ(token->_freed, 1);
+    EXPECT_EQ(token->times_freed, 1);
     EXPECT_FALSE(token->inUse());
 }
 

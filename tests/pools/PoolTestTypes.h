@@ -10,12 +10,12 @@ class Token : public ObjectFree {
 public:
     static Token* create() {
         Token* token = Pool<Token>::instance().pop();
-        token->_freed = 0;
+        token->times_freed = 0;
         return token;
     }
     void teardown() override {
-        ++_freed;
+        ++times_freed;
         Pool<Token>::instance().push(this);
     }
-    std::int32_t _freed = 0;
+    std::int32_t times_freed = 0;
 };

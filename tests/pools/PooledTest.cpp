@@ -22,8 +22,8 @@ TEST(Pooled, TheObjectGoesBackToItsPoolWhenTheHandleLetsGo) {
         Pooled<Token> handle(Token::create());
         Token* token = handle.get();
         test.letGo(handle);
-        EXPECT_FALSE(token->_isExist) << test.name;
-        EXPECT_EQ(token->_freed, 1) << test.name;
+        EXPECT_FALSE(token->inUse()) << test.name;
+        EXPECT_EQ(token->times_freed, 1) << test.name;
         handle.reset();
     }
     Token* scoped = nullptr;
@@ -31,7 +31,7 @@ TEST(Pooled, TheObjectGoesBackToItsPoolWhenTheHandleLetsGo) {
         Pooled<Token> handle(Token::create());
         scoped = handle.get();
     }
-    EXPECT_FALSE(scoped->_isExist);
+    EXPECT_FALSE(scoped->inUse());
 }
 
 // The fault the generation prevents: a container frees its child, the pool
@@ -47,8 +47,8 @@ TEST(Pooled, AnObjectFreedElsewhereAndReusedIsLeftToItsNewOwner) {
     Pooled<Token> current(Token::create());
     ASSERT_EQ(current.get(), token) << "the pool did not reuse the object";
     stale.reset();
-    EXPECT_TRUE(token->_isExist);
-    EXPECT_EQ(token->_freed, 0);
+    EXPECT_TRUE(token->inUse());
+    EXPECT_EQ(token->times_freed, 0);
 }
 
 TEST(Pooled, AMovedFromHandleFreesNothing) {
@@ -60,11 +60,11 @@ TEST(Pooled, AMovedFromHandleFreesNothing) {
         kept = std::move(constructed);
     }
     ASSERT_TRUE(kept);
-    EXPECT_TRUE(kept->_isExist);
+    EXPECT_TRUE(kept->inUse());
     Token* token = kept.release();
     EXPECT_FALSE(kept);
     kept.reset();
-    EXPECT_TRUE(token->_isExist);
+    EXPECT_TRUE(token->inUse());
     token->free();
 }
 
@@ -73,5 +73,5 @@ TEST(Pooled, ResettingToTheObjectItHoldsKeepsIt) {
     Token* token = handle.get();
     handle.reset(token);
     EXPECT_EQ(handle.get(), token);
-    EXPECT_EQ(token->_freed, 0);
+    EXPECT_EQ(token->times_freed, 0);
 }

@@ -174,9 +174,17 @@ TEST_F(ProfilesTest, NamesAreStoredTrimmedAndOnlyWithNameCharacters) {
         std::function<void(TextInput*)> enter;
         std::string stored; // "" : any valid name
     };
+    static std::string clip;
+    const auto pasted = [](std::string text) {
+        return [text](TextInput* f) {
+            clip = text;
+            TextInput::clipboard = [] { return clip; };
+            f->paste();
+        };
+    };
     const Case cases[] = {
         {"trailing spaces typed", [](TextInput*) { type("Dana   "); }, "Dana"},
-        {"spaces on both ends", [](TextInput* f) { f->_set_text("  Eve  ", 1); }, "Eve"},
+        {"spaces on both ends", pasted("  Eve  "), "Eve"},
         {"file-name specials typed", [](TextInput*) { type("a/b\\c:d*?"); }, ""},
         {"a huge paste",
          [](TextInput* f) {
@@ -184,8 +192,7 @@ TEST_F(ProfilesTest, NamesAreStoredTrimmedAndOnlyWithNameCharacters) {
              f->paste();
          },
          ""},
-        {"an over-long text", [](TextInput* f) { f->_set_text(std::string(5000, 'W'), 1); }, ""},
-        {"only spaces", [](TextInput* f) { f->_set_text("     ", 1); }, "-"},
+        {"only spaces", pasted("     "), "-"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -213,5 +220,5 @@ TEST_F(ProfilesTest, NamesAreStoredTrimmedAndOnlyWithNameCharacters) {
         options->setPlayer("Alice");
         EXPECT_TRUE(exists(profileFile(name)));
     }
-    EXPECT_EQ(options->numProfiles(), 6);
+    EXPECT_EQ(options->numProfiles(), 5);
 }

@@ -41,7 +41,7 @@ TEST_F(ProfilesTest, TheLastProfileCannotBeDeletedByButtonOrKey) {
         press(KeyCode::DELETE_);
         press(KeyCode::BACKSPACE);
         EXPECT_FALSE(isShown(confirm));
-        EXPECT_EQ(confirm->player_index._value, -1);
+        EXPECT_EQ(confirm->player_index.Unbox(), -1);
         EXPECT_EQ(slots(), names);
         EXPECT_TRUE(exists(profileFile("Solo")));
     }

@@ -41,14 +41,17 @@ TEST(RowModel, GroupAccess) {
 
     GroupPattern* g = model->GetGroupPattern(0);
     ASSERT_NE(g, nullptr);
-    EXPECT_EQ(g->_len, 2);
-    EXPECT_EQ(g->start(), 1);
+    GroupPattern* first = GroupPattern::Create(2, 1);
+    EXPECT_EQ(g->equal(*first), 1);
+    first->free();
     g->free();
     EXPECT_EQ(model->GetGroupPattern(2), nullptr);
     EXPECT_EQ(model->GetGroupPattern(-1), nullptr);
     GroupPatterns all = model->GetGroupsArray();
     ASSERT_EQ(all.size(), 2u);
-    EXPECT_EQ(all[1]->_len, 1);
+    GroupPattern* second = GroupPattern::Create(1, 5);
+    EXPECT_EQ(all[1]->equal(*second), 1);
+    second->free();
     freeGroupPatterns(all);
 
     EXPECT_THROW(model->GroupLen(2), std::runtime_error);

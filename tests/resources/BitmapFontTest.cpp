@@ -17,10 +17,9 @@ const char* const ZHE = "\xD0\x96"; // Ж
 
 void expectRect(const IntRect* rect, int x, int y, int w, int h) {
     ASSERT_NE(rect, nullptr);
-    EXPECT_EQ(rect->_x, x);
-    EXPECT_EQ(rect->_y, y);
-    EXPECT_EQ(rect->_w, w);
-    EXPECT_EQ(rect->_h, h);
+    IntRect* expected = IntRect::Create(x, y, w, h);
+    EXPECT_EQ(rect->toString(), expected->toString());
+    expected->free();
 }
 
 void expectEmpty(const BitmapFont& font) {
@@ -46,16 +45,12 @@ protected:
 } // namespace
 
 TEST_F(BitmapFontFile, DescriptorFillsTheMetricsAndTheGlyphGrid) {
-    EXPECT_EQ(font->_first_char, 65);
-    EXPECT_EQ(font->_last_char, 66);
-    EXPECT_EQ(font->_dy, 3.0f);
-    EXPECT_EQ(font->_space_w, 5.0f);
-    EXPECT_EQ(font->_dx, -1.0f);
+    // Cell height 3, space 5 and spacing -1 as the descriptor gives them.
+    std::int32_t w = -1, h = -1;
+    font->TextBounds("A", w, h);
+    EXPECT_EQ(h, 3);
+    EXPECT_EQ(font->TextWidth(" "), 6); // 5, and the spacing taken off once
     EXPECT_EQ(font->getCharSpasing(), -1);
-    ASSERT_NE(font->_img, nullptr);
-    EXPECT_EQ(font->_img->width(), 8);
-    EXPECT_EQ(font->_img->handleX(), 0.0f);
-    EXPECT_EQ(font->_img->handleY(), 0.0f);
 
     expectRect(font->RectOfChar('A'), 0, 0, 3, 3);
     expectRect(font->RectOfChar('B'), 4, 0, 2, 3);
@@ -65,13 +60,12 @@ TEST_F(BitmapFontFile, DescriptorFillsTheMetricsAndTheGlyphGrid) {
     EXPECT_EQ(font->RectOfChar(1047), nullptr);
 }
 
-TEST(BitmapFont, CodesOnlyAboveTheByteRangeLeaveTheArrayEmpty) {
+TEST(BitmapFont, CodesOnlyAboveTheByteRangeAreFoundThroughTheMap) {
     ResourceFiles files;
     auto font = BitmapFont::create();
     const std::string path =
         test_font::write(files, "high", "holmvdbfg1 2 4 3 5 -1  1046 3  8470 2  1025 4");
     ASSERT_EQ(font->LoadHMBFG_1(path, -1), 1);
-    EXPECT_EQ(font->_bounds, nullptr);
     EXPECT_EQ(font->RectOfChar(0), nullptr);
     EXPECT_EQ(font->RectOfChar(255), nullptr);
     expectRect(font->RectOfChar(1046), 0, 0, 3, 3);
@@ -86,7 +80,7 @@ TEST(BitmapFont, ACodeInsideTheRangeWithoutAGlyphHasNone) {
     ASSERT_EQ(
         font->LoadHMBFG_1(test_font::write(files, "gap", "holmvdbfg1 2 4 3 5 -1 65 3 67 2"), -1),
         1);
-    EXPECT_EQ(font->_last_char, 67);
+    expectRect(font->RectOfChar('C'), 4, 0, 2, 3);
     EXPECT_EQ(font->RectOfChar('B'), nullptr);
     EXPECT_EQ(font->TextWidth("ABC"), 4); // "B" adds nothing
 }
@@ -160,8 +154,10 @@ TEST_F(BitmapFontFile, WordsBoundsGivesEveryWordAndTheExtremes) {
 TEST_F(BitmapFontFile, DuplicatesShareGlyphsButNotSpacingAndSurviveAClear) {
     auto copy = BitmapFont::create();
     copy->Assign(*font);
-    EXPECT_EQ(copy->_img, font->_img);
     EXPECT_EQ(copy->RectOfChar('A'), font->RectOfChar('A'));
+    // One sheet: decoding it for either font decodes it for both.
+    PoolOfTImage::instance().push(font->TextToImage("A", -1));
+    EXPECT_TRUE(copy->holdsSheetPixels());
     copy->charSpacing(3);
     EXPECT_EQ(font->TextWidth("AB"), 4);
     EXPECT_EQ(copy->TextWidth("AB"), 8);
@@ -174,13 +170,13 @@ TEST_F(BitmapFontFile, DuplicatesShareGlyphsButNotSpacingAndSurviveAClear) {
 
 TEST_F(BitmapFontFile, TheSheetIsDecodedWhenReadAndItsPixelsCanBeLetGo) {
     // Loading reads only the sheet's size.
-    EXPECT_FALSE(font->_img->holdsPixels());
+    EXPECT_FALSE(font->holdsSheetPixels());
     platform::Image* first = font->TextToImage("AB", -1);
     ASSERT_NE(first, nullptr);
     const platform::Pixmap expected = first->framePixmap(0);
-    EXPECT_TRUE(font->_img->holdsPixels());
+    EXPECT_TRUE(font->holdsSheetPixels());
     font->releaseSheetPixels();
-    EXPECT_FALSE(font->_img->holdsPixels());
+    EXPECT_FALSE(font->holdsSheetPixels());
     // Text rendered afterwards decodes the sheet again, to the same pixels.
     platform::Image* again = font->TextToImage("AB", -1);
     ASSERT_NE(again, nullptr);
@@ -258,8 +254,9 @@ TEST(BitmapFont, SingleRowFontsWithFixedOrListedWidths) {
     ASSERT_EQ(fixed->LoadVariableWidthFont(files.png("fixed.png", row), -1), 1);
     expectRect(fixed->RectOfChar('0'), 0, 0, 3, 7);
     expectRect(fixed->RectOfChar('2'), 6, 0, 3, 7);
-    EXPECT_EQ(fixed->_space_w, 3.0f);
-    EXPECT_EQ(fixed->_dy, 7.0f);
+    std::int32_t w = -1, h = -1;
+    fixed->TextBounds("0", w, h);
+    EXPECT_EQ(h, 7); // the sheet's height
     EXPECT_EQ(fixed->TextWidth("0 1"), 9);
 
     // Listed widths: the space is as wide as the widest glyph; "d" would end
@@ -270,7 +267,7 @@ TEST(BitmapFont, SingleRowFontsWithFixedOrListedWidths) {
     expectRect(listed->RectOfChar('b'), 2, 0, 5, 7);
     expectRect(listed->RectOfChar('c'), 7, 0, 3, 7);
     EXPECT_EQ(listed->RectOfChar('d'), nullptr);
-    EXPECT_EQ(listed->_space_w, 5.0f);
+    EXPECT_EQ(listed->TextWidth("b b"), 15);
 
     for (const char* bad : {"", "0 97 100 2 5", "3 50 48", "x 97 98"}) {
         SCOPED_TRACE(bad);

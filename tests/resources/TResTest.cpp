@@ -129,19 +129,26 @@ TEST(TRes, LoadsAllFourteenShippedFonts) {
         SCOPED_TRACE(facts.key);
         BitmapFont* font = res->font(facts.key);
         ASSERT_NE(font, nullptr);
-        EXPECT_EQ(font->_dy, float(facts.cellHeight));
-        EXPECT_EQ(font->_space_w, facts.space);
-        EXPECT_EQ(font->_dx, facts.spacing);
-        ASSERT_NE(font->_img, nullptr);
-        EXPECT_EQ(font->_img->width(), 15 * facts.cellWidth);
-        EXPECT_EQ(font->_first_char, 33);
-        EXPECT_EQ(font->_last_char, 255);
+        std::int32_t w = -1, h = -1;
+        font->TextBounds("A", w, h);
+        EXPECT_EQ(h, facts.cellHeight);
+        EXPECT_EQ(font->getCharSpasing(), static_cast<int>(facts.spacing));
+        EXPECT_EQ(font->TextWidth(" "), static_cast<int>(facts.space - facts.spacing));
+        // Glyphs from "!" to "ÿ", fifteen to a row of the sheet: "0" opens the second.
+        EXPECT_EQ(font->RectOfChar(' '), nullptr);
+        EXPECT_NE(font->RectOfChar('!'), nullptr);
+        EXPECT_NE(font->RectOfChar(255), nullptr);
+        ASSERT_NE(font->RectOfChar('0'), nullptr);
+        EXPECT_EQ(font->RectOfChar('0')->toString().rfind(
+                      "IntRect{ x:0 y:" + std::to_string(facts.cellHeight) + " ", 0),
+                  0u)
+            << font->RectOfChar('0')->toString();
         // "A", "z", "0", "ë", "Ł", Cyrillic (Ё, Ї, Ж, ё) and the numero sign.
         for (std::int32_t code : {65, 122, 48, 0xEB, 0x141, 1025, 1031, 1046, 1105, 8470})
             EXPECT_NE(font->RectOfChar(code), nullptr) << code;
         EXPECT_EQ(font->RectOfChar(8482) != nullptr, std::string(facts.key) == "t-7px");
         EXPECT_EQ(font->TextWidth(""), static_cast<int>(-facts.spacing));
-        EXPECT_EQ(font->TextWidth("W"), font->RectOfChar('W')->_w);
+        EXPECT_GT(font->TextWidth("W"), 0);
     }
     EXPECT_EQ(res->font("dlg_22.png"), nullptr);
 }

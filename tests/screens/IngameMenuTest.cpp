@@ -34,7 +34,7 @@ struct Raises : ObjectFree {
     std::int32_t onRaise(ObjectFree* data, FEvent*) {
         ++count;
         sender = data;
-        if (auto* box = dynamic_cast<TFloatBox*>(data)) volume = box->_value;
+        if (auto* box = dynamic_cast<TFloatBox*>(data)) volume = box->Unbox();
         return 0;
     }
 };

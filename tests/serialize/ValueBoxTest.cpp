@@ -33,7 +33,7 @@ TEST(ValueBoxes, IntBoxDuplicatesAndDescribesItself) {
     TIntBox* level = TIntBox::Create(12);
     TIntBox* copy = level->Duplicate();
     EXPECT_NE(copy, level);
-    EXPECT_EQ(copy->_value, 12);
+    EXPECT_EQ(copy->Unbox(), 12);
     EXPECT_EQ(level->tostring(), "[TIntBox|1:12]");
     copy->free();
     level->free();

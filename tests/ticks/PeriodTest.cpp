@@ -49,8 +49,12 @@ TEST_F(PeriodTest, LongFrameTicksSeveralTimesUnlessSingleTick) {
         period->singleTick(c.single ? 1 : 0)->start();
         frame(250);
         EXPECT_EQ(ticks, c.ticks) << c.single;
-        EXPECT_EQ(period->_time_ms, c.left_ms) << c.single;
         EXPECT_EQ(last_sender, period);
+        // The next tick comes once what was left of the period has passed.
+        frame(c.left_ms - 1);
+        EXPECT_EQ(ticks, c.ticks) << c.single;
+        frame(1);
+        EXPECT_EQ(ticks, c.ticks + 1) << c.single;
         period->free();
         period = nullptr;
     }

@@ -110,19 +110,28 @@ TEST_F(TweenMakerTest, NothingBuiltMakesModifiersAndCloseHarmless) {
     EXPECT_EQ(maker->out(), nullptr);
 }
 
-TEST_F(TweenMakerTest, FreeRestoresTheDefaults) {
-    FEvent halt{"halt"};
-    maker->target(target)->AddStop(&halt)->seq();
-    maker->_auto_free = 0;
-    BTween* open = maker->_tween;
-    maker->free();
-    EXPECT_EQ(maker->_target, nullptr);
-    EXPECT_EQ(maker->_update, nullptr);
-    EXPECT_EQ(maker->_containers_len, 0);
-    EXPECT_EQ(maker->_stop_list->length(), 0);
-    EXPECT_EQ(maker->_auto_free, 1);
-    open->poolFree();
+// A maker freed in the middle of its work comes back from the pool with none
+// of it: no target, no open group, no stop events, auto-freed tweens.
+TEST_F(TweenMakerTest, FreeForgetsEverythingOfTheLastUse) {
+    FEvent halt{"halt"}, done{"done"};
+    maker->target(target)->AddStop(&halt)->seq()->freeWith(&done)->MoveTo(10, 0, 0.1f);
+    TweenMaker* const used = maker;
+    maker->free(); // the group is still open
+    done.raise();  // and goes with this
     maker = TweenMaker::create(&update);
+    ASSERT_EQ(maker, used) << "the pool hands the same maker back";
+
+    BTween* tied = maker->Wait(1)->freeWithTarget()->out();
+    target->free();
+    EXPECT_TRUE(tied->inUse()) << "not tied to the last use's target";
+    tied->poolFree();
+
+    BTween* fade = maker->target(sprite())->AlphaTo(0, 0.1f)->run();
+    EXPECT_NE(dynamic_cast<Alpha*>(fade), nullptr) << "no group left open";
+    halt.raise();
+    EXPECT_TRUE(fade->isRunning()) << "no stop event left";
+    advanceFrames(2, 100);
+    EXPECT_FALSE(fade->inUse()) << "back in its pool once ended";
 }
 
 TEST_F(TweenMakerTest, TakesTargetUpdateAndBreakFromAHelper) {

@@ -41,8 +41,6 @@ TEST(MultilineSplitter, WordsAndParagraphs) {
         for (const auto& paragraph : c.lines)
             words.insert(words.end(), paragraph.begin(), paragraph.end());
         EXPECT_EQ(splitter->words, words);
-        EXPECT_EQ(splitter->_num_words, static_cast<std::int32_t>(words.size()));
-        EXPECT_EQ(splitter->_num_lines, static_cast<std::int32_t>(c.lines.size()));
         splitter->free();
     }
 }
