@@ -28,15 +28,43 @@ float soundVolume() {
 
 // --- SoundPick
 
-SoundPick* SoundPick::Create(std::vector<TSound*> sounds) {
+SoundPick* SoundPick::Create(Sounds* owner, std::vector<TSound*> sounds, bool single) {
     SoundPick* pick = PoolOfSoundPick::instance().pop();
+    pick->owner = owner;
     pick->sounds = std::move(sounds);
+    pick->single = single;
     return pick;
 }
 
 void SoundPick::teardown() {
+    owner = nullptr;
     sounds.clear();
+    single = false;
     PoolOfSoundPick::instance().push(this);
+}
+
+std::int32_t SoundPick::onRaise(ObjectFree* sender) {
+    play(sender, choose());
+    return 0;
+}
+
+std::int32_t SoundPick::onWidget(UIRec* record) {
+    play(record, record && record->snd ? record->snd : choose());
+    return 0;
+}
+
+TSound* SoundPick::choose() const {
+    if (sounds.empty()) return nullptr;
+    const auto n = static_cast<std::int32_t>(sounds.size());
+    return sounds[static_cast<std::size_t>(platform::randomInt(1, n) - 1)];
+}
+
+void SoundPick::play(ObjectFree* sender, TSound* sound) {
+    if (!owner) return;
+    if (single)
+        owner->play_sound_single(sender ? sender : this, sound);
+    else
+        owner->play_sound(sound);
 }
 
 // --- Sounds
@@ -186,17 +214,12 @@ std::int32_t Sounds::onGameEnds() {
 // --- binding
 
 FHandler* Sounds::sfx(FEvent* event, TSound* sound, bool single) {
-    FHandler* handler =
-        single ? event->bind<&Sounds::onSFX_single>(this) : event->bind<&Sounds::onSFX>(this);
-    handler->data(SoundPick::Create({sound}));
-    return handler;
+    return sfx(event, std::vector<TSound*>{sound}, single);
 }
 
 FHandler* Sounds::sfx(FEvent* event, const std::vector<TSound*>& sounds, bool single) {
-    FHandler* handler =
-        single ? event->bind<&Sounds::onRndSFX_single>(this) : event->bind<&Sounds::onRndSFX>(this);
-    handler->data(SoundPick::Create(sounds));
-    return handler;
+    SoundPick* effect = SoundPick::Create(this, sounds, single);
+    return event->bind<&SoundPick::onRaise>(effect)->data(effect);
 }
 
 template <auto F> FHandler* Sounds::sfx_handler(FEvent* event) {
@@ -204,9 +227,8 @@ template <auto F> FHandler* Sounds::sfx_handler(FEvent* event) {
 }
 
 FHandler* Sounds::ui_sfx(Event<UIRec>* event, TSound* sound) {
-    FHandler* handler = event->bind<&Sounds::onUISFX>(this);
-    handler->data(SoundPick::Create({sound}));
-    return handler;
+    SoundPick* effect = SoundPick::Create(this, {sound});
+    return event->bind<&SoundPick::onWidget>(effect)->data(effect);
 }
 
 // --- playing
@@ -235,12 +257,6 @@ TSoundChannel* Sounds::play_sound_single(ObjectFree* owner, TSound* sound) {
     _singles.emplace_back(owner, channel);
     channel->_free.bind<&Sounds::onSingleSoundComplete>(this)->auto_();
     return channel;
-}
-
-TSound* Sounds::pick(const SoundPick* pick) const {
-    if (!pick || pick->sounds.empty()) return nullptr;
-    const auto n = static_cast<std::int32_t>(pick->sounds.size());
-    return pick->sounds[static_cast<std::size_t>(platform::randomInt(1, n) - 1)];
 }
 
 // --- handlers
@@ -275,37 +291,6 @@ std::int32_t Sounds::onPlay(ObjectFree*, FEvent*) {
     if (_play_channel) _play_channel->stop();
     _play_channel = play_sound(_snd_play);
     if (_play_channel) _play_channel->_free.bind<&Sounds::onSingleSoundComplete>(this)->auto_();
-    return 0;
-}
-
-std::int32_t Sounds::onSFX(ObjectFree*, FEvent* event) {
-    play_sound(pick(static_cast<const SoundPick*>(event->getData())));
-    return 0;
-}
-
-std::int32_t Sounds::onSFX_single(ObjectFree* sender, FEvent* event) {
-    ObjectFree* data = event->getData();
-    play_sound_single(sender ? sender : data, pick(static_cast<const SoundPick*>(data)));
-    return 0;
-}
-
-std::int32_t Sounds::onRndSFX(ObjectFree*, FEvent* event) {
-    play_sound(pick(static_cast<const SoundPick*>(event->getData())));
-    return 0;
-}
-
-std::int32_t Sounds::onRndSFX_single(ObjectFree* sender, FEvent* event) {
-    ObjectFree* data = event->getData();
-    play_sound_single(sender ? sender : data, pick(static_cast<const SoundPick*>(data)));
-    return 0;
-}
-
-std::int32_t Sounds::onUISFX(UIRec* record, FEvent* event) {
-    if (record && record->snd) {
-        play_sound(record->snd);
-        return 0;
-    }
-    play_sound(pick(static_cast<const SoundPick*>(event->getData())));
     return 0;
 }
 

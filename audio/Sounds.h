@@ -23,13 +23,29 @@ class TSound;
 class TSoundChannel;
 class UIRec;
 
-// One sound or a set to pick from at random: the data of a sound handler.
+class Sounds;
+
+// A sound effect bound to an event: one sound or a set to pick from at
+// random, which `owner` plays when the event fires. It is the object of its
+// handler and the handler owns it (it goes back to its pool with the
+// handler). A single effect does not restart for the same sender (or, raised
+// with none, for this effect) while it still plays.
 class SoundPick : public ObjectFree {
 public:
-    static SoundPick* Create(std::vector<TSound*> sounds);
+    static SoundPick* Create(Sounds* owner, std::vector<TSound*> sounds, bool single = false);
     void teardown() override;
 
+    std::int32_t onRaise(ObjectFree* sender);
+    // A widget's feedback: the sound of its record first, else this effect's.
+    std::int32_t onWidget(UIRec* record);
+
+    Sounds* owner = nullptr;
     std::vector<TSound*> sounds;
+    bool single = false;
+
+private:
+    TSound* choose() const;
+    void play(ObjectFree* sender, TSound* sound);
 };
 
 using PoolOfSoundPick = Pool<SoundPick>;
@@ -90,11 +106,6 @@ public:
     std::int32_t onMarkEmpty();
     std::int32_t onMarkWrong();
     std::int32_t onPlay(ObjectFree* sender, FEvent* event);
-    std::int32_t onSFX(ObjectFree* sender, FEvent* event);
-    std::int32_t onSFX_single(ObjectFree* sender, FEvent* event);
-    std::int32_t onRndSFX(ObjectFree* sender, FEvent* event);
-    std::int32_t onRndSFX_single(ObjectFree* sender, FEvent* event);
-    std::int32_t onUISFX(UIRec* record, FEvent* event);
     std::int32_t onSingleSoundComplete(ObjectFree* channel, FEvent* event);
     std::int32_t onSoundOn();
     std::int32_t onSoundOff();
@@ -123,7 +134,6 @@ private:
     // and its dialogs raise.
     void bindPlay();
     std::vector<TSound*> soundSet(std::initializer_list<std::string_view> names);
-    TSound* pick(const SoundPick* pick) const;
 
     // Kept to the end of the run (not destroyed at exit, when the events it
     // listens to may already be gone).

@@ -3,11 +3,12 @@
 #include "framework/events/FHandler.h"
 #include "framework/serialize/TFloatBox.h"
 #include "framework/shell/TDeltaTime.h"
+#include "framework/shell/UpdateEvent.h"
 
 #include <algorithm>
 
 TMusicChannel* TMusicChannel::Create(platform::AudioChannel channel, float volume,
-                                     Event<TFloatBox>* volume_event, FEvent* update_event,
+                                     Event<TFloatBox>* volume_event, UpdateEvent* update_event,
                                      std::int32_t enabled, std::int32_t paused,
                                      std::int32_t active) {
     TMusicChannel* ch = PoolOfTMusicChannel::instance().pop();
@@ -16,7 +17,7 @@ TMusicChannel* TMusicChannel::Create(platform::AudioChannel channel, float volum
     return ch;
 }
 
-void TMusicChannel::_setup(float volume, Event<TFloatBox>* volume_event, FEvent* update_event,
+void TMusicChannel::_setup(float volume, Event<TFloatBox>* volume_event, UpdateEvent* update_event,
                            std::int32_t enabled, std::int32_t paused, std::int32_t active) {
     _volume = volume;
     _enabled = enabled;

@@ -3,6 +3,7 @@
 #include "framework/events/Event.h"
 #include "framework/pools/ObjectFree.h"
 #include "framework/pools/Pool.h"
+#include "framework/shell/UpdateEvent.h"
 #include "platform/Audio.h"
 
 #include <cstdint>
@@ -25,7 +26,7 @@ public:
     static constexpr float FADE_MUL = 0.0005f;
 
     static TMusicChannel* Create(platform::AudioChannel channel, float volume,
-                                 Event<TFloatBox>* volume_event, FEvent* update_event,
+                                 Event<TFloatBox>* volume_event, UpdateEvent* update_event,
                                  std::int32_t enabled, std::int32_t paused, std::int32_t active);
 
     void play();
@@ -79,7 +80,7 @@ public:
     Binding _eh_break;
 
 private:
-    void _setup(float volume, Event<TFloatBox>* volume_event, FEvent* update_event,
+    void _setup(float volume, Event<TFloatBox>* volume_event, UpdateEvent* update_event,
                 std::int32_t enabled, std::int32_t paused, std::int32_t active);
     void _update_volume();
     void _deactivate();

@@ -4,9 +4,10 @@
 #include "framework/events/FHandler.h"
 #include "framework/serialize/TFloatBox.h"
 #include "framework/shell/TDeltaTime.h"
+#include "framework/shell/UpdateEvent.h"
 
 TSoundChannel* TSoundChannel::Create(TSound* sound, float volume, Event<TFloatBox>* volume_event,
-                                     FEvent* update_event) {
+                                     UpdateEvent* update_event) {
     std::shared_ptr<const platform::SoundClip> clip = clipOf(sound);
     if (!clip) return nullptr;
     // Paused until wired, so no sample plays at a volume it should not have.
@@ -16,7 +17,7 @@ TSoundChannel* TSoundChannel::Create(TSound* sound, float volume, Event<TFloatBo
 }
 
 TSoundChannel* TSoundChannel::ByChannel(platform::AudioChannel channel, float volume,
-                                        Event<TFloatBox>* volume_event, FEvent* update_event) {
+                                        Event<TFloatBox>* volume_event, UpdateEvent* update_event) {
     TSoundChannel* ch = PoolOfTSoundChannel::instance().pop();
     ch->_channel = channel;
     ch->_stored_ch = channel;
@@ -24,7 +25,8 @@ TSoundChannel* TSoundChannel::ByChannel(platform::AudioChannel channel, float vo
     return ch;
 }
 
-void TSoundChannel::_setup(float volume, Event<TFloatBox>* volume_event, FEvent* update_event) {
+void TSoundChannel::_setup(float volume, Event<TFloatBox>* volume_event,
+                           UpdateEvent* update_event) {
     platform::setChannelVolume(_channel, volume);
     if (volume_event) _eh_volume = Binding(volume_event->bind<&TSoundChannel::onVolume>(this));
     if (update_event) _eh_update = Binding(update_event->bind<&TSoundChannel::OnUpdate>(this));

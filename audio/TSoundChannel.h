@@ -3,6 +3,7 @@
 #include "framework/events/Event.h"
 #include "framework/pools/ObjectFree.h"
 #include "framework/pools/Pool.h"
+#include "framework/shell/UpdateEvent.h"
 #include "platform/Audio.h"
 
 #include <cstdint>
@@ -21,10 +22,10 @@ public:
     // Starts `sound`; nullptr when it cannot play (no samples, every
     // platform channel taken).
     static TSoundChannel* Create(TSound* sound, float volume, Event<TFloatBox>* volume_event,
-                                 FEvent* update_event);
+                                 UpdateEvent* update_event);
     // Wraps a platform channel that is already there.
     static TSoundChannel* ByChannel(platform::AudioChannel channel, float volume,
-                                    Event<TFloatBox>* volume_event, FEvent* update_event);
+                                    Event<TFloatBox>* volume_event, UpdateEvent* update_event);
 
     void play();
     // Stops the sound and frees the channel object.
@@ -52,7 +53,7 @@ public:
     Binding _eh_volume;
 
 private:
-    void _setup(float volume, Event<TFloatBox>* volume_event, FEvent* update_event);
+    void _setup(float volume, Event<TFloatBox>* volume_event, UpdateEvent* update_event);
 };
 
 using PoolOfTSoundChannel = Pool<TSoundChannel>;

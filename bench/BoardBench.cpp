@@ -42,7 +42,8 @@ public:
     std::int32_t starsLeft() const override { return 3; }
 
     Event<TCell> correct{"correct"}, wrong{"wrong"};
-    FEvent failed{"failed"}, ends{"ends"}, update{"update"};
+    FEvent failed{"failed"}, ends{"ends"};
+    UpdateEvent update;
     TweenMaker* tm = nullptr;
     TweenMaker* tm2 = nullptr;
 };

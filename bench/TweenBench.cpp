@@ -2,6 +2,7 @@
 #include "framework/display/TSprite.h"
 #include "framework/events/FEvent.h"
 #include "framework/shell/TDeltaTime.h"
+#include "framework/shell/UpdateEvent.h"
 #include "framework/tweens/Alpha.h"
 #include "framework/tweens/BEase.h"
 #include "framework/tweens/Move.h"
@@ -46,7 +47,7 @@ struct Scene {
         update.raise(&delta);
     }
 
-    FEvent update{"bench update"};
+    UpdateEvent update;
     TDeltaTime delta;
     std::vector<TSprite*> sprites;
 };

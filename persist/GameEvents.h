@@ -4,6 +4,7 @@
 #include "framework/serialize/TFloatBox.h"
 #include "framework/serialize/TIntBox.h"
 #include "persist/FreePuzzleScore.h"
+#include "persist/LevelChoice.h"
 #include "persist/TLevelScore.h"
 
 #include <memory>
@@ -23,7 +24,7 @@
 //   level_complete    TLevelScore (level, stars)    the board
 //   level_reset       TIntBox (level number)        the game controller
 //   level_start       the game controller           the game controller
-//   level_button      the clicked LevelButton       level buttons
+//   level_button      LevelChoice (the level)       level buttons
 //   rank_changed      the LevelButton whose stars   level buttons
 //                     changed
 //   free_puzzle_complete FreePuzzleScore            the game controller, when a
@@ -81,8 +82,8 @@ struct GameEvents {
         Event<TIntBox>::create("level reset");
     static inline const std::unique_ptr<Event<ObjectFree>> level_start =
         Event<ObjectFree>::create("level start");
-    static inline const std::unique_ptr<Event<ObjectFree>> level_button =
-        Event<ObjectFree>::create("level button");
+    static inline const std::unique_ptr<Event<LevelChoice>> level_button =
+        Event<LevelChoice>::create("level button");
     static inline const std::unique_ptr<Event<ObjectFree>> rank_changed =
         Event<ObjectFree>::create("rank changed");
     static inline const std::unique_ptr<Event<FreePuzzleScore>> free_puzzle_complete =

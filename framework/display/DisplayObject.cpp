@@ -19,7 +19,8 @@ DisplayObject::DisplayObject() {
     // In use from the start, so free() tears down an object that no pool
     // hands out (a root node); a pool marks the objects it stores itself.
     _isExist = 1;
-    _eh_draw = Binding(FHandler::create<&DisplayObject::onDraw>(this));
+    // Attached to the parent's `_draw` by addChild.
+    _eh_draw = Binding(DrawEvent::handler<&DisplayObject::onDraw>(this));
 }
 
 void DisplayObject::teardown() {
@@ -58,13 +59,13 @@ void DisplayObject::pointDrawHandler(std::int32_t mode) {
     if (!_eh_draw) return;
     switch (mode) {
     case 1:
-        _eh_draw->setMtd<&DisplayObject::onDrawImgRect>(this);
+        DrawEvent::repoint<&DisplayObject::onDrawImgRect>(_eh_draw.get(), this);
         break;
     case 2:
-        _eh_draw->setMtd<&DisplayObject::onDrawSubImage>(this);
+        DrawEvent::repoint<&DisplayObject::onDrawSubImage>(_eh_draw.get(), this);
         break;
     default:
-        _eh_draw->setMtd<&DisplayObject::onDraw>(this);
+        DrawEvent::repoint<&DisplayObject::onDraw>(_eh_draw.get(), this);
         break;
     }
 }

@@ -16,6 +16,9 @@ class Image;
 class DisplayObject;
 class DisplayObjectContainer;
 
+// A container's draw: raised with the container, heard by its children.
+using DrawEvent = Event<DisplayObjectContainer>;
+
 // An object's entry in its parent's child list.
 struct ChildLink {
     DisplayObject* prev = nullptr;

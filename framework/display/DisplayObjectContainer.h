@@ -63,7 +63,7 @@ public:
 
     ChildList _childs;
     std::int32_t _num_children = 0;
-    Event<DisplayObjectContainer> _draw{"draw"};
+    DrawEvent _draw{"draw"};
 
 protected:
     // Links `child` before `at` (none: at the end) and sets its parent.

@@ -14,7 +14,7 @@ void FinalNode::teardown() {
 }
 
 void FinalNode::_makeEvents(Node* parent) {
-    update = FReceiver::create(parent->update.get(), 0);
+    update = UpdateEvent::create(parent->update.get(), 0, 0, true);
     update->setName("final node update");
     check = FReceiver::create(parent->check.get(), 0);
     check->setName("final node check");

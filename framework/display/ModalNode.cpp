@@ -4,6 +4,6 @@
 
 void ModalNode::_makeEvents(Node* parent) {
     FinalNode::_makeEvents(parent);
-    update = FTransmitter::create(parent->update.get(), 0);
+    update = UpdateEvent::create(parent->update.get(), 0);
     update->setName("modal node update");
 }

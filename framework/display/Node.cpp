@@ -1,6 +1,7 @@
 #include "framework/display/Node.h"
 
 #include "framework/events/FTransmitter.h"
+#include "framework/shell/UpdateEvent.h"
 
 #include <stdexcept>
 
@@ -25,7 +26,7 @@ void Node::init(Node* node, Node* parent_node, DisplayObjectContainer* layer,
 }
 
 void Node::_makeEvents(Node* parent) {
-    update = FTransmitter::create(parent->update.get(), 0);
+    update = UpdateEvent::create(parent->update.get(), 0);
     update->setName("node update");
     check = FTransmitter::create(parent->check.get(), 0);
     check->setName("node check");
@@ -51,7 +52,8 @@ std::unique_ptr<Node> Node::createRoot(FEvent* mouse_move, FEvent* mouse_up, FEv
     root->_isExist = 1;
     root->_init();
     root->_is_root = 1;
-    root->update = FEvent::create("app node update");
+    root->update = UpdateEvent::create();
+    root->update->setName("app node update");
     root->check = FEvent::create("app node check");
     root->mouse = FMouse::create(mouse_move, mouse_up, mouse_dn);
     root->keys = FKeyboard::create(key_up, key_dn, key_char);

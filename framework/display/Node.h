@@ -5,6 +5,7 @@
 #include "framework/input/FKeyboard.h"
 #include "framework/input/FMouse.h"
 #include "framework/pools/Pool.h"
+#include "framework/shell/UpdateEvent.h"
 
 #include <cstdint>
 #include <memory>
@@ -46,9 +47,10 @@ public:
     virtual std::int32_t inputLock(ObjectFree* sender = nullptr, FEvent* event = nullptr);
     virtual std::int32_t inputUnlock(ObjectFree* sender = nullptr, FEvent* event = nullptr);
 
-    // Generic on purpose: transmitters over the parent node's events (the root's
-    // are plain events), so they carry whatever their source carries.
-    std::unique_ptr<FEvent> update;
+    // Transmitters over the parent node's events (the root's are plain
+    // events). The update carries the frame time; check and break_input
+    // carry nothing that is read.
+    std::unique_ptr<UpdateEvent> update;
     std::unique_ptr<FEvent> check;
     std::unique_ptr<FMouse> mouse;
     std::unique_ptr<FKeyboard> keys;

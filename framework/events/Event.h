@@ -9,38 +9,6 @@
 #include <type_traits>
 #include <utility>
 
-namespace handler_binding {
-
-// The position of a handler's data parameter, or -1 when it takes none.
-template <auto F> constexpr int dataParameter() {
-    constexpr std::size_t arity = arityOf<F>;
-    if constexpr (SignatureOf<F>::member)
-        return arity == 0 ? -1 : 0;
-    else
-        return arity == 0 ? -1 : (arity == 3 ? 1 : 0);
-}
-
-// Whether a handler can take what an event of `Payload` carries: no data
-// parameter, or a pointer that a Payload* converts to. An event that carries
-// nothing also takes the generic (sender, event) operations, whose
-// ObjectFree* sender then receives nothing (FEvent::lock, FHandler::hold ...).
-template <class Payload, auto F> constexpr bool takesPayload() {
-    constexpr int at = dataParameter<F>();
-    if constexpr (at < 0) {
-        return true;
-    } else if constexpr (std::is_void_v<Payload>) {
-        return std::is_same_v<ArgOf<F, static_cast<std::size_t>(at)>, ObjectFree*>;
-    } else {
-        return std::is_convertible_v<Payload*, ArgOf<F, static_cast<std::size_t>(at)>>;
-    }
-}
-
-} // namespace handler_binding
-
-// A handler F fits an event of `Payload`.
-template <auto F, class Payload>
-concept HandlerOf = handler_binding::takesPayload<Payload, F>();
-
 // An event that says what it carries: raise() takes a Payload* (nothing for
 // void), and a handler whose data parameter could not receive one does not
 // compile when it is bound, queued or pushed. Code that only holds an FEvent*
@@ -77,6 +45,20 @@ public:
     template <auto F>
     requires HandlerOf<F, Payload> FHandler* bindAT(std::int32_t index, HandlerObject<F>* obj) {
         return this->FEvent::bindAT(index, handlerObject(obj), handlerFn<F>());
+    }
+    // A handler for an event of this type, made now and attached later (a
+    // tool re-pointed to another button's events, a tween's end, a child's
+    // draw): checked against the payload here, as bind() checks it.
+    template <auto F>
+    requires HandlerOf<F, Payload>
+    static FHandler* handler(HandlerObject<F>* obj) {
+        return FHandler::create(handlerObject(obj), handlerFn<F>());
+    }
+    // Points `handler`, made for an event of this type, at F on `obj`.
+    template <auto F>
+    requires HandlerOf<F, Payload>
+    static void repoint(FHandler* handler, HandlerObject<F>* obj) {
+        handler->setMtd(handlerObject(obj), handlerFn<F>());
     }
     // Binding-returning forms of the above: the handler is checked against
     // the payload and goes back to its pool with the Binding.

@@ -68,8 +68,8 @@ public:
     FHandler* queue_(void* obj, HandlerFn fn, ObjectFree* data = nullptr,
                      std::int32_t auto_free = 1);
     template <auto F>
-    FHandler* queue_(HandlerObject<F>* obj, ObjectFree* data = nullptr,
-                     std::int32_t auto_free = 1) {
+    requires GenericHandler<F> FHandler* queue_(HandlerObject<F>* obj, ObjectFree* data = nullptr,
+                                                std::int32_t auto_free = 1) {
         return queue_(handlerObject(obj), handlerFn<F>(), data, auto_free);
     }
     // Queues unless a handler with the same function already waits in the
@@ -78,39 +78,51 @@ public:
     FHandler* queueUnique_(void* obj, HandlerFn fn, ObjectFree* data = nullptr,
                            std::int32_t auto_free = 1);
     template <auto F>
-    FHandler* queueUnique_(HandlerObject<F>* obj, ObjectFree* data = nullptr,
-                           std::int32_t auto_free = 1) {
+    requires GenericHandler<F> FHandler*
+    queueUnique_(HandlerObject<F>* obj, ObjectFree* data = nullptr, std::int32_t auto_free = 1) {
         return queueUnique_(handlerObject(obj), handlerFn<F>(), data, auto_free);
     }
     void push(FHandler* handler, ObjectFree* data = nullptr);
     FHandler* push_(void* obj, HandlerFn fn, ObjectFree* data = nullptr,
                     std::int32_t auto_free = 1);
     template <auto F>
-    FHandler* push_(HandlerObject<F>* obj, ObjectFree* data = nullptr, std::int32_t auto_free = 1) {
+    requires GenericHandler<F> FHandler* push_(HandlerObject<F>* obj, ObjectFree* data = nullptr,
+                                               std::int32_t auto_free = 1) {
         return push_(handlerObject(obj), handlerFn<F>(), data, auto_free);
     }
 
     // Makes a handler and, when `add` is non-zero, adds it (see add()).
     FHandler* bind(void* obj, HandlerFn fn, std::int32_t add = 1, std::int32_t flag = 0);
-    template <auto F> FHandler* bind(HandlerObject<F>* obj, std::int32_t add = 1) {
+    template <auto F>
+    requires GenericHandler<F> FHandler* bind(HandlerObject<F>* obj, std::int32_t add = 1) {
         return bind(handlerObject(obj), handlerFn<F>(), add);
     }
     FHandler* bindFn(HandlerFn fn, std::int32_t add = 1);
-    template <auto F> FHandler* bindFn(std::int32_t add = 1) { return bindFn(handlerFn<F>(), add); }
+    template <auto F>
+    requires GenericHandler<F> FHandler* bindFn(std::int32_t add = 1) {
+        return bindFn(handlerFn<F>(), add);
+    }
     FHandler* bindFirst(void* obj, HandlerFn fn, std::int32_t add = 1);
-    template <auto F> FHandler* bindFirst(HandlerObject<F>* obj, std::int32_t add = 1) {
+    template <auto F>
+    requires GenericHandler<F> FHandler* bindFirst(HandlerObject<F>* obj, std::int32_t add = 1) {
         return bindFirst(handlerObject(obj), handlerFn<F>(), add);
     }
     // The same as bind / bindFirst, owned by the returned Binding: the
     // handler goes back to its pool with it.
-    template <auto F> Binding bindScoped(HandlerObject<F>* obj) { return Binding(bind<F>(obj)); }
-    template <auto F> Binding bindFirstScoped(HandlerObject<F>* obj) {
+    template <auto F>
+    requires GenericHandler<F> Binding bindScoped(HandlerObject<F>* obj) {
+        return Binding(bind<F>(obj));
+    }
+    template <auto F>
+    requires GenericHandler<F> Binding bindFirstScoped(HandlerObject<F>* obj) {
         return Binding(bindFirst<F>(obj));
     }
-    template <auto F> Binding bindFnScoped() { return Binding(bindFn<F>()); }
+    template <auto F>
+    requires GenericHandler<F> Binding bindFnScoped() { return Binding(bindFn<F>()); }
     // Inserts at position `index` of the list (0 = first) at once.
     FHandler* bindAT(std::int32_t index, void* obj, HandlerFn fn);
-    template <auto F> FHandler* bindAT(std::int32_t index, HandlerObject<F>* obj) {
+    template <auto F>
+    requires GenericHandler<F> FHandler* bindAT(std::int32_t index, HandlerObject<F>* obj) {
         return bindAT(index, handlerObject(obj), handlerFn<F>());
     }
 

@@ -10,6 +10,7 @@
 
 class FEvent;
 class FHandler;
+template <class Payload, class Base> class Event;
 class PArray;
 
 // One slot of an event's waiting lists: a handler and the data it was queued
@@ -41,11 +42,22 @@ public:
     // --- creation (not yet in any list)
     static FHandler* create(void* obj, HandlerFn fn, FEvent* event = nullptr,
                             std::int32_t flag = 0);
-    template <auto F> static FHandler* create(HandlerObject<F>* obj, FEvent* event = nullptr) {
+    // A handler made without a typed event fits any event (GenericHandler);
+    // one for a particular payload is made for the Event<P> that carries it.
+    template <auto F>
+    requires GenericHandler<F>
+    static FHandler* create(HandlerObject<F>* obj, FEvent* event = nullptr) {
+        return create(handlerObject(obj), handlerFn<F>(), event);
+    }
+    template <auto F, class Payload, class Base>
+    requires HandlerOf<F, Payload>
+    static FHandler* create(HandlerObject<F>* obj, Event<Payload, Base>* event) {
         return create(handlerObject(obj), handlerFn<F>(), event);
     }
     static FHandler* byFunc(HandlerFn fn, FEvent* event = nullptr);
-    template <auto F> static FHandler* byFunc(FEvent* event = nullptr) {
+    template <auto F>
+    requires GenericHandler<F>
+    static FHandler* byFunc(FEvent* event = nullptr) {
         return create(nullptr, handlerFn<F>(), event);
     }
     // A new handler with the same object, function, event, data and
@@ -60,7 +72,8 @@ public:
     void teardown() override;
 
     FHandler* setMtd(void* obj, HandlerFn fn);
-    template <auto F> FHandler* setMtd(HandlerObject<F>* obj) {
+    template <auto F>
+    requires GenericHandler<F> FHandler* setMtd(HandlerObject<F>* obj) {
         return setMtd(handlerObject(obj), handlerFn<F>());
     }
     // Sets the user data, which the handler owns: it is freed with it.

@@ -25,6 +25,7 @@ public:
     // A transmitter whose handler on the source calls F on `obj` instead of
     // raising the transmitter.
     template <auto F>
+    requires GenericHandler<F>
     static std::unique_ptr<FTransmitter> create(FEvent* source_event, std::int32_t attach,
                                                 std::int32_t first, HandlerObject<F>* obj) {
         auto transmitter = std::make_unique<FTransmitter>();

@@ -55,10 +55,11 @@ using ArgOf = std::tuple_element_t<I, typename SignatureOf<F>::Args>;
 template <auto F> constexpr std::size_t arityOf = std::tuple_size_v<typename SignatureOf<F>::Args>;
 
 // The raiser's data as the handler's parameter type. Behind Event<P>::bind
-// (and its queue_ / push_) the conversion is checked at compile time by
-// HandlerOf: the handler's parameter is a base of P. Plain binds (FEvent::bind
-// on a generic event, FHandler::create, setMtd, transmitters) are not checked:
-// there the handler must take what the event's raisers really pass.
+// (and its queue_ / push_ / handler) the conversion is checked at compile
+// time by HandlerOf: the handler's parameter is a base of P. Plain binds
+// (FEvent::bind on a generic event, FHandler::create without a typed event,
+// setMtd) take only a GenericHandler, whose parameter is ObjectFree* itself,
+// so no cast is left to trust.
 template <class P> P castData(ObjectFree* data) {
     static_assert(std::is_pointer_v<P> &&
                       std::is_base_of_v<ObjectFree, std::remove_cv_t<std::remove_pointer_t<P>>>,
@@ -112,7 +113,43 @@ template <auto F> std::int32_t trampoline(void* obj, ObjectFree* data, FEvent* e
     return callForResult<typename S::Result>(call);
 }
 
+// The position of a handler's data parameter, or -1 when it takes none.
+template <auto F> constexpr int dataParameter() {
+    constexpr std::size_t arity = arityOf<F>;
+    if constexpr (SignatureOf<F>::member)
+        return arity == 0 ? -1 : 0;
+    else
+        return arity == 0 ? -1 : (arity == 3 ? 1 : 0);
+}
+
+// Whether a handler can take what an event of `Payload` carries: no data
+// parameter, or a pointer that a Payload* converts to. An event that carries
+// nothing also takes the generic (sender, event) operations, whose
+// ObjectFree* sender then receives nothing (FEvent::lock, FHandler::hold ...).
+template <class Payload, auto F> constexpr bool takesPayload() {
+    constexpr int at = dataParameter<F>();
+    if constexpr (at < 0) {
+        return true;
+    } else if constexpr (std::is_void_v<Payload>) {
+        return std::is_same_v<ArgOf<F, static_cast<std::size_t>(at)>, ObjectFree*>;
+    } else {
+        return std::is_convertible_v<Payload*, ArgOf<F, static_cast<std::size_t>(at)>>;
+    }
+}
+
 } // namespace handler_binding
+
+// A handler F fits an event of `Payload`.
+template <auto F, class Payload>
+concept HandlerOf = handler_binding::takesPayload<Payload, F>();
+
+// A handler that fits any event: it takes no data, or takes it as the plain
+// ObjectFree* it is. Handlers made or bound without a typed event (plain
+// events, handlers made first and bound later) must be of this kind; one
+// that wants a particular payload is bound through the Event<P> that
+// carries it, where the payload is checked.
+template <auto F>
+concept GenericHandler = handler_binding::takesPayload<void, F>();
 
 // The type of object a function is bound to: the class of a member function,
 // the first parameter's type of a three-argument plain function, else void.

@@ -6,6 +6,7 @@
 #include "framework/input/AppMouse.h"
 #include "framework/shell/FramePacer.h"
 #include "framework/shell/TDeltaTime.h"
+#include "framework/shell/UpdateEvent.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
@@ -30,7 +31,8 @@ void APP::initModule() {
     start = Event<void>::create("app start");
     exit = Event<void>::create("app exit");
     preload = Event<void>::create("app preload");
-    update = Event<TDeltaTime>::create("app update");
+    update = UpdateEvent::create();
+    update->setName("app update");
     mouse_leave = Event<void>::create("app mouse leave");
     mouse_enter = Event<void>::create("app mouse enter");
     suspend = Event<void>::create("app suspend");

@@ -3,6 +3,7 @@
 #include "framework/events/Event.h"
 #include "framework/pools/ObjectFree.h"
 #include "framework/shell/TDeltaTime.h"
+#include "framework/shell/UpdateEvent.h"
 
 #include <cstdint>
 #include <memory>
@@ -36,7 +37,7 @@ public:
     static inline std::unique_ptr<Event<void>> start, exit, preload, mouse_leave, mouse_enter,
         suspend, resume;
     // Data: the frame's TDeltaTime.
-    static inline std::unique_ptr<Event<TDeltaTime>> update;
+    static inline std::unique_ptr<UpdateEvent> update;
     // Data: the application.
     static inline std::unique_ptr<Event<APP>> resize;
     // Data: the switch that asked for it (any widget).

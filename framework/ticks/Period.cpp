@@ -1,10 +1,11 @@
 #include "framework/ticks/Period.h"
 
 #include "framework/shell/APP.h"
+#include "framework/shell/UpdateEvent.h"
 
 #include <stdexcept>
 
-Period* Period::create(FEvent* update, float seconds, FHandler* handler, std::int32_t ticks) {
+Period* Period::create(UpdateEvent* update, float seconds, FHandler* handler, std::int32_t ticks) {
     if (!update) update = APP::update.get();
     if (!update) throw std::runtime_error("Period: no update event given and none to take");
     Period* period = PoolOfPeriod::instance().pop();
@@ -22,7 +23,7 @@ Period* Period::create(FEvent* update, float seconds, FHandler* handler, std::in
 
 void Period::_init() {
     if (_eh_upd) return;
-    _eh_upd = Binding(FHandler::create<&Period::onUpdate>(this));
+    _eh_upd = Binding(UpdateEvent::handler<&Period::onUpdate>(this));
     _eh_start = Binding(FHandler::create<&Period::start>(this));
     _eh_stop = Binding(FHandler::create<&Period::onStopEvent>(this));
 }

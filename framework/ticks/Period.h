@@ -4,6 +4,7 @@
 #include "framework/pools/ObjectFree.h"
 #include "framework/pools/Pool.h"
 #include "framework/shell/TDeltaTime.h"
+#include "framework/shell/UpdateEvent.h"
 
 #include <cstdint>
 
@@ -15,7 +16,7 @@ class Period : public ObjectFree {
 public:
     // `update` defaults to the application's update event; `handler`, when
     // given, is added to `tick`; `ticks` of 0 or less means no limit.
-    static Period* create(FEvent* update, float seconds, FHandler* handler = nullptr,
+    static Period* create(UpdateEvent* update, float seconds, FHandler* handler = nullptr,
                           std::int32_t ticks = 0);
 
     // At most one tick per frame.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/pools/Pool.h"
+#include "framework/shell/UpdateEvent.h"
 #include "framework/tweens/ValueTween.h"
 
 // Fades the target (`_alpha`). Durations are in seconds; a missing curve is
@@ -8,11 +9,11 @@
 class Alpha : public ValueTween {
 public:
     static Alpha* By(DisplayObject* target, float da, float sec, BEase* ease = nullptr,
-                     FEvent* update = nullptr);
+                     UpdateEvent* update = nullptr);
     static Alpha* Too(DisplayObject* target, float a1, float sec, BEase* ease = nullptr,
-                      FEvent* update = nullptr);
+                      UpdateEvent* update = nullptr);
     static Alpha* FromTo(DisplayObject* target, float a0, float a1, float sec,
-                         BEase* ease = nullptr, FEvent* update = nullptr);
+                         BEase* ease = nullptr, UpdateEvent* update = nullptr);
 
     static Pool<Alpha>& pool() { return Pool<Alpha>::instance(); }
 

@@ -4,6 +4,7 @@
 #include "framework/events/BasicEventGenerator.h"
 #include "framework/events/FEventTransmitter.h"
 #include "framework/shell/APP.h"
+#include "framework/shell/UpdateEvent.h"
 
 #include <stdexcept>
 #include <utility>
@@ -12,7 +13,7 @@ std::int32_t secondsToMs(float sec) {
     return static_cast<std::int32_t>(sec * 1000.0f);
 }
 
-FEvent* defaultUpdateEvent() {
+UpdateEvent* defaultUpdateEvent() {
     if (!APP::root || !APP::root->update)
         throw std::runtime_error("Tween: no update event given and no root node to take it from");
     return APP::root->update.get();
@@ -40,11 +41,11 @@ void BTween::initNew() {
     _eh_start = Binding(start.bind<&BTween::onStart>(this));
     _eh_end = Binding(ends.bind<&BTween::onEnd>(this));
     _eh_stop = Binding(stop.bind<&BTween::onStop>(this));
-    _eh_upd = Binding(FHandler::create<&BTween::onUpdate>(this));
+    _eh_upd = Binding(UpdateEvent::handler<&BTween::onUpdate>(this));
     _eh_PoolFree = Binding(FHandler::create<&BTween::poolFree>(this));
 }
 
-void BTween::arm(float sec, FEvent* update) {
+void BTween::arm(float sec, UpdateEvent* update) {
     _isExist = 1;
     isPooled = _pooled_default;
     // A recycled tween does not inherit the loop of its previous use.

@@ -5,6 +5,7 @@
 #include "framework/events/FHandler.h"
 #include "framework/pools/ObjectFree.h"
 #include "framework/shell/TDeltaTime.h"
+#include "framework/shell/UpdateEvent.h"
 
 #include <cstdint>
 #include <string>
@@ -135,7 +136,7 @@ protected:
     // Common arming of every creation function: in use, the global pooled
     // default, the update handler held on `update`, duration set, `start`
     // open.
-    void arm(float sec, FEvent* update);
+    void arm(float sec, UpdateEvent* update);
     // Puts the object back into its type's pool.
     virtual void pushToPool() = 0;
     // Raises `ends` for a tween that has nothing to wait for. When the end
@@ -153,7 +154,7 @@ private:
 
 // The update event used when a creation function is given none: the root
 // node's `update`. Throws when there is no root node yet.
-FEvent* defaultUpdateEvent();
+UpdateEvent* defaultUpdateEvent();
 
 // Milliseconds of a duration in seconds, truncated toward zero.
 std::int32_t secondsToMs(float sec);

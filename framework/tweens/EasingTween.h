@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/display/DisplayObject.h"
+#include "framework/shell/UpdateEvent.h"
 #include "framework/tweens/BEase.h"
 #include "framework/tweens/BTween.h"
 #include "framework/tweens/TweenTarget.h"
@@ -28,7 +29,7 @@ protected:
     // Linear), update event (default: the target's screen node) and the
     // start variant F run by `start`.
     template <auto F>
-    void armEasing(DisplayObject* target, float sec, BEase* ease, FEvent* update) {
+    void armEasing(DisplayObject* target, float sec, BEase* ease, UpdateEvent* update) {
         _tdo = target;
         _ta = targetAsAtom(target);
         if (!update && secondsToMs(sec) > 0) update = targetUpdateEvent(_ta);

@@ -1,10 +1,11 @@
 #include "framework/tweens/FrameTween.h"
+#include "framework/shell/UpdateEvent.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 FrameTween* FrameTween::fromTo(DisplayObject* target, std::int32_t frame0, std::int32_t frame1,
-                               float sec, FEvent* update) {
+                               float sec, UpdateEvent* update) {
     FrameTween* tween = PoolOfFrameTween::instance().pop();
     if (!update && secondsToMs(sec) > 0) update = defaultUpdateEvent();
     tween->arm(sec, update);

@@ -2,6 +2,7 @@
 
 #include "framework/display/DisplayObject.h"
 #include "framework/pools/Pool.h"
+#include "framework/shell/UpdateEvent.h"
 #include "framework/tweens/BTween.h"
 #include "framework/tweens/TweenTarget.h"
 
@@ -13,7 +14,7 @@ public:
     // A negative frame0 is 0, a negative frame1 the last frame of the
     // target's image. `update` defaults to the root node's update event.
     static FrameTween* fromTo(DisplayObject* target, std::int32_t frame0, std::int32_t frame1,
-                              float sec, FEvent* update = nullptr);
+                              float sec, UpdateEvent* update = nullptr);
 
     void onUpdate(TDeltaTime* delta, FEvent* event) override;
     void poolClear() override;

@@ -3,12 +3,13 @@
 #include "framework/display/DisplayObjectContainer.h"
 #include "framework/display/TSprite.h"
 #include "framework/shell/APP.h"
+#include "framework/shell/UpdateEvent.h"
 #include "framework/ticks/Period.h"
 #include "framework/tweens/TweenMaker.h"
 #include "platform/Graphics.h"
 
 ImageTween* ImageTween::create(float x, float y, std::span<platform::Image* const> images,
-                               DisplayObjectContainer* layer, float sec, FEvent* update,
+                               DisplayObjectContainer* layer, float sec, UpdateEvent* update,
                                std::int32_t inc) {
     if (!update) update = APP::update.get();
     ImageTween* show = PoolOfImageTween::instance().pop();

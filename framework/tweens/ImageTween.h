@@ -3,6 +3,7 @@
 #include "framework/pools/ObjectFree.h"
 #include "framework/pools/Pool.h"
 #include "framework/pools/Pooled.h"
+#include "framework/shell/UpdateEvent.h"
 
 #include <cstdint>
 #include <span>
@@ -25,8 +26,8 @@ public:
     // Shows images[0] at once and starts the timer; `update` defaults to the
     // application's update event; `inc` steps forward, else backward.
     static ImageTween* create(float x, float y, std::span<platform::Image* const> images,
-                              DisplayObjectContainer* layer, float sec, FEvent* update = nullptr,
-                              std::int32_t inc = 1);
+                              DisplayObjectContainer* layer, float sec,
+                              UpdateEvent* update = nullptr, std::int32_t inc = 1);
 
     void onTick();
     // Stops the timer; pictures already fading finish on their own.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/pools/Pool.h"
+#include "framework/shell/UpdateEvent.h"
 #include "framework/tweens/PairTween.h"
 
 // Moves the target (`_x`, `_y`). Durations are in seconds; a missing curve is
@@ -8,19 +9,19 @@
 class Move : public PairTween {
 public:
     static Move* by(DisplayObject* target, float dx, float dy, float sec, BEase* ease = nullptr,
-                    FEvent* update = nullptr);
+                    UpdateEvent* update = nullptr);
     static Move* FromTo(DisplayObject* target, float x0, float y0, float x1, float y1, float sec,
-                        BEase* ease = nullptr, FEvent* update = nullptr);
+                        BEase* ease = nullptr, UpdateEvent* update = nullptr);
     static Move* FromToX(DisplayObject* target, float x0, float x1, float sec,
-                         BEase* ease = nullptr, FEvent* update = nullptr);
+                         BEase* ease = nullptr, UpdateEvent* update = nullptr);
     static Move* FromToY(DisplayObject* target, float y0, float y1, float sec,
-                         BEase* ease = nullptr, FEvent* update = nullptr);
+                         BEase* ease = nullptr, UpdateEvent* update = nullptr);
     static Move* Too(DisplayObject* target, float x1, float y1, float sec, BEase* ease = nullptr,
-                     FEvent* update = nullptr);
+                     UpdateEvent* update = nullptr);
     static Move* ToX(DisplayObject* target, float x1, float sec, BEase* ease = nullptr,
-                     FEvent* update = nullptr);
+                     UpdateEvent* update = nullptr);
     static Move* ToY(DisplayObject* target, float y1, float sec, BEase* ease = nullptr,
-                     FEvent* update = nullptr);
+                     UpdateEvent* update = nullptr);
 
     static Pool<Move>& pool() { return Pool<Move>::instance(); }
 

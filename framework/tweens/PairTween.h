@@ -30,7 +30,7 @@ protected:
     void writeFinal();
 
     template <class T>
-    static T* makeBy(DisplayObject* t, float dx, float dy, float sec, BEase* e, FEvent* u) {
+    static T* makeBy(DisplayObject* t, float dx, float dy, float sec, BEase* e, UpdateEvent* u) {
         T* tween = T::pool().pop();
         tween->template armEasing<&PairTween::onStartBy>(t, sec, e, u);
         tween->_dx = dx, tween->_dy = dy;
@@ -38,7 +38,7 @@ protected:
     }
     template <class T>
     static T* makeFromTo(DisplayObject* t, float x0, float y0, float x1, float y1, float sec,
-                         BEase* e, FEvent* u) {
+                         BEase* e, UpdateEvent* u) {
         T* tween = T::pool().pop();
         tween->template armEasing<&PairTween::onStartFromTo>(t, sec, e, u);
         tween->_x0 = x0, tween->_y0 = y0, tween->_x1 = x1, tween->_y1 = y1;
@@ -46,35 +46,35 @@ protected:
         return tween;
     }
     template <class T>
-    static T* makeFromToX(DisplayObject* t, float x0, float x1, float sec, BEase* e, FEvent* u) {
+    static T* makeFromToX(DisplayObject* t, float x0, float x1, float sec, BEase* e, UpdateEvent* u) {
         T* tween = T::pool().pop();
         tween->template armEasing<&PairTween::onStartFromToX>(t, sec, e, u);
         tween->_x0 = x0, tween->_x1 = x1, tween->_dx = x1 - x0;
         return tween;
     }
     template <class T>
-    static T* makeFromToY(DisplayObject* t, float y0, float y1, float sec, BEase* e, FEvent* u) {
+    static T* makeFromToY(DisplayObject* t, float y0, float y1, float sec, BEase* e, UpdateEvent* u) {
         T* tween = T::pool().pop();
         tween->template armEasing<&PairTween::onStartFromToY>(t, sec, e, u);
         tween->_y0 = y0, tween->_y1 = y1, tween->_dy = y1 - y0;
         return tween;
     }
     template <class T>
-    static T* makeTo(DisplayObject* t, float x1, float y1, float sec, BEase* e, FEvent* u) {
+    static T* makeTo(DisplayObject* t, float x1, float y1, float sec, BEase* e, UpdateEvent* u) {
         T* tween = T::pool().pop();
         tween->template armEasing<&PairTween::onStartTo>(t, sec, e, u);
         tween->_x1 = x1, tween->_y1 = y1;
         return tween;
     }
     template <class T>
-    static T* makeToX(DisplayObject* t, float x1, float sec, BEase* e, FEvent* u) {
+    static T* makeToX(DisplayObject* t, float x1, float sec, BEase* e, UpdateEvent* u) {
         T* tween = T::pool().pop();
         tween->template armEasing<&PairTween::onStartToX>(t, sec, e, u);
         tween->_x1 = x1;
         return tween;
     }
     template <class T>
-    static T* makeToY(DisplayObject* t, float y1, float sec, BEase* e, FEvent* u) {
+    static T* makeToY(DisplayObject* t, float y1, float sec, BEase* e, UpdateEvent* u) {
         T* tween = T::pool().pop();
         tween->template armEasing<&PairTween::onStartToY>(t, sec, e, u);
         tween->_y1 = y1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/pools/Pool.h"
+#include "framework/shell/UpdateEvent.h"
 #include "framework/tweens/ValueTween.h"
 
 // Turns the target (`_rotation`, degrees; written with setRotation so the
@@ -9,11 +10,11 @@
 class Rotate : public ValueTween {
 public:
     static Rotate* by(DisplayObject* target, float da, float sec, BEase* ease = nullptr,
-                      FEvent* update = nullptr);
+                      UpdateEvent* update = nullptr);
     static Rotate* too(DisplayObject* target, float a1, float sec, BEase* ease = nullptr,
-                       FEvent* update = nullptr);
+                       UpdateEvent* update = nullptr);
     static Rotate* fromTo(DisplayObject* target, float a0, float a1, float sec,
-                          BEase* ease = nullptr, FEvent* update = nullptr);
+                          BEase* ease = nullptr, UpdateEvent* update = nullptr);
 
     static Pool<Rotate>& pool() { return Pool<Rotate>::instance(); }
 

@@ -1,6 +1,7 @@
 #include "framework/tweens/TweenHelper.h"
 
 #include "framework/display/Atom.h"
+#include "framework/shell/UpdateEvent.h"
 #include "framework/tweens/Alpha.h"
 #include "framework/tweens/Move.h"
 #include "framework/tweens/Rotate.h"
@@ -16,7 +17,7 @@ TweenHelper::TweenHelper() : _ease(defaultEase()) {
     _isExist = 1;
 }
 
-TweenHelper* TweenHelper::create(DisplayObject* target, FEvent* update) {
+TweenHelper* TweenHelper::create(DisplayObject* target, UpdateEvent* update) {
     TweenHelper* helper = PoolOfTweenHelper::instance().pop();
     helper->_target = target;
     helper->_update = update;
@@ -32,78 +33,78 @@ void TweenHelper::applyDefaults(BTween* tween) {
 }
 
 Move* TweenHelper::MoveTo(float x, float y, float sec, BEase* ease, DisplayObject* target,
-                          FEvent* update) {
+                          UpdateEvent* update) {
     return _postInit(Move::Too(targetOr(target), x, y, sec, easeOr(ease), updateOr(update)));
 }
 
 Move* TweenHelper::MoveFromTo(float x0, float y0, float x1, float y1, float sec, BEase* ease,
-                              DisplayObject* target, FEvent* update) {
+                              DisplayObject* target, UpdateEvent* update) {
     return _postInit(
         Move::FromTo(targetOr(target), x0, y0, x1, y1, sec, easeOr(ease), updateOr(update)));
 }
 
 Move* TweenHelper::MoveBy(float dx, float dy, float sec, BEase* ease, DisplayObject* target,
-                          FEvent* update) {
+                          UpdateEvent* update) {
     return _postInit(Move::by(targetOr(target), dx, dy, sec, easeOr(ease), updateOr(update)));
 }
 
 Move* TweenHelper::MoveRadial(float angle, float distance, float sec, BEase* ease,
-                              DisplayObject* target, FEvent* update) {
+                              DisplayObject* target, UpdateEvent* update) {
     const float radians = angle * std::numbers::pi_v<float> / 180.0f;
     return MoveBy(distance * std::cos(radians), -distance * std::sin(radians), sec, ease, target,
                   update);
 }
 
 Alpha* TweenHelper::AlphaTo(float a, float sec, BEase* ease, DisplayObject* target,
-                            FEvent* update) {
+                            UpdateEvent* update) {
     return _postInit(Alpha::Too(targetOr(target), a, sec, easeOr(ease), updateOr(update)));
 }
 
 Alpha* TweenHelper::AlphaFromTo(float a0, float a1, float sec, BEase* ease, DisplayObject* target,
-                                FEvent* update) {
+                                UpdateEvent* update) {
     return _postInit(Alpha::FromTo(targetOr(target), a0, a1, sec, easeOr(ease), updateOr(update)));
 }
 
 Alpha* TweenHelper::AlphaBy(float da, float sec, BEase* ease, DisplayObject* target,
-                            FEvent* update) {
+                            UpdateEvent* update) {
     return _postInit(Alpha::By(targetOr(target), da, sec, easeOr(ease), updateOr(update)));
 }
 
 Rotate* TweenHelper::RotateTo(float a, float sec, BEase* ease, DisplayObject* target,
-                              FEvent* update) {
+                              UpdateEvent* update) {
     return _postInit(Rotate::too(targetOr(target), a, sec, easeOr(ease), updateOr(update)));
 }
 
 Rotate* TweenHelper::RotateFromTo(float a0, float a1, float sec, BEase* ease, DisplayObject* target,
-                                  FEvent* update) {
+                                  UpdateEvent* update) {
     return _postInit(Rotate::fromTo(targetOr(target), a0, a1, sec, easeOr(ease), updateOr(update)));
 }
 
 Rotate* TweenHelper::RotateBy(float da, float sec, BEase* ease, DisplayObject* target,
-                              FEvent* update) {
+                              UpdateEvent* update) {
     return _postInit(Rotate::by(targetOr(target), da, sec, easeOr(ease), updateOr(update)));
 }
 
 Scale* TweenHelper::ScaleFromTo(float x0, float y0, float x1, float y1, float sec, BEase* ease,
-                                DisplayObject* target, FEvent* update) {
+                                DisplayObject* target, UpdateEvent* update) {
     return _postInit(
         Scale::fromTo(targetOr(target), x0, y0, x1, y1, sec, easeOr(ease), updateOr(update)));
 }
 
 Scale* TweenHelper::ScaleTo(float x, float y, float sec, BEase* ease, DisplayObject* target,
-                            FEvent* update) {
+                            UpdateEvent* update) {
     return _postInit(Scale::too(targetOr(target), x, y, sec, easeOr(ease), updateOr(update)));
 }
 
 Scale* TweenHelper::ScaleBy(float dx, float dy, float sec, BEase* ease, DisplayObject* target,
-                            FEvent* update) {
+                            UpdateEvent* update) {
     return _postInit(Scale::by(targetOr(target), dx, dy, sec, easeOr(ease), updateOr(update)));
 }
 
 TweenSequence* TweenHelper::BlinkOff(float alpha, float secOff, float secOn, BEase* easeOff,
-                                     BEase* easeOn, DisplayObject* target, FEvent* update) {
+                                     BEase* easeOn, DisplayObject* target, UpdateEvent* update) {
     DisplayObject* shown = targetOr(target);
-    FEvent* ticks = updateOr(update);
+    UpdateEvent* ticks = updateOr(update);
     BTween* steps[] = {Alpha::Too(shown, 0, secOff, easeOr(easeOff), ticks),
                        Alpha::Too(shown, alpha, secOn, easeOr(easeOn), ticks)};
     return _postInit(TweenSequence::Create(steps, 1));
@@ -117,11 +118,11 @@ TweenPack* TweenHelper::pk(std::span<BTween* const> tweens, std::int32_t loop) {
     return _postInit(TweenPack::create(tweens, loop));
 }
 
-Wait* TweenHelper::wait(float sec, FEvent* update) {
+Wait* TweenHelper::wait(float sec, UpdateEvent* update) {
     return _postInit(Wait::sec(sec, updateOr(update)));
 }
 
-Wait* TweenHelper::ticker_h(FHandler* handler, float sec, FEvent* update) {
+Wait* TweenHelper::ticker_h(FHandler* handler, float sec, UpdateEvent* update) {
     Wait* wait = Wait::sec(sec, updateOr(update));
     handler->pooled(1);
     wait->whenEnd(handler);
@@ -138,7 +139,7 @@ TweenHelper* TweenHelper::target(DisplayObject* obj) {
     return this;
 }
 
-TweenHelper* TweenHelper::update(FEvent* event) {
+TweenHelper* TweenHelper::update(UpdateEvent* event) {
     _update = event;
     return this;
 }

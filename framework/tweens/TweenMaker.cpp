@@ -2,6 +2,7 @@
 
 #include "framework/display/DisplayObject.h"
 #include "framework/display/FreeDisplayObject.h"
+#include "framework/shell/UpdateEvent.h"
 #include "framework/tweens/Alpha.h"
 #include "framework/tweens/FrameTween.h"
 #include "framework/tweens/Move.h"
@@ -16,7 +17,7 @@
 #include <numbers>
 #include <utility>
 
-TweenMaker* TweenMaker::create(FEvent* update) {
+TweenMaker* TweenMaker::create(UpdateEvent* update) {
     TweenMaker* maker = PoolOfTweenMaker::instance().pop();
     if (!maker->_stop_list) maker->_stop_list = PArray::Weak();
     if (!maker->_free_list) maker->_free_list = PArray::Weak();
@@ -24,7 +25,7 @@ TweenMaker* TweenMaker::create(FEvent* update) {
     return maker;
 }
 
-TweenMaker* TweenMaker::update(FEvent* event) {
+TweenMaker* TweenMaker::update(UpdateEvent* event) {
     _update = event;
     return this;
 }

@@ -2,6 +2,7 @@
 
 #include "framework/pools/PArray.h"
 #include "framework/pools/Pool.h"
+#include "framework/shell/UpdateEvent.h"
 #include "framework/tweens/BEase.h"
 #include "framework/tweens/BTween.h"
 #include "framework/tweens/TweenContainer.h"
@@ -24,9 +25,9 @@ class TweenHelper;
 // Linear.
 class TweenMaker : public ObjectFree {
 public:
-    static TweenMaker* create(FEvent* update = nullptr);
+    static TweenMaker* create(UpdateEvent* update = nullptr);
 
-    TweenMaker* update(FEvent* event);
+    TweenMaker* update(UpdateEvent* event);
     TweenMaker* target(DisplayObject* obj);
 
     // --- builders
@@ -96,7 +97,7 @@ public:
     void teardown() override;
 
     // Generic on purpose: any per-frame update (a node's transmitter or the application's).
-    FEvent* _update = nullptr;
+    UpdateEvent* _update = nullptr;
     DisplayObject* _target = nullptr;
     std::int32_t _auto_free = 1;
     PArray* _stop_list = nullptr;

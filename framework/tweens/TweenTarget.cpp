@@ -3,6 +3,7 @@
 #include "framework/display/Atom.h"
 #include "framework/display/DisplayObject.h"
 #include "framework/display/Node.h"
+#include "framework/shell/UpdateEvent.h"
 #include "framework/tweens/BTween.h"
 
 Atom* targetAsAtom(DisplayObject* target) {
@@ -17,7 +18,7 @@ void hideTarget(DisplayObject* target, Atom* atom) {
     if (target && target->parent) target->remove();
 }
 
-FEvent* targetUpdateEvent(Atom* atom) {
+UpdateEvent* targetUpdateEvent(Atom* atom) {
     if (atom && atom->_node && atom->_node->update) return atom->_node->update.get();
     return defaultUpdateEvent();
 }

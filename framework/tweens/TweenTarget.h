@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/events/FEvent.h"
+#include "framework/shell/UpdateEvent.h"
 
 #include <cstdint>
 
@@ -18,6 +19,6 @@ Atom* targetAsAtom(DisplayObject* target);
 void hideTarget(DisplayObject* target, Atom* atom);
 // The update event an easing tween uses when given none: the update of the
 // atom's node, else the root node's.
-FEvent* targetUpdateEvent(Atom* atom);
+UpdateEvent* targetUpdateEvent(Atom* atom);
 // The last frame of the target's image (0 without an image).
 std::int32_t targetLastFrame(const DisplayObject* target);

@@ -23,21 +23,21 @@ protected:
     void writeFinal();
 
     template <class T>
-    static T* makeBy(DisplayObject* t, float da, float sec, BEase* e, FEvent* u) {
+    static T* makeBy(DisplayObject* t, float da, float sec, BEase* e, UpdateEvent* u) {
         T* tween = T::pool().pop();
         tween->template armEasing<&ValueTween::onStartBy>(t, sec, e, u);
         tween->_da = da;
         return tween;
     }
     template <class T>
-    static T* makeTo(DisplayObject* t, float a1, float sec, BEase* e, FEvent* u) {
+    static T* makeTo(DisplayObject* t, float a1, float sec, BEase* e, UpdateEvent* u) {
         T* tween = T::pool().pop();
         tween->template armEasing<&ValueTween::onStartTo>(t, sec, e, u);
         tween->_a1 = a1;
         return tween;
     }
     template <class T>
-    static T* makeFromTo(DisplayObject* t, float a0, float a1, float sec, BEase* e, FEvent* u) {
+    static T* makeFromTo(DisplayObject* t, float a0, float a1, float sec, BEase* e, UpdateEvent* u) {
         T* tween = T::pool().pop();
         tween->template armEasing<&ValueTween::onStartFromTo>(t, sec, e, u);
         tween->_a0 = a0, tween->_a1 = a1, tween->_da = a1 - a0;

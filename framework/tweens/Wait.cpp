@@ -1,6 +1,7 @@
 #include "framework/tweens/Wait.h"
+#include "framework/shell/UpdateEvent.h"
 
-Wait* Wait::sec(float sec, FEvent* update) {
+Wait* Wait::sec(float sec, UpdateEvent* update) {
     Wait* wait = PoolOfWait::instance().pop();
     if (!update && secondsToMs(sec) > 0) update = defaultUpdateEvent();
     wait->arm(sec, update);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/pools/Pool.h"
+#include "framework/shell/UpdateEvent.h"
 #include "framework/tweens/BTween.h"
 
 // A pause: ends on the first update after its duration has passed (strictly
@@ -9,7 +10,7 @@
 class Wait : public BTween {
 public:
     // `update` defaults to the root node's update event.
-    static Wait* sec(float sec, FEvent* update = nullptr);
+    static Wait* sec(float sec, UpdateEvent* update = nullptr);
 
     void onUpdate(TDeltaTime* delta, FEvent* event) override;
     // Looping clears the pooled flag; pooled(1) clears the loop.

@@ -65,7 +65,7 @@ std::int32_t BlinkFx::onNext() {
         blinkCellsFrom(_ix);
         BTween* wait = Wait::sec(STEP_SEC, _board->update.get())->pooled(1);
         wait->whenEnd(FHandler::create<&BlinkFx::onNext>(this)->auto_());
-        wait->whenFree(FHandler::create<&BlinkFx::onWaitFree>(this)->auto_());
+        wait->whenFree(Event<BTween>::handler<&BlinkFx::onWaitFree>(this)->auto_());
         _wait = wait;
         wait->run();
         return 0;

@@ -39,7 +39,7 @@ bool levelLost(const TBoard* board) {
 void MarkingTool::init(TBoard* board, std::int32_t colour) {
     _board = board;
     TUserInput* input = board ? board->input.get() : nullptr;
-    _eh_begin = Binding(FHandler::create<&MarkingTool::onBegin>(this));
+    _eh_begin = Binding(Event<TCell>::handler<&MarkingTool::onBegin>(this));
     _eh_end = Binding(FHandler::create<&MarkingTool::onEnd>(this));
     _eh_cancel =
         Binding(FHandler::create<&MarkingTool::onCancel>(this, input ? &input->cancel : nullptr));

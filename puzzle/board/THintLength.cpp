@@ -11,12 +11,12 @@
 #include <cstdlib>
 #include <string>
 
-THintLength* THintLength::create(BitmapFont* font, std::int32_t colour, FEvent* updateEvent) {
+THintLength* THintLength::create(BitmapFont* font, std::int32_t colour, FEvent* refresh) {
     THintLength* hint = PoolOfTHintLength::instance().pop();
     hint->_font = font;
     hint->_color = colour;
-    hint->_update = updateEvent;
-    hint->_eh_update = Binding(FHandler::create<&THintLength::onUpdate>(hint, updateEvent));
+    hint->_update = refresh;
+    hint->_eh_update = Binding(FHandler::create<&THintLength::onUpdate>(hint, refresh));
     hint->_hints = PArray::Strong();
     hint->_first_cell = nullptr;
     return hint;

@@ -19,7 +19,7 @@ class TTextField;
 // lives for the raise).
 class THintLength : public ObjectFree {
 public:
-    static THintLength* create(BitmapFont* font, std::int32_t colour, FEvent* updateEvent);
+    static THintLength* create(BitmapFont* font, std::int32_t colour, FEvent* refresh);
     void teardown() override;
 
     void start(TCell* cell);
@@ -30,7 +30,8 @@ public:
 
     std::int32_t _color = 0xFFFFFF;
     BitmapFont* _font = nullptr;
-    // Generic on purpose: any per-frame update.
+    // Generic on purpose: the hint follows whatever event moves it (the
+    // board's mouse moves).
     FEvent* _update = nullptr;
     Binding _eh_update;
     PArray* _hints = nullptr;

@@ -16,7 +16,7 @@ bool attached(const FHandler* handler) {
 TToolLine* TToolLine::create(TBoard* board, std::int32_t colour) {
     TToolLine* tool = PoolOfTToolLine::instance().pop();
     TUserInput* input = board ? board->input.get() : nullptr;
-    tool->_eh_begin = Binding(FHandler::create<&TToolLine::onBegin>(tool));
+    tool->_eh_begin = Binding(Event<TCell>::handler<&TToolLine::onBegin>(tool));
     tool->_eh_end = Binding(FHandler::create<&TToolLine::onEnd>(tool));
     tool->_eh_cancel =
         Binding(FHandler::create<&TToolLine::onCancel>(tool, input ? &input->cancel : nullptr));

@@ -8,6 +8,7 @@
 #include "framework/pools/Rectangle.h"
 #include "framework/resources/TRes.h"
 #include "framework/serialize/TIntBox.h"
+#include "framework/shell/UpdateEvent.h"
 #include "framework/tweens/BEase.h"
 #include "framework/tweens/Scale.h"
 #include "framework/tweens/TweenSequence.h"
@@ -319,7 +320,7 @@ std::int32_t BarColors::onLayerComplete(BoardLayer* layer, FEvent*) {
     TSprite* mark = TSprite::create(_img_complete);
     tab->top_layer->addChild(mark);
     TGame* game = GameModule::game;
-    FEvent* update = game ? game->update.get() : nullptr;
+    UpdateEvent* update = game ? game->update.get() : nullptr;
     TweenSequence* pop = TweenSequence::Create();
     pop->add(Scale::fromTo(mark, 0.2f, 0.2f, 1.3f, 1.3f, 0.16f, QuadOut::instance(), update));
     pop->add(Scale::too(mark, 1.0f, 1.0f, 0.12f, QuadIn::instance(), update));

@@ -144,7 +144,7 @@ std::int32_t BarHints::onGiveBack(TIntBox* index, FEvent*) {
     return 0;
 }
 
-std::int32_t BarHints::onHint(ObjectFree* button, FEvent*) {
+std::int32_t BarHints::onHint(DisplayObject* button, FEvent*) {
     TBoard* board = TBoard::instance();
     if (!board) return 0;
     std::vector<TCell*> taken;
@@ -167,7 +167,7 @@ std::int32_t BarHints::onHint(ObjectFree* button, FEvent*) {
         if (!others || others->length() == 0) break;
         chosen->add(others->PopRandom());
     }
-    _hint_to_cells(chosen, dynamic_cast<DisplayObject*>(button));
+    _hint_to_cells(chosen, button);
     for (PArray* array : {chosen, selected, others})
         if (array) array->free();
     return 0;

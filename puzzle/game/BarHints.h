@@ -55,7 +55,7 @@ public:
     // button of the short panel (any index), does.
     void callFairy(std::int32_t index);
     // On the game's `hint`: sends fairies to the cells to reveal.
-    std::int32_t onHint(ObjectFree* button, FEvent* event);
+    std::int32_t onHint(DisplayObject* button, FEvent* event);
     void _hint_to_cells(PArray* cells, DisplayObject* from);
     void _hint_to_cell(TCell* cell, DisplayObject* from);
     std::int32_t onHintArrive(TCell* cell, FEvent* event);
@@ -114,8 +114,9 @@ private:
     // about the star.
     void hintsChanged(bool used);
     // The button a fairy flies from: fairy `index` of the full panel, the
-    // shared button for -1 (or the bar when there are no buttons).
-    ObjectFree* fairyButton(std::int32_t index);
+    // shared button for -1, or nothing when there is no such button (she
+    // then starts from the panel).
+    DisplayObject* fairyButton(std::int32_t index);
     // Gives a fairy of the full panel back on the game's next update.
     std::int32_t onGiveBack(TIntBox* index, FEvent* event);
     // Has the level's rules call a fairy: false when there is nothing left

@@ -116,11 +116,11 @@ void BarHints::showCount() {
     }
 }
 
-ObjectFree* BarHints::fairyButton(std::int32_t index) {
+DisplayObject* BarHints::fairyButton(std::int32_t index) {
     if (index >= 0 && index < NUM_HINTS && buttons[static_cast<std::size_t>(index)])
         return buttons[static_cast<std::size_t>(index)];
     if (index < 0 && bn_hint) return bn_hint;
-    return this;
+    return nullptr;
 }
 
 DisplayObject* BarHints::panelShownSprite() const {

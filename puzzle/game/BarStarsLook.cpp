@@ -1,6 +1,7 @@
 // How the star bar looks: three star switches one under the other, and the
 // flight of a lost star.
 #include "framework/display/TSprite.h"
+#include "framework/shell/UpdateEvent.h"
 #include "framework/tweens/Alpha.h"
 #include "framework/tweens/BEase.h"
 #include "framework/tweens/Move.h"
@@ -59,7 +60,7 @@ void BarStars::dropEffect(std::int32_t index) {
     TGame* game = GameModule::game;
     Sidebar* sidebar = GameModule::sidebar;
     if (!star || !game || !sidebar) return;
-    FEvent* update = game->update.get();
+    UpdateEvent* update = game->update.get();
 
     // A flash where the star was.
     if (TSprite* flash = sidebar->particle(_img_circle, star)) {

@@ -3,6 +3,7 @@
 #include "framework/display/TSprite.h"
 #include "framework/events/FHandler.h"
 #include "framework/pools/FloatPoint.h"
+#include "framework/shell/UpdateEvent.h"
 #include "framework/tweens/Alpha.h"
 #include "framework/tweens/BEase.h"
 #include "framework/tweens/FrameTween.h"
@@ -42,7 +43,7 @@ void sparkle(void* object, FloatPoint* at, TSprite*) {
     spark->setScale(size, size);
     game->lyrParticles->addChild(spark);
     const float life = randomBetween(0.35f, 0.6f);
-    FEvent* update = game->update.get();
+    UpdateEvent* update = game->update.get();
     // One draw per statement: arguments are evaluated in an order each
     // compiler picks, and a seed must give the same flight with every one.
     const float fall = randomBetween(4, 14);
@@ -67,7 +68,7 @@ void FairyFlight::start(float x0, float y0, float x1, float y1) {
     const float oy = game->lyrParticles->_abs._y;
     _fairy->pos(x0 - ox, y0 - oy);
     game->lyrParticles->addChild(_fairy);
-    FEvent* update = game->update.get();
+    UpdateEvent* update = game->update.get();
     const float way = std::hypot(x1 - x0, y1 - y0);
     const float sec = std::clamp(way / FLIGHT_SPEED, MIN_FLIGHT, MAX_FLIGHT);
     tieToGame(FrameTween::fromTo(_fairy, 0, -1, 0.24f, update)->loop(), _fairy)->run();

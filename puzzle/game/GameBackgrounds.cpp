@@ -4,6 +4,7 @@
 #include "framework/events/FHandler.h"
 #include "framework/resources/TRes.h"
 #include "framework/serialize/TIntBox.h"
+#include "framework/shell/UpdateEvent.h"
 #include "framework/tweens/Alpha.h"
 #include "persist/GameEvents.h"
 #include "platform/Graphics.h"
@@ -51,19 +52,19 @@ std::int32_t GameBackgrounds::onReset(TIntBox* level, FEvent*) {
     if (!level || !GameModule::game) return 0;
     const std::int32_t page = GameModule::game->backgroundPage(level->_value);
     if (page == _page && _current) return 0;
-    FEvent* update = GameModule::game->update.get();
+    UpdateEvent* update = GameModule::game->update.get();
     _previous = _current;
     if (_previous) {
         _fade_out =
             tieToGame(Alpha::Too(_previous, 0.0f, FADE_SEC, nullptr, update), _previous)->pooled(1);
         _fade_out->whenEnd(FHandler::create<&GameBackgrounds::onFadeOutEnd>(this)->auto_());
-        _fade_out->whenFree(FHandler::create<&GameBackgrounds::onFadeFree>(this)->auto_());
+        _fade_out->whenFree(Event<BTween>::handler<&GameBackgrounds::onFadeFree>(this)->auto_());
     }
     _page = page;
     _current = load_picture();
     _fade_in = tieToGame(Alpha::FromTo(_current, 0.0f, 1.0f, FADE_SEC, nullptr, update), _current)
                    ->pooled(1);
-    _fade_in->whenFree(FHandler::create<&GameBackgrounds::onFadeFree>(this)->auto_());
+    _fade_in->whenFree(Event<BTween>::handler<&GameBackgrounds::onFadeFree>(this)->auto_());
     if (_fade_out) _fade_out->run();
     _fade_in->run();
     return 0;

@@ -81,7 +81,7 @@ void HideBoard::fadeTo(float alpha, float sec) {
         BTween* fade = tw->target(targets[i])
                            ->AlphaTo(alpha, sec)
                            ->freeWithTarget()
-                           ->whenFree(FHandler::create<&HideBoard::onFadeFree>(this)->auto_())
+                           ->whenFree(Event<BTween>::handler<&HideBoard::onFadeFree>(this)->auto_())
                            ->out();
         _fades[i] = fade;
         fade->run();

@@ -3,6 +3,7 @@
 #include "framework/display/DisplayObjectContainer.h"
 #include "framework/display/TSprite.h"
 #include "framework/events/FHandler.h"
+#include "framework/shell/UpdateEvent.h"
 #include "framework/ticks/Period.h"
 #include "framework/tweens/Alpha.h"
 #include "framework/tweens/BEase.h"
@@ -10,7 +11,7 @@
 #include "platform/System.h"
 #include "puzzle/game/GameTweens.h"
 
-LanternGlow::LanternGlow(DisplayObject* lantern, DisplayObjectContainer* layer, FEvent* update,
+LanternGlow::LanternGlow(DisplayObject* lantern, DisplayObjectContainer* layer, UpdateEvent* update,
                          platform::Image* particle_a, platform::Image* particle_b)
     : _img_lantern_particle_a(particle_a), _img_lantern_particle_b(particle_b), _layer(layer),
       _lantern(lantern), _update(update) {

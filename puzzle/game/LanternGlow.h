@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/pools/ObjectFree.h"
+#include "framework/shell/UpdateEvent.h"
 
 #include <cstdint>
 
@@ -18,7 +19,7 @@ class Image;
 class LanternGlow : public ObjectFree {
 public:
     // Glows around `lantern` (in `layer`'s coordinates), ticking on `update`.
-    LanternGlow(DisplayObject* lantern, DisplayObjectContainer* layer, FEvent* update,
+    LanternGlow(DisplayObject* lantern, DisplayObjectContainer* layer, UpdateEvent* update,
                 platform::Image* particle_a, platform::Image* particle_b);
     ~LanternGlow() override;
 
@@ -35,5 +36,5 @@ public:
 private:
     DisplayObject* _lantern = nullptr;
     // Generic on purpose: any per-frame update.
-    FEvent* _update = nullptr;
+    UpdateEvent* _update = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "framework/display/TSprite.h"
 #include "framework/pools/PArray.h"
+#include "framework/shell/UpdateEvent.h"
 #include "framework/tweens/Alpha.h"
 #include "framework/tweens/TweenSequence.h"
 #include "platform/Graphics.h"
@@ -34,7 +35,7 @@ platform::Pixmap cellLight() {
 
 } // namespace
 
-LayerSwitchBlinker::LayerSwitchBlinker(FEvent* update) : _update(update) {
+LayerSwitchBlinker::LayerSwitchBlinker(UpdateEvent* update) : _update(update) {
     _isExist = 1;
     _pxm_cell = std::make_unique<platform::Pixmap>(cellLight());
     _img_cell = platform::Image::create(*_pxm_cell);

@@ -2,6 +2,7 @@
 
 #include "framework/events/Binding.h"
 #include "framework/pools/ObjectFree.h"
+#include "framework/shell/UpdateEvent.h"
 
 #include <cstdint>
 #include <memory>
@@ -20,7 +21,7 @@ class Pixmap;
 // cells already opened once, softly.
 class LayerSwitchBlinker : public ObjectFree {
 public:
-    explicit LayerSwitchBlinker(FEvent* update);
+    explicit LayerSwitchBlinker(UpdateEvent* update);
     ~LayerSwitchBlinker() override;
 
     // Bound to the board's layer selection, the selected tab clicked again
@@ -39,6 +40,6 @@ public:
 
 private:
     // Generic on purpose: any per-frame update.
-    FEvent* _update = nullptr;
+    UpdateEvent* _update = nullptr;
     std::int32_t _count = 0;
 };

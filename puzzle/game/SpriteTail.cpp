@@ -4,11 +4,12 @@
 #include "framework/events/FEvent.h"
 #include "framework/events/FHandler.h"
 #include "framework/pools/FloatPoint.h"
+#include "framework/shell/UpdateEvent.h"
 
 #include <cmath>
 
-SpriteTail* SpriteTail::create(TSprite* target, FEvent* update, float distance, Callback callback,
-                               void* object, std::int32_t relative) {
+SpriteTail* SpriteTail::create(TSprite* target, UpdateEvent* update, float distance,
+                               Callback callback, void* object, std::int32_t relative) {
     SpriteTail* tail = PoolOfSpriteTail::instance().pop();
     tail->_target = target;
     tail->_relative = relative;

@@ -4,6 +4,7 @@
 #include "framework/pools/ObjectFree.h"
 #include "framework/pools/Pool.h"
 #include "framework/shell/TDeltaTime.h"
+#include "framework/shell/UpdateEvent.h"
 
 #include <cstdint>
 
@@ -22,8 +23,8 @@ class SpriteTail : public ObjectFree {
 public:
     using Callback = void (*)(void* object, FloatPoint* at, TSprite* target);
 
-    static SpriteTail* create(TSprite* target, FEvent* update, float distance, Callback callback,
-                              void* object, std::int32_t relative = 0);
+    static SpriteTail* create(TSprite* target, UpdateEvent* update, float distance,
+                              Callback callback, void* object, std::int32_t relative = 0);
     void teardown() override;
 
     void onUpdate(TDeltaTime* delta, FEvent* event);

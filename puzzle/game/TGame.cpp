@@ -29,7 +29,6 @@
 #include "puzzle/game/GameModule.h"
 #include "puzzle/game/GameReports.h"
 #include "puzzle/game/HideBoard.h"
-#include "puzzle/game/LevelChoice.h"
 #include "puzzle/game/LevelLocation.h"
 #include "puzzle/game/LevelProgress.h"
 #include "puzzle/game/Sidebar.h"
@@ -441,12 +440,11 @@ void TGame::reportUnplayable(std::int32_t level) const {
                    : std::string("nothing was started")));
 }
 
-std::int32_t TGame::onClickLevelButton(ObjectFree* button, FEvent*) {
-    const auto* choice = dynamic_cast<const LevelChoice*>(button);
+std::int32_t TGame::onClickLevelButton(LevelChoice* choice, FEvent*) {
     // A level that cannot be played leaves the player where they are.
-    if (!choice || !canPlay(choice->chosenLevel())) return 0;
+    if (!choice || !canPlay(choice->level)) return 0;
     show.raise();
-    setNextLevel(choice->chosenLevel());
+    setNextLevel(choice->level);
     playNextLevel();
     return 0;
 }

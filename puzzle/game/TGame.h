@@ -17,6 +17,7 @@ class BTween;
 class FreePuzzleLabel;
 class FreePuzzleMaker;
 class FHandler;
+class LevelChoice;
 class LevelProgress;
 class OptionalInt;
 class PArray;
@@ -125,7 +126,7 @@ public:
     GameDialogs* dialogs() const { return _dialogs.get(); }
 
     // --- event handlers
-    std::int32_t onClickLevelButton(ObjectFree* button, FEvent* event);
+    std::int32_t onClickLevelButton(LevelChoice* choice, FEvent* event);
     std::int32_t onLevelComplete(TLevelScore* score, FEvent* event);
     std::int32_t onLevelFailed(ObjectFree* sender, FEvent* event);
     std::int32_t onLoadProfile(ObjectFree* sender, FEvent* event);
@@ -162,7 +163,7 @@ public:
     Event<TGame> failed{"game failed"};
     Event<TCell> wrong{"game wrong"};
     Event<TCell> correct{"game correct"};
-    Event<ObjectFree> hint{"game hint"};
+    Event<DisplayObject> hint{"game hint"};
     Event<BarStars> lose_star{"game lose star"};
     TIntBox* _empty = nullptr;
     TIntBox* _filled = nullptr;

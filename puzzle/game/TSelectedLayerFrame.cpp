@@ -3,6 +3,7 @@
 #include "framework/display/DisplayObjectContainer.h"
 #include "framework/display/TSprite.h"
 #include "framework/events/FHandler.h"
+#include "framework/shell/UpdateEvent.h"
 #include "framework/ticks/Period.h"
 #include "framework/ticks/RandomBitmapArea.h"
 #include "framework/tweens/Alpha.h"
@@ -13,7 +14,7 @@
 #include "puzzle/game/SidebarArt.h"
 #include "widgets/buttons/TabButton.h"
 
-TSelectedLayerFrame::TSelectedLayerFrame(BarColors* bar, FEvent* update)
+TSelectedLayerFrame::TSelectedLayerFrame(BarColors* bar, UpdateEvent* update)
     : _bar(bar), _update(update) {
     _isExist = 1;
     platform::Image* edges = sidebar_art::image("tile-edges");

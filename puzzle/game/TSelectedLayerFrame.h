@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/pools/ObjectFree.h"
+#include "framework/shell/UpdateEvent.h"
 
 #include <cstdint>
 
@@ -14,7 +15,7 @@ class TSprite;
 // A golden frame with sparkles around the tab of the selected colour layer.
 class TSelectedLayerFrame : public ObjectFree {
 public:
-    TSelectedLayerFrame(BarColors* bar, FEvent* update);
+    TSelectedLayerFrame(BarColors* bar, UpdateEvent* update);
     ~TSelectedLayerFrame() override;
 
     // Puts the frame around `tab` (null: takes it away).
@@ -28,5 +29,5 @@ public:
 
 private:
     // Generic on purpose: any per-frame update.
-    FEvent* _update = nullptr;
+    UpdateEvent* _update = nullptr;
 };

@@ -339,7 +339,7 @@ std::int32_t DlgLevels::onBnContinue() {
     LevelButton* offered =
         current_level_btn ? current_level_btn : buttonOf(getFirstUnpassedLevel());
     hide.raise(this);
-    if (offered) GameEvents::level_button->raise(offered);
+    if (offered) offered->choose();
     return 0;
 }
 

@@ -197,8 +197,13 @@ void LevelButton::_update_rank(std::int32_t stars, std::int32_t silent) {
 }
 
 std::int32_t LevelButton::onClick() {
-    GameEvents::level_button->raise(this);
+    choose();
     return 0;
+}
+
+void LevelButton::choose() {
+    _choice.level = _level;
+    GameEvents::level_button->raise(&_choice);
 }
 
 std::int32_t LevelButton::onCompleteClosed(TIntBox* level, FEvent*) {

@@ -3,7 +3,7 @@
 #include "framework/display/TSprite.h"
 #include "framework/events/Event.h"
 #include "framework/pools/Pool.h"
-#include "puzzle/game/LevelChoice.h"
+#include "persist/LevelChoice.h"
 #include "screens/levels/LevelHint.h"
 
 #include <array>
@@ -33,7 +33,7 @@ class Image;
 // A locked button listens for the closing of the complete dialog of the
 // level before it and opens then; the button of the level in play listens
 // for that level's win and raises its stars to the new score.
-class LevelButton : public TSprite, public LevelChoice {
+class LevelButton : public TSprite {
 public:
     static constexpr std::int32_t MAX_STARS = 3;
 
@@ -65,12 +65,14 @@ public:
     void particle(platform::Image* image, std::int32_t color, float peak);
 
     std::int32_t onClick();
+    // Asks for this button's level to be played (GameEvents::level_button).
+    void choose();
     std::int32_t onCompleteClosed(TIntBox* level, FEvent* event);
     std::int32_t onReset(TIntBox* level, FEvent* event);
     std::int32_t onComplete(TLevelScore* score, FEvent* event);
     std::int32_t onTick();
 
-    std::int32_t chosenLevel() const override { return _level; }
+    std::int32_t chosenLevel() const { return _level; }
     bool isOpen() const { return _open; }
     bool isSparkling() const;
     std::int32_t rank() const { return _rank; }
@@ -103,6 +105,9 @@ public:
     std::array<platform::Image*, 3> _particles{};
 
 private:
+    // What a click raises: this button's level.
+    LevelChoice _choice;
+
     void setStateFrames(const std::array<std::int32_t, 4>& frames);
     void showLabels(bool on);
     // Makes the hint anew when its text changed.

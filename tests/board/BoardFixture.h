@@ -9,6 +9,7 @@
 #include "framework/serialize/TIntBox.h"
 #include "framework/shell/APP.h"
 #include "framework/shell/TDeltaTime.h"
+#include "framework/shell/UpdateEvent.h"
 #include "framework/tweens/TweenMaker.h"
 #include "persist/GameEvents.h"
 #include "persist/TLevelScore.h"
@@ -37,7 +38,7 @@ public:
 
     Event<TCell> correct{"correct"}, wrong{"wrong"};
     FEvent failed{"failed"}, ends{"ends"};
-    FEvent update{"game update"};
+    UpdateEvent update;
     TweenMaker* tm = nullptr;
     TweenMaker* tm2 = nullptr;
     std::int32_t level = 7;

@@ -1,4 +1,5 @@
 #include "framework/events/FHandler.h"
+#include "framework/events/Event.h"
 #include "framework/events/FEvent.h"
 #include "framework/pools/PArray.h"
 #include "tests/events/EventFixture.h"
@@ -37,7 +38,7 @@ using HandlerTest = EventFixture;
 
 TEST(HandlerBinding, EveryAcceptedShapeIsCalledWithTheRightArguments) {
     Shapes shapes;
-    FEvent event{"shapes"};
+    Event<Payload> event{"shapes"};
     Payload* payload = Payload::create(9);
     struct Case {
         FHandler* handler;

@@ -4,6 +4,7 @@
 #include "framework/events/FHandler.h"
 #include "framework/input/FKeyboard.h"
 #include "framework/input/FMouse.h"
+#include "framework/shell/UpdateEvent.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,34 @@ static_assert(!Binds<MouseDown, &Listener::onKey>);
 static_assert(Binds<KeyChar, &Listener::onKey>);
 static_assert(!Binds<KeyChar, &Listener::onMouse>);
 static_assert(!QueuesWith<KeyChar, &Listener::onKey, AppMouse>);
+
+// Every per-frame update is one type: a frame-time handler binds to it, an
+// input handler does not.
+struct Ticker {
+    std::int32_t onTick(TDeltaTime*) { return 0; }
+};
+static_assert(Binds<UpdateEvent, &Ticker::onTick>);
+static_assert(!Binds<UpdateEvent, &Listener::onMouse>);
+
+// Without a typed event nothing checks a payload, so a plain event, and a
+// handler made before it is bound, take only handlers that want no
+// particular payload. One that does is made for the event type it will be
+// bound to, and checked there.
+template <auto F>
+concept MadeUnbound = requires(HandlerObject<F>* object) {
+    FHandler::create<F>(object);
+};
+template <class E, auto F>
+concept MadeFor = requires(HandlerObject<F>* object) {
+    E::template handler<F>(object);
+};
+static_assert(Binds<FEvent, &Basket::onAnything>);
+static_assert(Binds<FEvent, &Listener::onAny>);
+static_assert(!Binds<FEvent, &Basket::onApple>);
+static_assert(MadeUnbound<&Basket::onAnything>);
+static_assert(!MadeUnbound<&Basket::onApple>);
+static_assert(MadeFor<Event<Apple>, &Basket::onFruit>);
+static_assert(!MadeFor<Event<Apple>, &Basket::onPear>);
 
 TEST(TypedEvent, HandlersReceiveThePayloadAsRaised) {
     Event<Apple> picked{"picked"};

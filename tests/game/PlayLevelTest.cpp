@@ -3,15 +3,9 @@
 // bottom edge, and a missing level that must not start anything.
 #include "GameFixture.h"
 
-#include "puzzle/game/LevelChoice.h"
+#include "persist/LevelChoice.h"
 
 namespace {
-
-struct FakeLevelButton : ObjectFree, LevelChoice {
-    explicit FakeLevelButton(std::int32_t level) : level(level) {}
-    std::int32_t chosenLevel() const override { return level; }
-    std::int32_t level;
-};
 
 TEST(Int2Str, PadsWithZerosUpToTheWidth) {
     struct Case {
@@ -146,7 +140,7 @@ TEST_F(GameTest, MissingLevelIsReportedAndChangesNothing) {
 TEST_F(GameTest, LevelButtonOfAMissingLevelLeavesThePlayerWhereTheyWere) {
     game->hide.raise();
     step(400);
-    FakeLevelButton missing(78);
+    LevelChoice missing(78);
     testing::internal::CaptureStdout();
     GameEvents::level_button->raise(&missing);
     const std::string out = testing::internal::GetCapturedStdout();
@@ -155,7 +149,7 @@ TEST_F(GameTest, LevelButtonOfAMissingLevelLeavesThePlayerWhereTheyWere) {
     EXPECT_EQ(game->isShown(), 0);
     EXPECT_EQ(game->parent, nullptr); // the game screen stays hidden
 
-    FakeLevelButton tree(1);
+    LevelChoice tree(1);
     GameEvents::level_button->raise(&tree);
     EXPECT_EQ(game->levelNum(), 1);
     EXPECT_EQ(game->isShown(), 1);

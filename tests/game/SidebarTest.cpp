@@ -5,6 +5,7 @@
 
 #include "framework/display/TSprite.h"
 #include "framework/pools/FloatPoint.h"
+#include "framework/shell/UpdateEvent.h"
 #include "puzzle/game/BarColors.h"
 #include "puzzle/game/SpriteTail.h"
 #include "widgets/buttons/SwitchButton.h"
@@ -90,7 +91,7 @@ struct TrailPoints : ObjectFree {
 };
 
 TEST(SpriteTailTest, EmitsEveryWholeDistanceAlongTheWayAndGoesWithItsSprite) {
-    FEvent update{"update"};
+    UpdateEvent update;
     TSprite* sprite = TSprite::create();
     TrailPoints trail;
     SpriteTail::create(sprite, &update, 10.0f, &TrailPoints::add, &trail, 1);

@@ -5,7 +5,7 @@
 
 #include "framework/input/AppMouse.h"
 #include "framework/input/KeyCode.h"
-#include "puzzle/game/LevelChoice.h"
+#include "persist/LevelChoice.h"
 #include "screens/help/DlgHelp.h"
 #include "screens/help/DlgRoar.h"
 #include "screens/ingame/DlgFailed.h"
@@ -23,15 +23,6 @@
 #include "widgets/text/TTextField.h"
 
 #include <functional>
-
-namespace {
-
-struct ChosenLevel : ObjectFree, LevelChoice {
-    std::int32_t level = 0;
-    std::int32_t chosenLevel() const override { return level; }
-};
-
-} // namespace
 
 // The game as it starts: the options store, the widget factory, the menu and
 // then the game screen (which binds the menu's Play), and the start event.
@@ -234,14 +225,12 @@ TEST_F(MenuTest, EnterPlaysTheOfferedLevelAndLeavingTheGameBringsTheMenuBack) {
 
 TEST_F(MenuTest, AChosenLevelHidesTheMenuUnlessItCannotBePlayed) {
     step(600);
-    ChosenLevel missing;
-    missing.level = 59999;
+    LevelChoice missing(59999);
     GameEvents::level_button->raise(&missing);
     EXPECT_TRUE(menuShown());
     EXPECT_FALSE(gameShown());
 
-    ChosenLevel chosen;
-    chosen.level = 1003;
+    LevelChoice chosen(1003);
     GameEvents::level_button->raise(&chosen);
     EXPECT_FALSE(menuShown());
     EXPECT_TRUE(gameShown());

@@ -1,6 +1,7 @@
 #include "framework/ticks/Period.h"
 #include "framework/events/FEvent.h"
 #include "framework/shell/TDeltaTime.h"
+#include "framework/shell/UpdateEvent.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ protected:
     }
     void make(float seconds, std::int32_t ticks = 0) {
         period = Period::create(&update, seconds,
-                                FHandler::create<&PeriodTest::onTick>(this)->auto_(), ticks);
+                                Event<Period>::handler<&PeriodTest::onTick>(this)->auto_(), ticks);
     }
     void frame(std::int32_t ms) {
         delta.dt_ms = ms;
@@ -30,7 +31,7 @@ protected:
         if (on_tick) on_tick();
     }
 
-    FEvent update{"test update"};
+    UpdateEvent update;
     TDeltaTime delta;
     Period* period = nullptr;
     std::int32_t ticks = 0;

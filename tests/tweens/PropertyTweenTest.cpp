@@ -22,7 +22,7 @@ using PropertyTweenTest = TweenFixture;
 
 struct PairCase {
     std::string name;
-    std::function<BTween*(DisplayObject*, FEvent*)> make;
+    std::function<BTween*(DisplayObject*, UpdateEvent*)> make;
     bool scale; // drives the scale pair, else the position
     float midX, midY, endX, endY;
 };
@@ -141,7 +141,7 @@ TEST_F(PropertyTweenTest, EasedValuesInBetween) {
 TEST_F(PropertyTweenTest, AlphaAndRotateVariants) {
     struct Case {
         std::string name;
-        std::function<BTween*(DisplayObject*, FEvent*)> make;
+        std::function<BTween*(DisplayObject*, UpdateEvent*)> make;
         float DisplayObject::*field;
         float mid, end;
     };

@@ -4,6 +4,7 @@
 #include "framework/display/TSprite.h"
 #include "framework/events/FEvent.h"
 #include "framework/shell/TDeltaTime.h"
+#include "framework/shell/UpdateEvent.h"
 #include "framework/tweens/BTween.h"
 
 #include <gtest/gtest.h>
@@ -66,7 +67,7 @@ protected:
         return &logger;
     }
 
-    FEvent update{"test update"};
+    UpdateEvent update;
     TDeltaTime delta;
     TSprite* target = nullptr;
     std::string log;

@@ -1,6 +1,7 @@
 #include "framework/display/Node.h"
 #include "framework/events/FEvent.h"
 #include "framework/shell/APP.h"
+#include "framework/shell/UpdateEvent.h"
 #include "framework/tweens/Alpha.h"
 #include "framework/tweens/Move.h"
 #include "framework/tweens/Wait.h"

@@ -3,6 +3,7 @@
 #include "framework/display/TSprite.h"
 #include "framework/events/FHandler.h"
 #include "framework/shell/APP.h"
+#include "framework/shell/UpdateEvent.h"
 #include "framework/tweens/Alpha.h"
 #include "framework/tweens/Move.h"
 #include "framework/tweens/Wait.h"
@@ -17,7 +18,7 @@ void HintPopup::wireHint(Button* target, TSprite* sprite, DisplayObjectContainer
     _x = x, _y = y;
     _dx = _dy = 0;
     _delay = 1.2f;
-    FEvent* update = APP::root->update.get();
+    UpdateEvent* update = APP::root->update.get();
     _eh_over = Binding(target->_mouse_over->bind<&HintPopup::onOver>(this));
     _eh_out = Binding(target->_mouse_out->bind<&HintPopup::onOut>(this));
     _eh_target_free = Binding(target->_free.bind<&HintPopup::onTargetFee>(this));
@@ -29,7 +30,7 @@ void HintPopup::wireHint(Button* target, TSprite* sprite, DisplayObjectContainer
 }
 
 void HintPopup::wireSprite(TSprite* sprite, float x, float y) {
-    FEvent* update = APP::root->update.get();
+    UpdateEvent* update = APP::root->update.get();
     _back = sprite;
     _x = x, _y = y;
     _fade_in = Alpha::FromTo(_back, 0, 1, 0.205f, nullptr, update);

@@ -9,6 +9,7 @@
 #include "framework/resources/TRes.h"
 #include "framework/resources/Utf8.h"
 #include "framework/shell/APP.h"
+#include "framework/shell/UpdateEvent.h"
 #include "framework/tweens/Alpha.h"
 #include "framework/tweens/TweenSequence.h"
 #include "widgets/text/RectAlign.h"
@@ -170,7 +171,7 @@ TextInput* TextInput::set_cursor(TSprite* cursor) {
     }
     _cursor.reset(cursor);
     if (!cursor) return this;
-    FEvent* update = _node ? _node->update.get() : nullptr;
+    UpdateEvent* update = _node ? _node->update.get() : nullptr;
     if (update) {
         BTween* blink[] = {Alpha::FromTo(cursor, 0, 1.0f, 0.55f, nullptr, update),
                            Alpha::Too(cursor, 0, 0.55f, nullptr, update)};
