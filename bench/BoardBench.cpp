@@ -93,7 +93,8 @@ struct Bench {
             game.update.raise(&delta);
     }
 
-    FEvent move{"move"}, up{"up"}, dn{"dn"}, key_up{"key up"}, key_dn{"key dn"}, key_char{"char"};
+    NodeMouseEvent move, up, dn;
+    NodeKeyEvent key_up, key_dn, key_char;
     std::unique_ptr<Node> root;
     BenchGame game;
     TBoard* board = nullptr;

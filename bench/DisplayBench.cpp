@@ -39,7 +39,8 @@ struct Group : ObjectFree {
 };
 
 struct Tree {
-    FEvent move, up, dn, key_up, key_dn, key_char;
+    NodeMouseEvent move, up, dn;
+    NodeKeyEvent key_up, key_dn, key_char;
     std::unique_ptr<Node> root;
     std::vector<std::unique_ptr<Group>> groups;
 

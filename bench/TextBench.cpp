@@ -72,7 +72,8 @@ BENCHMARK(BM_BoxLayoutImage)->Unit(benchmark::kMicrosecond);
 // Pasting 4 MB of random bytes into a 300 px name input: the input is
 // cleaned and cut to the field before anything is measured.
 static void BM_PasteFourMegabytesOfNoise(benchmark::State& state) {
-    FEvent move, up, dn, key_up, key_dn, key_char;
+    NodeMouseEvent move, up, dn;
+    NodeKeyEvent key_up, key_dn, key_char;
     auto root = Node::createRoot(&move, &up, &dn, &key_up, &key_dn, &key_char);
     TextInput* input = TextInput::create(loadedFonts().font("dlg_22"), root.get(), nullptr, 0);
     input->SetWidthLimit(300);
@@ -92,7 +93,8 @@ BENCHMARK(BM_PasteFourMegabytesOfNoise)->Unit(benchmark::kMicrosecond);
 
 // The same with 4 MB of letters, all of which the font can show.
 static void BM_PasteFourMegabytesOfLetters(benchmark::State& state) {
-    FEvent move, up, dn, key_up, key_dn, key_char;
+    NodeMouseEvent move, up, dn;
+    NodeKeyEvent key_up, key_dn, key_char;
     auto root = Node::createRoot(&move, &up, &dn, &key_up, &key_dn, &key_char);
     TextInput* input = TextInput::create(loadedFonts().font("dlg_22"), root.get(), nullptr, 0);
     input->SetWidthLimit(300);
@@ -110,7 +112,8 @@ BENCHMARK(BM_PasteFourMegabytesOfLetters)->Unit(benchmark::kMicrosecond);
 // The worst case: nothing in 4 MB can be taken, so all of it is looked at
 // once (and only once).
 static void BM_PasteFourMegabytesOfControlCharacters(benchmark::State& state) {
-    FEvent move, up, dn, key_up, key_dn, key_char;
+    NodeMouseEvent move, up, dn;
+    NodeKeyEvent key_up, key_dn, key_char;
     auto root = Node::createRoot(&move, &up, &dn, &key_up, &key_dn, &key_char);
     TextInput* input = TextInput::create(loadedFonts().font("dlg_22"), root.get(), nullptr, 0);
     input->SetWidthLimit(300);

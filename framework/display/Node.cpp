@@ -46,8 +46,9 @@ void Node::_repointEvents(Node* parent) {
     break_input->source(parent->break_input.get(), 0);
 }
 
-std::unique_ptr<Node> Node::createRoot(FEvent* mouse_move, FEvent* mouse_up, FEvent* mouse_dn,
-                                       FEvent* key_up, FEvent* key_dn, FEvent* key_char) {
+std::unique_ptr<Node> Node::createRoot(NodeMouseEvent* mouse_move, NodeMouseEvent* mouse_up,
+                                       NodeMouseEvent* mouse_dn, NodeKeyEvent* key_up,
+                                       NodeKeyEvent* key_dn, NodeKeyEvent* key_char) {
     auto root = std::make_unique<Node>();
     root->_isExist = 1;
     root->_init();

@@ -29,8 +29,9 @@ public:
     // The root of a tree: plain update / check / break_input events, input
     // bundles over the given device events, its own layer, unlocked. It is
     // not pooled; free() only clears it.
-    static std::unique_ptr<Node> createRoot(FEvent* mouse_move, FEvent* mouse_up, FEvent* mouse_dn,
-                                            FEvent* key_up, FEvent* key_dn, FEvent* key_char);
+    static std::unique_ptr<Node> createRoot(NodeMouseEvent* mouse_move, NodeMouseEvent* mouse_up,
+                                            NodeMouseEvent* mouse_dn, NodeKeyEvent* key_up,
+                                            NodeKeyEvent* key_dn, NodeKeyEvent* key_char);
     // The node `obj` belongs to: the nearest node up its parents (an atom
     // answers with its node, or its layer when that is a node).
     static Node* find(DisplayObject* obj);

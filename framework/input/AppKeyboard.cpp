@@ -2,10 +2,17 @@
 
 #include "platform/Input.h"
 
+namespace {
+std::unique_ptr<NodeKeyEvent> deviceEvent(const char* name) {
+    auto event = NodeKeyEvent::create();
+    event->setName(name);
+    return event;
+}
+} // namespace
+
 AppKeyboard::AppKeyboard()
-    : up(Event<KeyboardEvent>::create("keyboard up")),
-      dn(Event<KeyboardEvent>::create("keyboard down")),
-      char_(Event<KeyboardEvent>::create("keyboard char")) {
+    : up(deviceEvent("keyboard up")), dn(deviceEvent("keyboard down")),
+      char_(deviceEvent("keyboard char")) {
     _data._sender = this;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/events/Event.h"
+#include "framework/events/FTransmitter.h"
 #include "framework/pools/ObjectFree.h"
 
 #include <array>
@@ -22,6 +23,11 @@ public:
     AppKeyboard* _sender = nullptr;
 };
 
+// A key event: the application's keyboard raises it with its one record, and
+// every node's key bundle relays it, so a handler on any of them takes a
+// KeyboardEvent*.
+using NodeKeyEvent = Event<KeyboardEvent, FTransmitter>;
+
 // The process-wide keyboard: turns the system's key messages into the `dn`,
 // `up` and `char` events and keeps the table of keys held down.
 class AppKeyboard : public ObjectFree {
@@ -42,7 +48,7 @@ public:
     // All keys up.
     void Reset();
 
-    std::unique_ptr<Event<KeyboardEvent>> up, dn, char_;
+    std::unique_ptr<NodeKeyEvent> up, dn, char_;
     std::int32_t code = 0;
     std::array<std::int32_t, 256> down_array{};
     std::int32_t _isLock = 0;

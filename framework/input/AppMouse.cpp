@@ -2,9 +2,16 @@
 
 #include "platform/Input.h"
 
+namespace {
+std::unique_ptr<NodeMouseEvent> deviceEvent(const char* name) {
+    auto event = NodeMouseEvent::create();
+    event->setName(name);
+    return event;
+}
+} // namespace
+
 AppMouse::AppMouse()
-    : move(Event<AppMouse>::create("mouse move")), dn(Event<AppMouse>::create("mouse down")),
-      up(Event<AppMouse>::create("mouse up")) {}
+    : move(deviceEvent("mouse move")), dn(deviceEvent("mouse down")), up(deviceEvent("mouse up")) {}
 
 AppMouse* AppMouse::Create(float width, float height) {
     static AppMouse* mouse = new AppMouse(); // lives for the whole run

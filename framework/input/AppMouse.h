@@ -1,11 +1,19 @@
 #pragma once
 
 #include "framework/events/Event.h"
+#include "framework/events/FTransmitter.h"
 #include "framework/pools/ObjectFree.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
+
+class AppMouse;
+
+// A mouse event: the application's mouse raises it with itself, and every
+// node's mouse bundle relays it (a transmitter over its parent's, the root's
+// over the application's), so a handler on any of them takes an AppMouse*.
+using NodeMouseEvent = Event<AppMouse, FTransmitter>;
 
 // The process-wide mouse: reads the pointer and buttons once per frame and
 // raises `move`, `dn` and `up` with itself as data.
@@ -28,7 +36,7 @@ public:
     std::int32_t isEnabled = 1;
     float dn_x = 0, dn_y = 0;
     // Data: the mouse itself.
-    std::unique_ptr<Event<AppMouse>> move, dn, up;
+    std::unique_ptr<NodeMouseEvent> move, dn, up;
     float WIDTH = 0, HEIGHT = 0;
     // Wheel steps read in the last update.
     std::int32_t wheel = 0;

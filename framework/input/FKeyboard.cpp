@@ -1,6 +1,7 @@
 #include "framework/input/FKeyboard.h"
 
-std::unique_ptr<FKeyboard> FKeyboard::create(FEvent* up, FEvent* dn, FEvent* char_event) {
+std::unique_ptr<FKeyboard> FKeyboard::create(NodeKeyEvent* up, NodeKeyEvent* dn,
+                                             NodeKeyEvent* char_event) {
     auto keys = std::make_unique<FKeyboard>();
     init(keys.get(), up, dn, char_event);
     return keys;
@@ -10,8 +11,9 @@ std::unique_ptr<FKeyboard> FKeyboard::byKeyboard(FKeyboard* parent) {
     return create(parent->up.get(), parent->dn.get(), parent->char_.get());
 }
 
-void FKeyboard::init(FKeyboard* keys, FEvent* up, FEvent* dn, FEvent* char_event) {
-    auto member = [keys](std::unique_ptr<NodeKeyEvent>& slot, FEvent* source_event,
+void FKeyboard::init(FKeyboard* keys, NodeKeyEvent* up, NodeKeyEvent* dn,
+                     NodeKeyEvent* char_event) {
+    auto member = [keys](std::unique_ptr<NodeKeyEvent>& slot, NodeKeyEvent* source_event,
                          const char* name) {
         if (slot) {
             slot->source(source_event, 0);
@@ -65,7 +67,8 @@ void FKeyboard::remove() {
     char_->remove();
 }
 
-std::unique_ptr<FinalKeyboard> FinalKeyboard::create(FEvent* up, FEvent* dn, FEvent* char_event) {
+std::unique_ptr<FinalKeyboard> FinalKeyboard::create(NodeKeyEvent* up, NodeKeyEvent* dn,
+                                                     NodeKeyEvent* char_event) {
     auto keys = std::make_unique<FinalKeyboard>();
     init(keys.get(), up, dn, char_event);
     return keys;

@@ -8,19 +8,17 @@
 #include <cstdint>
 #include <memory>
 
-// One member of a node's key bundle: a transmitter that carries the keyboard's KeyboardEvent.
-using NodeKeyEvent = Event<KeyboardEvent, FTransmitter>;
-
 // A node's key events: `up`, `dn` and `char_`, each a transmitter fed by the
 // matching event of the parent node's bundle (or, for the root, of the
 // keyboard). Data: the keyboard's shared KeyboardEvent.
 class FKeyboard : public ObjectFree {
 public:
     // A bundle over three events, not yet attached.
-    static std::unique_ptr<FKeyboard> create(FEvent* up, FEvent* dn, FEvent* char_event);
+    static std::unique_ptr<FKeyboard> create(NodeKeyEvent* up, NodeKeyEvent* dn,
+                                             NodeKeyEvent* char_event);
     static std::unique_ptr<FKeyboard> byKeyboard(FKeyboard* parent);
     // Makes (or re-points, without attaching) the three members.
-    static void init(FKeyboard* keys, FEvent* up, FEvent* dn, FEvent* char_event);
+    static void init(FKeyboard* keys, NodeKeyEvent* up, NodeKeyEvent* dn, NodeKeyEvent* char_event);
 
     virtual void Lock();
     virtual void Unlock();
@@ -40,7 +38,8 @@ protected:
 // front of the sources' lists.
 class FinalKeyboard : public FKeyboard {
 public:
-    static std::unique_ptr<FinalKeyboard> create(FEvent* up, FEvent* dn, FEvent* char_event);
+    static std::unique_ptr<FinalKeyboard> create(NodeKeyEvent* up, NodeKeyEvent* dn,
+                                                 NodeKeyEvent* char_event);
     static std::unique_ptr<FinalKeyboard> byKeyboard(FKeyboard* parent);
 
     void Unlock() override;

@@ -1,6 +1,7 @@
 #include "framework/input/FMouse.h"
 
-std::unique_ptr<FMouse> FMouse::create(FEvent* move, FEvent* up, FEvent* dn) {
+std::unique_ptr<FMouse> FMouse::create(NodeMouseEvent* move, NodeMouseEvent* up,
+                                       NodeMouseEvent* dn) {
     auto mouse = std::make_unique<FMouse>();
     init(mouse.get(), move, up, dn);
     return mouse;
@@ -10,8 +11,8 @@ std::unique_ptr<FMouse> FMouse::byMouse(FMouse* parent) {
     return create(parent->move.get(), parent->up.get(), parent->dn.get());
 }
 
-void FMouse::init(FMouse* mouse, FEvent* move, FEvent* up, FEvent* dn) {
-    auto member = [mouse](std::unique_ptr<NodeMouseEvent>& slot, FEvent* source_event,
+void FMouse::init(FMouse* mouse, NodeMouseEvent* move, NodeMouseEvent* up, NodeMouseEvent* dn) {
+    auto member = [mouse](std::unique_ptr<NodeMouseEvent>& slot, NodeMouseEvent* source_event,
                           const char* name) {
         if (slot) {
             slot->source(source_event, 0);
@@ -65,7 +66,8 @@ void FMouse::remove() {
     up->remove();
 }
 
-std::unique_ptr<FinalMouse> FinalMouse::Create(FEvent* move, FEvent* up, FEvent* dn) {
+std::unique_ptr<FinalMouse> FinalMouse::Create(NodeMouseEvent* move, NodeMouseEvent* up,
+                                               NodeMouseEvent* dn) {
     auto mouse = std::make_unique<FinalMouse>();
     init(mouse.get(), move, up, dn);
     return mouse;

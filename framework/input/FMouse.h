@@ -8,20 +8,18 @@
 #include <cstdint>
 #include <memory>
 
-// One member of a node's mouse bundle: a transmitter that carries the mouse.
-using NodeMouseEvent = Event<AppMouse, FTransmitter>;
-
 // A node's mouse events: `move`, `dn` and `up`, each a transmitter fed by the
 // matching event of the parent node's bundle (or, for the root, of the
 // mouse). Locking detaches all three, so the node's subtree hears nothing.
 class FMouse : public ObjectFree {
 public:
     // A bundle over three events, not yet attached.
-    static std::unique_ptr<FMouse> create(FEvent* move, FEvent* up, FEvent* dn);
+    static std::unique_ptr<FMouse> create(NodeMouseEvent* move, NodeMouseEvent* up,
+                                          NodeMouseEvent* dn);
     // A bundle over a parent bundle's members, not yet attached.
     static std::unique_ptr<FMouse> byMouse(FMouse* parent);
     // Makes (or re-points, without attaching) the three members.
-    static void init(FMouse* mouse, FEvent* move, FEvent* up, FEvent* dn);
+    static void init(FMouse* mouse, NodeMouseEvent* move, NodeMouseEvent* up, NodeMouseEvent* dn);
 
     virtual void Lock();
     // Attaches at the end of the sources' lists.
@@ -47,7 +45,8 @@ protected:
 // attach at the front, so nothing behind the dialog hears them.
 class FinalMouse : public FMouse {
 public:
-    static std::unique_ptr<FinalMouse> Create(FEvent* move, FEvent* up, FEvent* dn);
+    static std::unique_ptr<FinalMouse> Create(NodeMouseEvent* move, NodeMouseEvent* up,
+                                              NodeMouseEvent* dn);
     static std::unique_ptr<FinalMouse> ByMouse(FMouse* parent);
 
     void Unlock() override;

@@ -251,8 +251,8 @@ protected:
         return grid_;
     }
 
-    FEvent mouse_move{"move"}, mouse_up{"up"}, mouse_dn{"dn"};
-    FEvent key_up{"key up"}, key_dn{"key dn"}, key_char{"key char"};
+    NodeMouseEvent mouse_move, mouse_up, mouse_dn;
+    NodeKeyEvent key_up, key_dn, key_char;
     std::unique_ptr<Node> root;
     AppMouse* mouse = nullptr;
     AppMouse* saved_mouse = nullptr;

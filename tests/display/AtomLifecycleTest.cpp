@@ -82,8 +82,8 @@ struct NodeTree : DisplayFixture {
         root->free();
         DisplayFixture::TearDown();
     }
-    FEvent move{"move"}, up{"up"}, dn{"dn"}, key_up{"key up"}, key_dn{"key dn"},
-        key_char{"key char"};
+    NodeMouseEvent move, up, dn;
+    NodeKeyEvent key_up, key_dn, key_char;
     std::unique_ptr<Node> root;
 };
 

@@ -72,8 +72,8 @@ protected:
         key_dn.raise();
     }
 
-    FEvent move{"move"}, up{"up"}, dn{"dn"}, key_up{"key up"}, key_dn{"key dn"},
-        key_char{"key char"};
+    NodeMouseEvent move, up, dn;
+    NodeKeyEvent key_up, key_dn, key_char;
     std::unique_ptr<Node> root;
     Node *screen = nullptr, *beside = nullptr, *sibling = nullptr;
     Dialog* dialog = nullptr;

@@ -28,7 +28,8 @@ struct Presses {
 };
 
 TEST(MouseDownOnTextField, PressesInsideTheBoxByAlignment) {
-    FEvent move, up, dn, key_up, key_dn, key_char;
+    NodeMouseEvent move, up, dn;
+    NodeKeyEvent key_up, key_dn, key_char;
     auto root = Node::createRoot(&move, &up, &dn, &key_up, &key_dn, &key_char);
     Node* screen = Node::create(root.get(), nullptr, 1);
     TSprite* text = TSprite::create();

@@ -357,7 +357,8 @@ TEST_F(TweenLifecycleTest, WhenFreeTweenStartsTheOtherTween) {
 
 TEST_F(TweenLifecycleTest, DefaultUpdateEventIsTheAtomsNodeElseTheRootNodes) {
     Node* saved_root = APP::root;
-    FEvent move{"m"}, up{"u"}, dn{"d"}, key_up{"ku"}, key_dn{"kd"}, key_char{"kc"};
+    NodeMouseEvent move, up, dn;
+    NodeKeyEvent key_up, key_dn, key_char;
     std::unique_ptr<Node> root = Node::createRoot(&move, &up, &dn, &key_up, &key_dn, &key_char);
     APP::root = root.get();
     Node* screen = Node::create(root.get(), nullptr, 1);

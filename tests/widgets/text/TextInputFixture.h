@@ -153,7 +153,8 @@ protected:
     std::unique_ptr<text_test::TestFont> font = text_test::TestFont::make();
     AppKeyboard* keyboard = nullptr;
     AppMouse* mouse = nullptr;
-    FEvent move, up, dn, key_up, key_dn, key_char;
+    NodeMouseEvent move, up, dn;
+    NodeKeyEvent key_up, key_dn, key_char;
     std::unique_ptr<Node> root;
     Node* screen = nullptr;
     std::unique_ptr<platform::Image> back_image, cursor_image;
