@@ -53,8 +53,7 @@ std::unique_ptr<Node> Node::createRoot(NodeMouseEvent* mouse_move, NodeMouseEven
     root->_isExist = 1;
     root->_init();
     root->_is_root = 1;
-    root->update = UpdateEvent::create();
-    root->update->setName("app node update");
+    root->update = UpdateEvent::named("app node update");
     root->check = FEvent::create("app node check");
     root->mouse = FMouse::create(mouse_move, mouse_up, mouse_dn);
     root->keys = FKeyboard::create(key_up, key_dn, key_char);

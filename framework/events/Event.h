@@ -23,6 +23,13 @@ public:
     template <class... Args> static std::unique_ptr<Event> create(Args&&... args) {
         return std::make_unique<Event>(std::forward<Args>(args)...);
     }
+    // A new event with a name: for kinds of event whose constructors take
+    // none (a transmitter made without a source).
+    static std::unique_ptr<Event> named(std::string event_name) {
+        auto event = std::make_unique<Event>();
+        event->setName(std::move(event_name));
+        return event;
+    }
 
     void raise(Payload* data = nullptr) requires(!std::is_void_v<Payload>) {
         this->FEvent::raise(data);

@@ -2,17 +2,9 @@
 
 #include "platform/Input.h"
 
-namespace {
-std::unique_ptr<NodeKeyEvent> deviceEvent(const char* name) {
-    auto event = NodeKeyEvent::create();
-    event->setName(name);
-    return event;
-}
-} // namespace
-
 AppKeyboard::AppKeyboard()
-    : up(deviceEvent("keyboard up")), dn(deviceEvent("keyboard down")),
-      char_(deviceEvent("keyboard char")) {
+    : up(NodeKeyEvent::named("keyboard up")), dn(NodeKeyEvent::named("keyboard down")),
+      char_(NodeKeyEvent::named("keyboard char")) {
     _data._sender = this;
 }
 

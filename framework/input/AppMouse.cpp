@@ -2,16 +2,9 @@
 
 #include "platform/Input.h"
 
-namespace {
-std::unique_ptr<NodeMouseEvent> deviceEvent(const char* name) {
-    auto event = NodeMouseEvent::create();
-    event->setName(name);
-    return event;
-}
-} // namespace
-
 AppMouse::AppMouse()
-    : move(deviceEvent("mouse move")), dn(deviceEvent("mouse down")), up(deviceEvent("mouse up")) {}
+    : move(NodeMouseEvent::named("mouse move")), dn(NodeMouseEvent::named("mouse down")),
+      up(NodeMouseEvent::named("mouse up")) {}
 
 AppMouse* AppMouse::Create(float width, float height) {
     static AppMouse* mouse = new AppMouse(); // lives for the whole run

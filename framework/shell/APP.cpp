@@ -31,8 +31,7 @@ void APP::initModule() {
     start = Event<void>::create("app start");
     exit = Event<void>::create("app exit");
     preload = Event<void>::create("app preload");
-    update = UpdateEvent::create();
-    update->setName("app update");
+    update = UpdateEvent::named("app update");
     mouse_leave = Event<void>::create("app mouse leave");
     mouse_enter = Event<void>::create("app mouse enter");
     suspend = Event<void>::create("app suspend");
