@@ -33,8 +33,14 @@ struct SoundClip {
     }
 };
 
+// The longest Ogg Vorbis effect decodeSound takes. Effects are decoded
+// whole (ours last a few seconds), and a small Ogg file can hold hours of
+// sound: one that decodes to more than this is refused.
+inline constexpr std::int32_t kMaxClipSeconds = 30;
+
 // Decodes a WAV (RIFF) or Ogg Vorbis file held in memory. On failure
-// returns nullptr and says why in `error` (`name` names the file there).
+// returns nullptr and says why in `error` (`name` names the file there);
+// an Ogg Vorbis file longer than kMaxClipSeconds is such a failure.
 std::shared_ptr<const SoundClip> decodeSound(std::span<const std::uint8_t> bytes,
                                              const std::string& name, std::string* error = nullptr);
 // The same for a path: embedded behind "incbin::", else a file on disk.

@@ -149,16 +149,28 @@ std::shared_ptr<const SoundClip> decodeWav(std::span<const std::uint8_t> bytes,
     return clip;
 }
 
+// Decodes block by block and stops as soon as the sound runs past the cap,
+// so a file promising hours costs no more than the cap's worth of samples.
+// The stream's stated length is not trusted: the last page may lie.
 std::shared_ptr<const SoundClip> decodeOggClip(std::span<const std::uint8_t> bytes,
                                                const std::string& name, std::string* error) {
     MusicSourcePtr source = openMusicMemory(bytes, name, error);
     if (!source) return nullptr;
+    constexpr std::int64_t max_frames = std::int64_t{kMaxClipSeconds} * kMixRate;
+    constexpr std::int32_t block_frames = 4096;
     auto clip = std::make_shared<SoundClip>();
-    std::vector<std::int16_t> block(8192);
+    std::vector<std::int16_t> block(block_frames * kMixChannels);
     for (;;) {
-        const std::int32_t got = source->read(block.data(), 4096, false);
-        clip->samples.insert(clip->samples.end(), block.begin(), block.begin() + got * 2);
-        if (got < 4096) break;
+        const std::int32_t got = source->read(block.data(), block_frames, false);
+        if (clip->frames() + got > max_frames) {
+            setError(error, name + ": the sound lasts longer than " +
+                                std::to_string(kMaxClipSeconds) +
+                                " s, too long for a sound effect");
+            return nullptr;
+        }
+        clip->samples.insert(clip->samples.end(), block.begin(),
+                             block.begin() + got * kMixChannels);
+        if (got < block_frames) break;
     }
     return clip;
 }

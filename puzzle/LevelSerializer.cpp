@@ -46,6 +46,10 @@ std::vector<std::uint8_t> readFlags(RecordReader& reader) {
 
 LevelSerializer* LevelSerializer::create(const LevelStateSource* game) {
     LevelSerializer* record = PoolOfLevelSerializer::instance().pop();
+    // A reused record starts as a new one does: no level until one is read
+    // (an emptied record names level 1001, which a game could take for a
+    // saved one).
+    record->_level_num = -1;
     record->name = "level_state";
     record->_game = game;
     return record;
@@ -62,6 +66,8 @@ void LevelSerializer::reset() {
 
 void LevelSerializer::teardown() {
     reset();
+    _game = nullptr;
+    PoolOfLevelSerializer::instance().push(this);
 }
 
 void LevelSerializer::capture() {

@@ -59,17 +59,17 @@ public:
     static constexpr std::int32_t LAST_LEVEL = 9999;
     static constexpr std::int32_t STAR_COUNT = 3;
 
-    // A record that lives for the whole run (its pool keeps it), so the
-    // profile serializer may hold it for as long as it likes. `game` may be
-    // null: a save then keeps the stored record.
+    // A record from the pool, naming no level (-1) and holding nothing;
+    // free() gives it back. Bound into a profile serializer, that serializer
+    // frees it with itself. `game` may be null: a save then keeps the stored
+    // record.
     static LevelSerializer* create(const LevelStateSource* game);
 
     void setSource(const LevelStateSource* game) { _game = game; }
 
     // Level 1001, layer 0, no arrays.
     void reset() override;
-    // The same as reset(): the record belongs to the game controller, so a
-    // serializer that lets go of it only empties it.
+    // Empties the record, forgets the game and hands it back to its pool.
     void teardown() override;
     // Captures the running game without writing anything.
     void load_game_state();
@@ -103,5 +103,4 @@ private:
     const LevelStateSource* _game = nullptr;
 };
 
-// Owner of the records; they are never handed back (free() only empties).
 using PoolOfLevelSerializer = Pool<LevelSerializer>;

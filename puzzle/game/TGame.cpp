@@ -72,6 +72,7 @@ TGame* TGame::create(std::unique_ptr<GameDialogs> dialogs) {
     GameModule::tm2 = game->tweener();
 
     LevelSerializer* record = LevelSerializer::create(game);
+    game->_record.reset(record);
     GameModule::level_state = record;
     if (TOptions* options = TOptions::instance()) {
         options->profile->bindCustomSerializer(record);
@@ -131,13 +132,14 @@ void TGame::destroy() {
     GameModule::sidebar = nullptr;
     freeAndNull(GameModule::tm);
     freeAndNull(GameModule::tm2);
-    if (LevelSerializer* record = GameModule::level_state) {
+    if (LevelSerializer* record = game->_record.get()) {
         // The profile no longer saves a game that is gone.
         if (TOptions* options = TOptions::instance(); options && options->profile)
             options->profile->list->QRemoveObj(record);
-        record->setSource(nullptr);
-        record->reset();
     }
+    // Back to its pool, unless the options store went first and its profile
+    // gave it back already.
+    game->_record.reset();
     GameModule::level_state = nullptr;
     // Leaving the screen hides the game: no fade may outlive it.
     game->_tearing_down = true;

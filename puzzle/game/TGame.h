@@ -2,6 +2,7 @@
 
 #include "framework/display/Node.h"
 #include "framework/events/Event.h"
+#include "framework/pools/Pooled.h"
 #include "puzzle/LevelSerializer.h"
 #include "puzzle/board/BoardGame.h"
 #include "puzzle/game/GameDialogs.h"
@@ -228,4 +229,7 @@ private:
     // What passes play on to the application's events (GameReports.h).
     Bindings _reports;
     std::unique_ptr<GameDialogs> _dialogs;
+    // The saved level record (GameModule::level_state), bound into the
+    // profile while the game lives.
+    Pooled<LevelSerializer> _record;
 };

@@ -27,6 +27,8 @@ public:
 // slot and on the application-wide `show_new_player` request (the main menu
 // raises it when there is no player yet).
 //
+// The name field takes no more than a player name may hold (typed or
+// pasted, what does not fit is left out), so what it shows is what is stored.
 // Continue (Enter) takes the typed name without white space at either end;
 // an empty name does nothing, and a name that a profile already has
 // (TOptions::isPlayerExist: letter case does not count) shows the "name

@@ -109,6 +109,8 @@ TextInput* nameField(Node* node, DisplayObjectContainer* layer, float x, float y
         input->set_frames(TSprite::create(frames)->frame(0), TSprite::create(frames)->frame(1),
                           TSprite::create(frames)->frame(2));
     input->SetWidthLimit(NAME_WIDTH);
+    // Typed or pasted, the field holds no more than a name may have.
+    input->SetByteLimit(player_name::MAX_PLAYER_NAME_BYTES);
     input->mode_names();
     input->TextColor_(NAME_RGB);
     input->set_align(0);

@@ -1,8 +1,13 @@
 #include "AudioFixture.h"
+#include "OggBytes.h"
 #include "platform/Embedded.h"
 
+#include <algorithm>
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <thread>
+#include <unistd.h>
 
 using namespace audio_test;
 
@@ -82,6 +87,45 @@ TEST(AudioDecode, WavIsConvertedToTheMixerFormat) {
     const std::size_t mid = static_cast<std::size_t>(clip->frames() / 2) * 2;
     EXPECT_NEAR(clip->samples[mid], 64 * 256, 512);
     EXPECT_EQ(clip->samples[mid], clip->samples[mid + 1]);
+}
+
+// An effect is decoded whole, so its length is capped: a few kilobytes of
+// Ogg that decode to more than the cap are refused with a reason, as a
+// damaged file is.
+TEST(AudioDecode, AnOggEffectLongerThanTheCapIsRefusedAndShorterOnesDecode) {
+    const double cap = platform::kMaxClipSeconds;
+    struct Case {
+        const char* what;
+        double seconds;
+        int rate;
+        bool decodes;
+    };
+    const Case cases[] = {
+        {"a short effect", 0.5, 44100, true},
+        {"just under the cap, at a low rate", cap - 0.5, 8000, true},
+        {"just over the cap", cap + 0.5, 8000, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::uint8_t> ogg = oggTone(c.seconds, c.rate);
+        ASSERT_FALSE(ogg.empty());
+        std::string error;
+        auto clip = platform::decodeSound(ogg, "long.ogg", &error);
+        if (c.decodes) {
+            ASSERT_NE(clip, nullptr) << error;
+            EXPECT_EQ(error, "");
+            EXPECT_NEAR(static_cast<double>(clip->frames()), c.seconds * platform::kMixRate,
+                        0.01 * platform::kMixRate);
+            // The tone is there, not silence.
+            const auto loudest = std::max_element(clip->samples.begin(), clip->samples.end());
+            EXPECT_GT(*loudest, 4000);
+        } else {
+            EXPECT_EQ(clip, nullptr);
+            EXPECT_EQ(error, "long.ogg: the sound lasts longer than " +
+                                 std::to_string(platform::kMaxClipSeconds) +
+                                 " s, too long for a sound effect");
+        }
+    }
 }
 
 TEST(AudioDecode, EveryEffectFileDecodes) {
@@ -198,4 +242,18 @@ TEST_F(ManualMixer, AnEffectHoldsItsSamplesOnlyWhilePlaying) {
 TEST(AudioDecode, AnEffectThatDoesNotDecodeIsSkipped) {
     EXPECT_EQ(loadSoundEffect("incbin::assets/sfx/no-such.wav"), nullptr);
     EXPECT_EQ(loadSoundEffect("/no/such/effect.wav"), nullptr);
+
+    // One too long to be an effect is skipped the same way, saying why.
+    const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                       ("tt2-long-" + std::to_string(::getpid()) + ".ogg");
+    const std::vector<std::uint8_t> ogg = oggTone(platform::kMaxClipSeconds + 1, 8000);
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(ogg.data()), static_cast<std::streamsize>(ogg.size()));
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(loadSoundEffect(path.string()), nullptr);
+    const std::string said = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(said.find("Sound skipped: " + path.string() + ": the sound lasts longer than"),
+              std::string::npos)
+        << said;
+    std::filesystem::remove(path);
 }

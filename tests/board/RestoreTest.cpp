@@ -9,7 +9,7 @@ namespace {
 class Restore : public BoardFixture {
 protected:
     void TearDown() override {
-        record->reset();
+        record->free();
         BoardFixture::TearDown();
     }
 

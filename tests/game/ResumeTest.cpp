@@ -75,6 +75,28 @@ TEST_F(GameTest, ColourLevelResumesFromTheProfile) {
     EXPECT_EQ(sidebar()->bar_stars->isStarExist(2), 0);
 }
 
+TEST_F(GameTest, TheSavedLevelRecordGoesBackToItsPoolWithTheGame) {
+    auto& pool = PoolOfLevelSerializer::instance();
+    LevelSerializer* record = GameModule::level_state;
+    ASSERT_NE(record, nullptr);
+    const auto created = pool.created();
+    closeGame();
+    EXPECT_FALSE(record->inUse());
+    openGame();
+    EXPECT_EQ(GameModule::level_state, record) << "the next game takes the same record";
+    EXPECT_EQ(pool.created(), created);
+
+    // The options store going first gives the record back with the profile;
+    // the game then leaves it to whoever took it next.
+    TOptions::instance()->free();
+    EXPECT_FALSE(record->inUse());
+    LevelSerializer* next = LevelSerializer::create(nullptr);
+    ASSERT_EQ(next, record);
+    closeGame();
+    EXPECT_TRUE(next->inUse());
+    next->free();
+}
+
 TEST_F(GameTest, SavedArraysOfTheWrongLengthKeepTheFreshValues) {
     saveRecord(1, {0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0});
     ASSERT_EQ(game->playLevel(1, 0), 1);

@@ -6,6 +6,7 @@
 #include "framework/input/AppMouse.h"
 #include "framework/input/KeyCode.h"
 #include "persist/LevelChoice.h"
+#include "screens/help/DlgAbout.h"
 #include "screens/help/DlgHelp.h"
 #include "screens/help/DlgRoar.h"
 #include "screens/ingame/DlgFailed.h"
@@ -14,7 +15,9 @@
 #include "screens/menu/MenuBackground.h"
 #include "screens/menu/TMenu.h"
 #include "screens/options/DlgOptions.h"
+#include "screens/profiles/DlgConfirmDelete.h"
 #include "screens/profiles/DlgConfirmExit.h"
+#include "screens/profiles/DlgNameTaken.h"
 #include "screens/profiles/DlgNewPlayer.h"
 #include "screens/profiles/DlgProfiles.h"
 #include "widgets/buttons/ImageButton.h"
@@ -70,6 +73,15 @@ protected:
     void TearDown() override {
         unbindCounters();
         TMenu::destroy();
+        // The dialogs the menu made live on their own (for the whole run in
+        // the game): later tests must not meet them, so they go here.
+        Node* const dialogs[] = {
+            DlgLevels::instance(),    DlgHelpMono::instance(),  DlgHelpColor::instance(),
+            DlgAbout::instance(),     DlgOptions::instance(),   DlgConfirmExit::instance(),
+            DlgProfiles::instance(),  DlgNewPlayer::instance(), DlgConfirmDelete::instance(),
+            DlgNameTaken::instance(), DlgRoar::instance()};
+        for (Node* dialog : dialogs)
+            if (dialog) dialog->free();
         GameTest::TearDown();
     }
 

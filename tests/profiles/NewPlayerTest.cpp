@@ -222,3 +222,52 @@ TEST_F(ProfilesTest, NamesAreStoredTrimmedAndOnlyWithNameCharacters) {
     }
     EXPECT_EQ(options->numProfiles(), 5);
 }
+
+// Narrow letters of two bytes each fit the field's width long after a name's
+// bytes run out. The field stops where a name must end, typed or pasted: the
+// player sees the name that is stored, and Enter stores it.
+TEST_F(ProfilesTest, TheNameFieldTakesNoMoreThanANameMayHoldTypedOrPasted) {
+    writeSettings({"Alice"}, "Alice");
+    start();
+    const std::string narrow = "\u0456"; // a Cyrillic i: two bytes, a few pixels
+    std::string many;
+    for (int i = 0; i < 500000; ++i)
+        many += narrow;
+    static std::string clip;
+    struct Case {
+        const char* what;
+        std::function<void(TextInput*)> enter;
+        std::string first;
+    };
+    const Case cases[] = {
+        {"typed", [&](TextInput*) { type("A" + many.substr(0, 5000 * narrow.size())); }, "A"},
+        {"pasted",
+         [&](TextInput* f) {
+             clip = "B" + many;
+             TextInput::clipboard = [] { return clip; };
+             f->paste();
+         },
+         "B"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameEvents::show_new_player->raise();
+        step(300);
+        TextInput* field = new_player->fldName;
+        c.enter(field);
+        // One byte and 31 letters of two: a 32nd would make 65 bytes.
+        std::string expected = c.first;
+        for (int i = 0; i < 31; ++i)
+            expected += narrow;
+        EXPECT_EQ(field->text(), expected);
+        type(narrow);
+        EXPECT_EQ(field->text(), expected) << "a letter past the limit is refused whole";
+        type("xy");
+        expected += "x";
+        EXPECT_EQ(field->text(), expected) << "a byte more fits, and no more";
+
+        press(KeyCode::ENTER);
+        ASSERT_FALSE(isShown(new_player));
+        EXPECT_EQ(options->get_profile_name_at(options->numProfiles() - 1), expected);
+    }
+}

@@ -255,6 +255,46 @@ TEST(LevelRecord, ImpossibleCountsAndForeignDataGiveAnEmptyRecord) {
     }
 }
 
+// Whoever lets go of a record, its holder or the profile it is bound into,
+// gives it back to its pool; the next record is that one, as new: no level
+// and nothing of the last user's.
+TEST(LevelRecord, AFreedRecordGoesBackToItsPoolAndComesBackAsNew) {
+    auto& pool = PoolOfLevelSerializer::instance();
+    const std::pair<const char*, bool> ways[] = {{"freed by its holder", false},
+                                                 {"freed with its profile", true}};
+    for (const auto& [what, with_profile] : ways) {
+        SCOPED_TRACE(what);
+        FakeGame game;
+        LevelSerializer* record = LevelSerializer::create(&game);
+        record->load_game_state();
+        expectLevel12(*record);
+        if (with_profile) {
+            Profile profile;
+            SerializerHandle s(profile.bind(Serializer::create("", 1), record));
+        } else {
+            record->free();
+        }
+        EXPECT_FALSE(record->inUse());
+        const auto created = pool.created();
+        LevelSerializer* next = LevelSerializer::create(nullptr);
+        EXPECT_EQ(next, record);
+        EXPECT_EQ(pool.created(), created);
+        const std::vector<std::uint8_t> nothing = Bytes()
+                                                      .i32(LevelSerializer::MAGIC)
+                                                      .i32(-1)
+                                                      .i32(3)
+                                                      .u8(0)
+                                                      .u8(0)
+                                                      .u8(0)
+                                                      .i32(0)
+                                                      .i32(0)
+                                                      .u8(0)
+                                                      .u8(0);
+        EXPECT_EQ(next->recordBytes(), nothing);
+        next->free();
+    }
+}
+
 TEST(LevelRecord, HasNoTextForm) {
     LevelSerializer* record = LevelSerializer::create(nullptr);
     EXPECT_THROW(record->to_str(), std::runtime_error);

@@ -77,6 +77,7 @@ void TextInput::_init() {
     _editable = 1;
     _skip_char = 0;
     _lim_width = 0;
+    _lim_bytes = 0;
     _filter = &TextInput::_apply_filter_any;
     _mp_add_char = &TextInput::_add_char_by_bgnd;
     _mp_add_string = &TextInput::_add_string_by_bgnd;
@@ -305,6 +306,7 @@ bool TextInput::insertLimit(bool by_width_limit, std::int32_t& limit) const {
 }
 
 bool TextInput::fits(const std::string& text, std::int32_t limit) const {
+    if (_lim_bytes > 0 && text.size() > _lim_bytes) return false;
     const BitmapFont* font = _textField ? _textField->getFont() : nullptr;
     const std::int32_t width = font ? font->TextWidth(text) : 0;
     return width < limit - cursorWidth() - 1;
@@ -403,6 +405,11 @@ TextInput* TextInput::SetWidthLimit(std::int32_t w) {
         _mp_add_char = &TextInput::_add_char_by_bgnd;
         _mp_add_string = &TextInput::_add_string_by_bgnd;
     }
+    return this;
+}
+
+TextInput* TextInput::SetByteLimit(std::size_t bytes) {
+    _lim_bytes = bytes;
     return this;
 }
 

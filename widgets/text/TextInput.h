@@ -30,8 +30,9 @@ class Node;
 // mode_names) and the keys Home, End, Left, Right (with Ctrl: by words),
 // Backspace, Delete and Ctrl+V. Text is inserted at the cursor only while it
 // fits: by default inside the background's width, after SetWidthLimit inside
-// that many pixels. A character the filter or the font refuses is not
-// inserted, like one that does not fit.
+// that many pixels, and after SetByteLimit in that many bytes of UTF-8 (a
+// field for a name that has a longest length). A character the filter or the
+// font refuses is not inserted, like one that does not fit.
 //
 // selectAll() marks the whole text as selected (a highlight behind it, as in
 // any text box): what is typed or pasted next replaces it, Backspace and
@@ -114,6 +115,9 @@ public:
     TextInput* mode_names();
     // w > 0: insertions must fit in w pixels; otherwise in the background.
     TextInput* SetWidthLimit(std::int32_t w);
+    // bytes > 0: the text never grows past that many bytes (whole
+    // characters); 0: no such limit.
+    TextInput* SetByteLimit(std::size_t bytes);
 
     // --- focus
     void setFocus();
@@ -169,6 +173,7 @@ public:
     TSprite* _back_o = nullptr;
     TSprite* _back_a = nullptr;
     std::int32_t _lim_width = 0;
+    std::size_t _lim_bytes = 0;
     TSprite* _frame = nullptr;
     TSprite* _frame_n = nullptr;
     TSprite* _frame_o = nullptr;
@@ -199,6 +204,7 @@ private:
     void insertString(std::string_view s, bool by_width_limit);
     // Most characters worth looking at for one insertion.
     std::size_t inputCap(bool by_width_limit) const;
+    // Within the width `limit` and the byte limit.
     bool fits(const std::string& text, std::int32_t limit) const;
     std::int32_t cursorWidth() const;
     std::int32_t length() const;
