@@ -318,7 +318,9 @@ protected:
     // The screen position of the middle of cell (x, y) of the selected
     // layer, as "X Y" for a scripted move (after a frame has been drawn).
     std::string onScreen(std::int32_t x, std::int32_t y) const {
-        const TCell* cell = board()->GetCellAt(x, y);
+        return onScreen(board()->GetCellAt(x, y));
+    }
+    static std::string onScreen(const TCell* cell) {
         if (!cell) return "-1 -1";
         return std::to_string(static_cast<int>(cell->_abs._x)) + " " +
                std::to_string(static_cast<int>(cell->_abs._y));

@@ -83,7 +83,7 @@ TEST_F(GameInputTest, ToolSwitchAndItsKeysChooseTheLeftButtonsTool) {
         // without a mistake: a picture cell to fill, an empty one to cross.
         const TCell* target = c.fill ? closedPictureCell() : closedEmptyCell();
         ASSERT_NE(target, nullptr);
-        inputFrame("move " + onScreen(target->_ix, target->_iy));
+        inputFrame("move " + onScreen(target));
         inputFrame("down left");
         inputFrame("up left");
         EXPECT_TRUE(target->IsOpen());
