@@ -160,7 +160,7 @@ void Sounds::openMenuMusic() {
     // Not active until the menu shows: without a menu it never plays.
     _menu_music = TMusicChannel::Create(channel, volume, GameEvents::music_vol.get(),
                                         APP::update.get(), enabled, 0, 0);
-    _menu_music->_free_when_inactive = 0;
+    _menu_music->keepWhenInactive();
     _menu_music->DisableWith(GameEvents::music_off.get());
     _menu_music->EnableWith(GameEvents::music_on.get());
     bindMenu();

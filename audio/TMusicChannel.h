@@ -20,7 +20,7 @@ class TFloatBox;
 // (it deactivates at the end of the fade), DisableWith pauses it at once
 // and EnableWith fades it back in from silence. `complete` is raised when
 // the stream ended by itself; the object then frees itself, as it does when
-// it deactivates or is disabled while `_free_when_inactive` is set.
+// it deactivates or is disabled, unless keepWhenInactive() was called.
 class TMusicChannel : public ObjectFree {
 public:
     static constexpr float FADE_MUL = 0.0005f;
@@ -38,6 +38,12 @@ public:
     FHandler* PlayWith(FEvent* event);
     FHandler* BreakWith(FEvent* event);
     void teardown() override;
+
+    // Stays, paused or faded out, when it deactivates or is disabled, where
+    // it would otherwise free itself (the menu music comes back this way).
+    void keepWhenInactive() { _free_when_inactive = 0; }
+    // The platform channel the music plays on.
+    platform::AudioChannel channel() const { return _channel; }
 
     // The fade factor k, 0..1.
     float fade() const;
@@ -66,7 +72,6 @@ public:
     std::int32_t _active = 0;
     std::int32_t _enabled = 0;
     Binding _eh_volume;
-    std::int32_t _free_when_inactive = 1;
     float _fade_mul = FADE_MUL;
     float _fade_time = 1.0f / FADE_MUL;
     Binding _eh_fade_on;
@@ -80,6 +85,7 @@ public:
     Binding _eh_break;
 
 private:
+    std::int32_t _free_when_inactive = 1;
     void _setup(float volume, Event<TFloatBox>* volume_event, UpdateEvent* update_event,
                 std::int32_t enabled, std::int32_t paused, std::int32_t active);
     void _update_volume();

@@ -25,7 +25,11 @@ public:
     void AddGroup(std::int32_t s, std::int32_t e);
     void clear_groups();
 
-    // Group i, 0 <= i < _grp_num; anything else is a programming error.
+    // Cells in the line, and groups (clue numbers) it has.
+    std::int32_t CellCount() const { return _len; }
+    std::int32_t GroupCount() const { return _grp_num; }
+
+    // Group i, 0 <= i < GroupCount(); anything else is a programming error.
     std::int32_t GroupLen(std::int32_t i) const;
     std::int32_t GroupStart(std::int32_t i) const;
     std::int32_t GroupEnd(std::int32_t i) const;

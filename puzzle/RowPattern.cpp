@@ -125,7 +125,7 @@ std::int32_t RowPattern::equal(const RowPattern& p) const {
     return 1;
 }
 
-void RowPattern::_start_groups_iterator(const GroupPatterns& groups) const {
+void RowPattern::firstPlacement(const GroupPatterns& groups) const {
     std::int32_t p = 0;
     for (GroupPattern* g : groups) {
         g->_pos = p;
@@ -136,7 +136,7 @@ void RowPattern::_start_groups_iterator(const GroupPatterns& groups) const {
     if (!groups.empty()) groups.back()->loop_to(_len - p + 1);
 }
 
-std::int32_t RowPattern::_groups_iterator_next(const GroupPatterns& groups) const {
+std::int32_t RowPattern::nextPlacement(const GroupPatterns& groups) const {
     const std::size_t n = groups.size();
     std::size_t i = 0;
     while (i < n && !groups[i]->loop())
@@ -185,7 +185,7 @@ std::int32_t RowPattern::IsGroupPatternMatchUnique(const GroupPattern& g, std::i
         throw std::runtime_error("Index out of bounds in RowPattern::IsGroupPatternMatchUnique");
     GroupPattern* placed = groups[index];
     GroupPattern* kept = nullptr;
-    _start_groups_iterator(groups);
+    firstPlacement(groups);
     do {
         if (IsGroupPatternsMatches(groups)) {
             if (!placed->equal(g)) {
@@ -205,7 +205,7 @@ std::int32_t RowPattern::IsGroupPatternMatchUnique(const GroupPattern& g, std::i
                 kept = placed->duplicate();
             placed->loop();
         }
-    } while (_groups_iterator_next(groups));
+    } while (nextPlacement(groups));
     if (kept) {
         placed->assign(*kept);
         kept->free();
@@ -301,20 +301,20 @@ bool RowPattern::cannotHold(const GroupPatterns& groups) const {
 
 std::int32_t RowPattern::CanMatchGroups(const GroupPatterns& groups) const {
     if (cannotHold(groups)) return 0;
-    _start_groups_iterator(groups);
+    firstPlacement(groups);
     do {
         if (_apply_and_check_groups(groups)) return 1;
-    } while (_groups_iterator_next(groups));
+    } while (nextPlacement(groups));
     return 0;
 }
 
 std::int32_t RowPattern::UniqueMatchGroups(const GroupPatterns& groups) const {
     if (cannotHold(groups)) return 0;
     std::int32_t count = 0;
-    _start_groups_iterator(groups);
+    firstPlacement(groups);
     do {
         if (_apply_and_check_groups(groups) && ++count == 2) break;
-    } while (_groups_iterator_next(groups));
+    } while (nextPlacement(groups));
     return count;
 }
 

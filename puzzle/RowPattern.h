@@ -43,8 +43,8 @@ public:
 
     // Placement enumeration: the first placement packs the groups to the
     // left; each next one moves them on until every placement was visited.
-    void _start_groups_iterator(const GroupPatterns& groups) const;
-    std::int32_t _groups_iterator_next(const GroupPatterns& groups) const;
+    void firstPlacement(const GroupPatterns& groups) const;
+    std::int32_t nextPlacement(const GroupPatterns& groups) const;
     // 1 when the groups, as currently placed, agree with the knowledge.
     std::int32_t IsGroupPatternsMatches(const GroupPatterns& groups) const;
     // 1 when no consistent placement that the enumeration checks puts group

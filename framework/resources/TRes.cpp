@@ -34,11 +34,11 @@ void TRes::file(Shelf<T>& shelf, std::vector<std::unique_ptr<T>>& replaced, std:
 std::int32_t TRes::LoadImages(const std::string& dir) {
     std::int32_t filed = 0;
     for (const std::string& path : listResourceFiles(_path + dir, true))
-        filed += _load_image(path);
+        filed += loadImage(path);
     return filed;
 }
 
-std::int32_t TRes::_load_image(const std::string& path) {
+std::int32_t TRes::loadImage(const std::string& path) {
     const std::string extension = resourceExtension(path);
     if (extension != "png" && extension != "jpg") return 0;
     return load_item({"img", path});

@@ -38,7 +38,7 @@ public:
     virtual std::int32_t LoadImages(const std::string& dir);
     // Files one image unless the extension is not "png" or "jpg"; a name with
     // "@" is cut into frames (load_anim_img_matrix). Returns 1 when filed.
-    virtual std::int32_t _load_image(const std::string& path);
+    virtual std::int32_t loadImage(const std::string& path);
     virtual platform::Image* image(std::string_view key) const;
     // A font for every "png" in _path + "fonts/"; returns how many.
     virtual std::int32_t LoadFonts();

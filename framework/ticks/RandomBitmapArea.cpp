@@ -105,7 +105,6 @@ void RandomBitmapArea::collect(int width, int height, float alpha, const AlphaAt
 
 RandomBitmapArea* RandomBitmapArea::setHandle(float x, float y) {
     _handle_xf = x, _handle_yf = y;
-    _handle_x = static_cast<std::int32_t>(x), _handle_y = static_cast<std::int32_t>(y);
     return this;
 }
 

@@ -76,7 +76,6 @@ public:
     const Points* points() const { return _points.get(); }
 
     std::int32_t _len = 0;
-    std::int32_t _handle_x = 0, _handle_y = 0;
     float _handle_xf = 0, _handle_yf = 0;
     std::int32_t _last_y = 0;
     std::int32_t _last_index = -1;

@@ -73,11 +73,17 @@ public:
     std::int32_t _is_vgroup_crossed(std::int32_t group, std::int32_t col) const;
 
     // --- solution queries about a cell's run of picture cells
-    std::int32_t _is_hgroup_complete(const TCell* cell) const;
-    std::int32_t _is_vgroup_complete(const TCell* cell) const;
-    std::int32_t _index_of_hgroup(const TCell* cell) const;
-    std::int32_t _index_of_vgroup(const TCell* cell) const;
-    void _get_group_pos(const TCell* cell, std::int32_t* start, std::int32_t* end) const;
+    // A run is the clue group the cell belongs to in its row or column. The
+    // first four want an opened picture cell, rowRunSpan any picture cell;
+    // any other cell throws std::runtime_error.
+    // 1 when every cell of the run is open.
+    std::int32_t isRowRunOpen(const TCell* cell) const;
+    std::int32_t isColumnRunOpen(const TCell* cell) const;
+    // The run's place among the line's runs, from 0.
+    std::int32_t rowRunIndex(const TCell* cell) const;
+    std::int32_t columnRunIndex(const TCell* cell) const;
+    // The first and last column of the run in the cell's row.
+    void rowRunSpan(const TCell* cell, std::int32_t* start, std::int32_t* end) const;
 
     // --- showing what the rules decided
     // Crosses a settled clue number.

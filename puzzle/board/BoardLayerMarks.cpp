@@ -102,23 +102,23 @@ std::int32_t runsBefore(const BoardLayer& layer, const TCell* cell, bool row) {
 
 } // namespace
 
-std::int32_t BoardLayer::_is_hgroup_complete(const TCell* cell) const {
+std::int32_t BoardLayer::isRowRunOpen(const TCell* cell) const {
     return runIsOpen(*this, cell, true);
 }
 
-std::int32_t BoardLayer::_is_vgroup_complete(const TCell* cell) const {
+std::int32_t BoardLayer::isColumnRunOpen(const TCell* cell) const {
     return runIsOpen(*this, cell, false);
 }
 
-std::int32_t BoardLayer::_index_of_hgroup(const TCell* cell) const {
+std::int32_t BoardLayer::rowRunIndex(const TCell* cell) const {
     return runsBefore(*this, cell, true);
 }
 
-std::int32_t BoardLayer::_index_of_vgroup(const TCell* cell) const {
+std::int32_t BoardLayer::columnRunIndex(const TCell* cell) const {
     return runsBefore(*this, cell, false);
 }
 
-void BoardLayer::_get_group_pos(const TCell* cell, std::int32_t* start, std::int32_t* end) const {
+void BoardLayer::rowRunSpan(const TCell* cell, std::int32_t* start, std::int32_t* end) const {
     if (!cell || !cell->_filled) throw std::runtime_error("use filled cell to get group positions");
     std::int32_t s = 0, e = 0;
     runAround(*this, true, cell->_iy, cell->_ix, s, e);

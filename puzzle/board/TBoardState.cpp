@@ -56,7 +56,7 @@ void TBoard::load_state(const LevelSerializer* record) {
                     TCell* cell = getLayerAt(i)->GetCellAt(x, y);
                     if (!cell || !cell->_filled || !cell->isClosed() || !_rules.isOpen({i, x, y}))
                         continue;
-                    cell->_open();
+                    cell->openAsItIs();
                     showOnOtherLayers(cell);
                 }
         // Cells the rules marked empty by themselves appear with their
@@ -73,7 +73,7 @@ void TBoard::load_state(const LevelSerializer* record) {
                     if (cell && cell->isClosed() && _rules.isOpen(at) &&
                         std::find(marked_empty.begin(), marked_empty.end(), at) ==
                             marked_empty.end())
-                        cell->_open();
+                        cell->openAsItIs();
                 }
         showEffects(outcome, nullptr);
         showCounts();
@@ -88,7 +88,7 @@ void TBoard::showOnOtherLayers(TCell* source) {
     for (std::int32_t i = 0; i < layerCount(); ++i) {
         TCell* other = getLayerAt(i)->GetCellAt(source->_ix, source->_iy);
         if (!other || other == source || other->_filled) continue;
-        other->_open();
+        other->openAsItIs();
         other->setNoneImage(source->someImage());
     }
 }

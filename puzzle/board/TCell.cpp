@@ -122,7 +122,7 @@ float TCell::markGrowth() const {
     return _mark && _mark->parent == this ? _mark->_scale_x : -1.0f;
 }
 
-std::int32_t TCell::_open() {
+std::int32_t TCell::openAsItIs() {
     if (_mark) return _filled;
     if (!_filled && board_settings::removeTiles()) removeTile();
     showMark(_filled ? _spr_some : _spr_none);

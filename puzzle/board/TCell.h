@@ -67,8 +67,8 @@ public:
     // and opens the cell as it truly is.
     void MarkFilled();
     void MarkNone(std::int32_t silent);
-    // Opens the cell as it truly is without judging; returns `_filled`.
-    std::int32_t _open();
+    // Opens the cell as it truly is without judging; 1 for a picture cell.
+    std::int32_t openAsItIs();
     // On a closed cell: judge and mark as v (1 filled, 0 empty).
     void _set(std::int32_t v);
     // The opening animation on the game's tween maker: after `delay`, the

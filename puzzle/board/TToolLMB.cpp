@@ -23,6 +23,14 @@ void TToolLMB::teardown() {
     PoolOfTToolLMB::instance().push(this);
 }
 
+bool TToolLMB::fills() const {
+    return _fill && _fill->isEnabled();
+}
+
+bool TToolLMB::crosses() const {
+    return _cross && _cross->isEnabled();
+}
+
 std::int32_t TToolLMB::onFill() {
     TUserInput* input = _input;
     if (input) _fill->Enable(&input->lmb_dn, &input->lmb_up);

@@ -24,6 +24,10 @@ public:
     std::int32_t onEmpty();
     std::int32_t onRuler();
 
+    // What a left-button stroke does now: fill cells, or cross them out.
+    bool fills() const;
+    bool crosses() const;
+
     TUserInput* _input = nullptr;
     TToolFilled* _fill = nullptr;
     TToolEmpty* _cross = nullptr;

@@ -11,7 +11,7 @@ namespace {
 // A mark landed: wrong, filled or marked empty.
 void reportMark(TCell* cell) {
     if (!cell) return;
-    if (cell->_wrong)
+    if (cell->openedByMistake())
         GameEvents::mark_wrong->raise(cell);
     else if (cell->_filled)
         GameEvents::mark_filled->raise(cell);

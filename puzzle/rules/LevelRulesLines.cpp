@@ -51,7 +51,7 @@ void LevelRules::scanLine(std::int32_t layer, bool row, std::int32_t line, bool 
     RowPattern* knowledge = RowPatternOfCells(line_cells);
     RowModel* model = RowModel::Create(line_cells);
     const std::int32_t last = length - 1;
-    for (std::int32_t g = 0; g < model->_grp_num; ++g) {
+    for (std::int32_t g = 0; g < model->GroupCount(); ++g) {
         if (isSettledGroup(g) || !model->IsGroupOpen(g)) continue;
         GroupPattern* place = model->GetGroupPattern(g);
         GroupPatterns groups = model->GetGroupsArray();
@@ -66,7 +66,7 @@ void LevelRules::scanLine(std::int32_t layer, bool row, std::int32_t line, bool 
         const std::int32_t a =
             g == 0 ? 0 : (isSettledGroup(g - 1) ? model->GroupEnd(g - 1) + 1 : start - 1);
         const std::int32_t c = end + 1;
-        const std::int32_t d = g == model->_grp_num - 1
+        const std::int32_t d = g == model->GroupCount() - 1
                                    ? last
                                    : (isSettledGroup(g + 1) ? model->GroupStart(g + 1) - 1 : c);
         crossRun(layer, row, line, a, start - 1, auto_cross, out);

@@ -72,6 +72,20 @@ TEST_F(GameSoundsTest, GameEventsPlayTheirEffects) {
     ADD_FAILURE() << "no picture cell to fill";
 }
 
+TEST_F(GameSoundsTest, EachKindOfMarkHasItsSound) {
+    struct Case {
+        FEvent* event;
+        const char* sound;
+    };
+    for (const Case& c : {Case{GameEvents::mark_filled.get(), "mark-filled-1"},
+                          Case{GameEvents::mark_empty.get(), "mark-empty-1"},
+                          Case{GameEvents::mark_wrong.get(), "wrong-05-a"}}) {
+        ASSERT_NE(named(c.sound), nullptr) << c.sound;
+        c.event->raise();
+        EXPECT_EQ(sounds->lastPlayed(), named(c.sound)) << c.event->name;
+    }
+}
+
 TEST_F(GameSoundsTest, SidebarAndMenuButtonsCarryTheirOwnSounds) {
     const BarStars* stars = sidebar()->bar_stars;
     for (std::size_t i = 0; i < stars->_stars.size(); ++i) {

@@ -88,11 +88,10 @@ TEST_F(SoundsTest, ASingleSoundDoesNotRestartForItsOwnerWhilePlaying) {
 }
 
 TEST_F(SoundsTest, SoundOffStopsEffectsAndKeepsNewOnesQuiet) {
-    TSoundChannel* playing = sounds->play_sound(a.get());
-    ASSERT_NE(playing, nullptr);
-    const platform::AudioChannel channel = playing->_channel;
+    ASSERT_NE(sounds->play_sound(a.get()), nullptr);
+    ASSERT_EQ(platform::playingChannels(), 1);
     GameEvents::sound_off->raise();
-    EXPECT_FALSE(platform::channelPlaying(channel));
+    EXPECT_EQ(platform::playingChannels(), 0);
     EXPECT_EQ(sounds->play_sound(b.get()), nullptr);
     GameEvents::sound_on->raise();
     EXPECT_NE(sounds->play_sound(b.get()), nullptr);
@@ -107,23 +106,6 @@ TEST_F(SoundsTest, SoundVolumeFollowsTheSlider) {
     box->free();
     mix(20);
     EXPECT_NEAR(mix(20).back(), 2000, 2);
-}
-
-TEST_F(SoundsTest, EachKindOfMarkHasItsSound) {
-    auto wrong = effect(50), filled = effect(50), empty = effect(50);
-    sounds->_snd_wrong = wrong.get();
-    sounds->_snd_mark_filled = filled.get();
-    sounds->_snd_mark_empty = empty.get();
-    struct Case {
-        FEvent* event;
-        TSound* expected;
-    };
-    for (const Case& c : {Case{GameEvents::mark_filled.get(), filled.get()},
-                          Case{GameEvents::mark_empty.get(), empty.get()},
-                          Case{GameEvents::mark_wrong.get(), wrong.get()}}) {
-        c.event->raise();
-        EXPECT_EQ(sounds->lastPlayed(), c.expected) << c.event->name;
-    }
 }
 
 TEST_F(SoundsTest, WidgetSoundsUseTheRecordsSoundElseTheDefault) {
@@ -171,9 +153,10 @@ protected:
 } // namespace
 
 TEST_F(MusicTest, MusicOffDuringAFadeInPausesAtOnceAndOnFadesInFromSilence) {
-    TMusicChannel* m = TMusicChannel::Create(menuTrack(), 0.8f, GameEvents::music_vol.get(),
+    const platform::AudioChannel channel = menuTrack();
+    TMusicChannel* m = TMusicChannel::Create(channel, 0.8f, GameEvents::music_vol.get(),
                                              APP::update.get(), 1, 0, 0);
-    m->_free_when_inactive = 0;
+    m->keepWhenInactive();
     m->DisableWith(GameEvents::music_off.get());
     m->EnableWith(GameEvents::music_on.get());
     m->PlayWith(&show);
@@ -190,7 +173,7 @@ TEST_F(MusicTest, MusicOffDuringAFadeInPausesAtOnceAndOnFadesInFromSilence) {
     EXPECT_TRUE(silent(mix(50))) << "paused at once";
     step(1000);
     EXPECT_FLOAT_EQ(m->fade(), 0.0f) << "no fade while off";
-    EXPECT_TRUE(platform::channelPlaying(m->_channel)) << "kept, only paused";
+    EXPECT_TRUE(platform::channelPlaying(channel)) << "kept, only paused";
 
     GameEvents::music_on->raise();
     EXPECT_FLOAT_EQ(m->fade(), 0.0f);
@@ -204,9 +187,8 @@ TEST_F(MusicTest, MusicOffDuringAFadeInPausesAtOnceAndOnFadesInFromSilence) {
 }
 
 TEST_F(MusicTest, BreakFadesOutOverTwoSecondsThenTheChannelGoes) {
-    TMusicChannel* m =
-        TMusicChannel::Create(menuTrack(), 1.0f, nullptr, APP::update.get(), 1, 0, 1);
-    const platform::AudioChannel channel = m->_channel;
+    const platform::AudioChannel channel = menuTrack();
+    TMusicChannel* m = TMusicChannel::Create(channel, 1.0f, nullptr, APP::update.get(), 1, 0, 1);
     m->BreakWith(&hide);
     EXPECT_FLOAT_EQ(m->fade(), 1.0f) << "a new active channel plays at full volume";
     hide.raise();
@@ -219,13 +201,13 @@ TEST_F(MusicTest, BreakFadesOutOverTwoSecondsThenTheChannelGoes) {
 }
 
 TEST_F(MusicTest, ATrackThatEndsRaisesCompleteAndFreesItself) {
-    TMusicChannel* m =
-        TMusicChannel::Create(menuTrack(), 1.0f, nullptr, APP::update.get(), 1, 0, 1);
+    const platform::AudioChannel channel = menuTrack();
+    TMusicChannel* m = TMusicChannel::Create(channel, 1.0f, nullptr, APP::update.get(), 1, 0, 1);
     EventProbeCount done;
     m->complete.bind<&EventProbeCount::on>(&done)->auto_();
     step(100);
     EXPECT_EQ(done.count, 0);
-    platform::stopChannel(m->_channel);
+    platform::stopChannel(channel);
     step(50);
     EXPECT_EQ(done.count, 1);
     EXPECT_FALSE(m->inUse());
@@ -238,7 +220,7 @@ TEST_F(MusicTest, GameTracksCycleOneTwoThreeAndRoundAgain) {
     ASSERT_NE(box->track(), nullptr);
     std::vector<std::int32_t> played{box->playingTrack()};
     for (int i = 0; i < 3; ++i) {
-        platform::stopChannel(box->track()->_channel); // as if it reached its end
+        platform::stopChannel(box->track()->channel()); // as if it reached its end
         step(50);
         ASSERT_NE(box->track(), nullptr);
         played.push_back(box->playingTrack());

@@ -18,6 +18,7 @@
 #include "puzzle/board/GroupOfPieces.h"
 #include "puzzle/board/TBoard.h"
 #include "puzzle/board/TCell.h"
+#include "widgets/text/TTextField.h"
 
 #include <gtest/gtest.h>
 
@@ -188,6 +189,14 @@ protected:
         return at->numChildren() ? at->getChildAt(at->numChildren() - 1)->_img : nullptr;
     }
 
+    // The text a label draws ("?" when it draws none).
+    static std::string shownText(const DisplayObjectContainer* label) {
+        for (std::int32_t i = 0; i < label->numChildren(); ++i)
+            if (const auto* field = dynamic_cast<const TTextField*>(label->getChildAt(i)))
+                return field->getText();
+        return "?";
+    }
+
     // The clue numbers of a line as text, crossed ones in brackets: "1 [3]".
     static std::string clues(const PArray* labels, int line) {
         std::string out;
@@ -195,7 +204,7 @@ protected:
         for (std::int32_t i = 0; i < list->length(); ++i) {
             const auto* label = list->ItemAs<GroupOfPieces>(i);
             if (!out.empty()) out += ' ';
-            const std::string number = std::to_string(label->_num);
+            const std::string number = shownText(label);
             out += label->isCrossed() ? "[" + number + "]" : number;
         }
         return out;

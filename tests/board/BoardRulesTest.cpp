@@ -190,19 +190,19 @@ TEST_F(BoardRules, SolutionQueriesNeedACellOfTheRightKind) {
     loadMono({"##.##"});
     fill(0, 0);
     const BoardLayer* at = layer(0);
-    EXPECT_EQ(at->_is_hgroup_complete(cell(0, 0)), 0);
+    EXPECT_EQ(at->isRowRunOpen(cell(0, 0)), 0);
     fill(1, 0);
-    EXPECT_EQ(at->_is_hgroup_complete(cell(0, 0)), 1);
+    EXPECT_EQ(at->isRowRunOpen(cell(0, 0)), 1);
     fill(4, 0);
-    EXPECT_EQ(at->_index_of_hgroup(cell(4, 0)), 1);
-    EXPECT_EQ(at->_index_of_vgroup(cell(4, 0)), 0);
+    EXPECT_EQ(at->rowRunIndex(cell(4, 0)), 1);
+    EXPECT_EQ(at->columnRunIndex(cell(4, 0)), 0);
     std::int32_t start = -1, end = -1;
-    at->_get_group_pos(cell(3, 0), &start, &end);
+    at->rowRunSpan(cell(3, 0), &start, &end);
     EXPECT_EQ(start, 3);
     EXPECT_EQ(end, 4);
-    EXPECT_THROW(at->_is_hgroup_complete(cell(3, 0)), std::runtime_error) << "closed";
-    EXPECT_THROW(at->_index_of_hgroup(cell(2, 0)), std::runtime_error) << "not a picture cell";
-    EXPECT_THROW(at->_get_group_pos(cell(2, 0), &start, &end), std::runtime_error);
+    EXPECT_THROW(at->isRowRunOpen(cell(3, 0)), std::runtime_error) << "closed";
+    EXPECT_THROW(at->rowRunIndex(cell(2, 0)), std::runtime_error) << "not a picture cell";
+    EXPECT_THROW(at->rowRunSpan(cell(2, 0), &start, &end), std::runtime_error);
 }
 
 } // namespace

@@ -53,7 +53,7 @@ TEST_F(CellActions, SilentAndUnjudgedOpeningsRaiseNothing) {
     loadMono({".#", "##"});
     corrects = {};
     cell(0, 0)->MarkNone(1);
-    EXPECT_EQ(cell(1, 0)->_open(), 1);
+    EXPECT_EQ(cell(1, 0)->openAsItIs(), 1);
     EXPECT_EQ(corrects.count, 0);
     EXPECT_EQ(wrongs.count, 0);
     EXPECT_TRUE(cell(0, 0)->isOpenNone());

@@ -1,10 +1,32 @@
 // Bringing back a saved level from its record, and records that do not fit.
 #include "tests/board/BoardFixture.h"
 
-#include "framework/pools/IntRect.h"
 #include "puzzle/LevelSerializer.h"
 
 namespace {
+
+// A game in play as the saved record sees it: only its opened cells and
+// selected layer matter to the board.
+struct GameInPlay : LevelStateSource {
+    std::int32_t level = 0;
+    std::vector<std::vector<OpenedCell>> layers;
+    std::int32_t layer_index = 0;
+
+    std::int32_t levelNum() const override { return level; }
+    std::int32_t nextLevel() const override { return level + 1; }
+    std::int32_t levelEnd() const override { return 0; }
+    std::int32_t isShown() const override { return 1; }
+    std::int32_t isStarExist(std::int32_t) const override { return 1; }
+    std::int32_t mistakes_capacity() const override { return 0; }
+    std::int32_t isMistake(std::int32_t) const override { return 0; }
+    std::int32_t hints_capacity() const override { return 0; }
+    std::int32_t isHintAvailable(std::int32_t) const override { return 0; }
+    std::int32_t layerCount() const override { return static_cast<std::int32_t>(layers.size()); }
+    std::vector<OpenedCell> openedCells(std::int32_t layer) const override {
+        return layers.at(static_cast<std::size_t>(layer));
+    }
+    std::int32_t layerIndex() const override { return layer_index; }
+};
 
 class Restore : public BoardFixture {
 protected:
@@ -13,18 +35,20 @@ protected:
         BoardFixture::TearDown();
     }
 
-    // A record with one list of (column, row, filled) per layer.
+    // The record captures a game with one list of (column, row, filled) per
+    // layer, as a profile save does.
     void store(const std::vector<std::vector<std::array<int, 3>>>& layers, int layer_index = 0) {
-        record->reset();
-        record->_level_num = game.level;
-        record->_layers = PArray::Strong();
+        GameInPlay in_play;
+        in_play.level = game.level;
         for (const auto& cells : layers) {
-            PArray* list = PArray::Strong();
+            auto& opened = in_play.layers.emplace_back();
             for (const auto& c : cells)
-                list->add(IntRect::Create(c[0], c[1], c[2], 0));
-            record->_layers->add(list);
+                opened.push_back({c[0], c[1], c[2]});
         }
-        record->_layer_index = layer_index;
+        in_play.layer_index = layer_index;
+        record->setSource(&in_play);
+        record->load_game_state();
+        record->setSource(nullptr);
     }
 
     LevelSerializer* record = LevelSerializer::create(nullptr);

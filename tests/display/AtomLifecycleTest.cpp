@@ -50,13 +50,16 @@ TEST_F(AtomLifecycle, ShowAndHideRunOnceWithTheirTweens) {
     // Adding it to another container shows it there.
     TSprite* other = sprite(stage, nullptr);
     other->addChild(atom);
-    EXPECT_EQ(atom->_layer, other);
+    EXPECT_EQ(atom->parent, other);
     EXPECT_EQ(show_tween.starts, 2);
     // Removing it hides it (the hide tween plays) and leaves at once.
     atom->remove();
     EXPECT_EQ(atom->parent, nullptr);
     EXPECT_EQ(hide_tween.starts, 2);
     hide_tween.finish();
+    // Shown again, it comes back in the container it was last added to.
+    atom->show.raise();
+    EXPECT_EQ(atom->parent, other);
 
     atom->free();
     EXPECT_TRUE(show_tween.released && hide_tween.released);

@@ -147,15 +147,22 @@ TEST_F(BoardEffects, BackgroundIsCentredOnTheScreen) {
 TEST_F(BoardEffects, NoSparkleWithoutAnOpenPictureCellTheTriesGoOn) {
     play(1);
     BlinkFx* fx = board()->blink_fx.get();
-    EventCount tries;
-    count(&fx->_period->tick, tries);
+    TSprite* layer = board()->LYR_PARTICLES;
     for (int frame = 0; frame < 300; ++frame) {
         step(50);
-        ASSERT_EQ(board()->LYR_PARTICLES->numChildren(), 0) << "frame " << frame;
+        ASSERT_EQ(layer->numChildren(), 0) << "frame " << frame;
     }
-    EXPECT_GE(tries.raised, 2);
     EXPECT_GE(fx->nextTryWaitMs(), BlinkFx::min_period);
     EXPECT_LE(fx->nextTryWaitMs(), BlinkFx::max_period);
+    // Still trying after several empty tries: a cell opened now glints
+    // within one wait.
+    fill(2, 4);
+    bool glinted = false;
+    for (int frame = 0; frame <= BlinkFx::max_period / 50 && !glinted; ++frame) {
+        step(50);
+        glinted = layer->numChildren() > 0;
+    }
+    EXPECT_TRUE(glinted);
 }
 
 TEST_F(BoardEffects, SparkleSweepsTheOpenPictureCellsDiagonalByDiagonal) {

@@ -18,6 +18,7 @@
 #include "platform/Graphics.h"
 #include "platform/Headless.h"
 #include "platform/Input.h"
+#include "platform/Stream.h"
 #include "puzzle/LevelSerializer.h"
 #include "puzzle/board/BoardLayer.h"
 #include "puzzle/board/MarkingTools.h"
@@ -144,21 +145,30 @@ protected:
     }
 
     // Makes the level-state record stand for a saved `level` with these
-    // stars, lanterns and fairies (1 = still there).
+    // stars, lanterns and fairies (1 = still there) and no opened cell, read
+    // from the bytes a profile file keeps, as loading the profile does.
     static void saveRecord(std::int32_t level, const std::vector<int>& stars,
                            const std::vector<int>& mistakes, const std::vector<int>& hints) {
-        LevelSerializer* record = GameModule::level_state;
-        record->reset();
-        record->_level_num = level;
-        const auto array = [](const std::vector<int>& values) {
-            PArray* result = PArray::Strong();
-            for (int v : values)
-                result->add(TIntBox::Create(v));
-            return result;
+        std::vector<std::uint8_t> bytes;
+        const auto int32 = [&bytes](std::int32_t value) {
+            for (int shift = 0; shift < 32; shift += 8)
+                bytes.push_back(
+                    static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> shift));
         };
-        record->_stars = array(stars);
-        record->_mistakes = array(mistakes);
-        record->_hints = array(hints);
+        const auto flags = [&](const std::vector<int>& values) {
+            int32(static_cast<std::int32_t>(values.size()));
+            for (int v : values)
+                bytes.push_back(static_cast<std::uint8_t>(v));
+        };
+        int32(LevelSerializer::MAGIC);
+        int32(level);
+        flags(stars);
+        flags(mistakes);
+        flags(hints);
+        bytes.push_back(0); // no layer
+        bytes.push_back(0); // the first layer selected
+        auto stream = platform::Stream::fromBytes(std::move(bytes));
+        GameModule::level_state->read_bin(stream.get());
     }
 
     // A key pressed and released on the application's keyboard.
@@ -226,6 +236,16 @@ protected:
                 TCell* cell = board()->GetCellAt(x, y);
                 if (cell && cell->isClosedSome()) fill(x, y);
             }
+    }
+
+    // The first closed picture cell of the selected layer.
+    TCell* closedPictureCell() const {
+        for (std::int32_t x = 0; x < board()->NUM_COLS; ++x)
+            for (std::int32_t y = 0; y < board()->NUM_ROWS; ++y) {
+                TCell* cell = board()->GetCellAt(x, y);
+                if (cell && cell->isClosedSome()) return cell;
+            }
+        return nullptr;
     }
 
     // The first closed cell of the selected layer that is not a picture cell.
@@ -298,7 +318,9 @@ protected:
     // The screen position of the middle of cell (x, y) of the selected
     // layer, as "X Y" for a scripted move (after a frame has been drawn).
     std::string onScreen(std::int32_t x, std::int32_t y) const {
-        const TCell* cell = board()->GetCellAt(x, y);
+        return onScreen(board()->GetCellAt(x, y));
+    }
+    static std::string onScreen(const TCell* cell) {
         if (!cell) return "-1 -1";
         return std::to_string(static_cast<int>(cell->_abs._x)) + " " +
                std::to_string(static_cast<int>(cell->_abs._y));

@@ -21,7 +21,8 @@ TEST_F(GameReportsTest, ALandedMarkIsReportedByItsKind) {
         count(GameEvents::mark_empty.get(), empty);
         count(GameEvents::mark_wrong.get(), wrong);
         TCell* cell = TCell::create(c.filled, 0, 0);
-        cell->_wrong = c.wrong;
+        // The player's wrong choice: the other mark than the cell has.
+        if (c.wrong) c.filled ? cell->MarkNone(1) : cell->MarkFilled();
         game->correct.raise(cell);
         cell->free();
         unbindCounters();

@@ -5,6 +5,8 @@
 
 #include "persist/LevelChoice.h"
 
+#include <map>
+
 namespace {
 
 TEST(Int2Str, PadsWithZerosUpToTheWidth) {
@@ -99,16 +101,19 @@ TEST_F(GameTest, KindComesFromTheStars) {
 TEST_F(GameTest, CellValuesAreSharedObjects) {
     ASSERT_EQ(game->playLevel(1001, 1), 1);
     const PArray* data = game->_level_data;
-    std::int32_t colours = 0;
+    // Every cell of one colour (or of none) holds the same object.
+    std::map<std::int32_t, const ObjectFree*> shared;
+    std::int32_t cells = 0;
     for (std::int32_t y = 0; y < data->length(); ++y)
         for (ObjectFree* v : *data->ItemAs<PArray>(y)) {
-            if (v == game->_empty_color) continue;
             auto* colour = dynamic_cast<OptionalInt*>(v);
             ASSERT_NE(colour, nullptr);
-            EXPECT_EQ(v, game->_fill_color[static_cast<std::size_t>(colour->get())]);
-            ++colours;
+            const std::int32_t key = colour->some() ? colour->get() : -1;
+            EXPECT_EQ(shared.emplace(key, v).first->second, v) << "colour " << key;
+            ++cells;
         }
-    EXPECT_GT(colours, 0);
+    EXPECT_GT(shared.size(), 1u);
+    EXPECT_GT(cells, static_cast<std::int32_t>(shared.size()));
 }
 
 TEST_F(GameTest, MissingLevelIsReportedAndChangesNothing) {

@@ -121,11 +121,16 @@ TEST_F(GameTest, WinningTheOfferedLevelOffersTheNextOne) {
     ASSERT_EQ(game->playNextLevel(), 1);
     solveSelectedLayer();
     EXPECT_EQ(game->nextLevel(), 2);
-    // The profile saved at the win offers level 2 afresh.
-    const LevelSerializer* record = GameModule::level_state;
-    EXPECT_EQ(record->_level_num, 2);
-    ASSERT_NE(record->_layers, nullptr);
-    EXPECT_EQ(record->_layers->length(), 0);
+    // The profile saved at the win offers level 2 afresh, after a restart too.
+    closeGame();
+    TOptions::instance()->free();
+    openGame();
+    TOptions::instance()->load_profile.raise(TOptions::instance());
+    EXPECT_EQ(game->nextLevel(), 2);
+    ASSERT_EQ(game->playNextLevel(), 1);
+    EXPECT_EQ(game->levelNum(), 2);
+    EXPECT_TRUE(openCells(board()).empty());
+    EXPECT_EQ(sidebar()->bar_stars->remains(), 3);
 
     // A level chosen while another is offered leaves the offer alone.
     game->show.raise();
@@ -146,7 +151,7 @@ TEST_F(GameTest, LostLevelKeepsTheOfferAndResetsTheRecord) {
         wrongMark();
     EXPECT_EQ(game->levelEnd(), 1);
     EXPECT_EQ(game->nextLevel(), 1);
-    EXPECT_EQ(GameModule::level_state->_level_num, LevelSerializer::EMPTY_LEVEL);
+    EXPECT_TRUE(GameModule::level_state->isEmpty());
 }
 
 } // namespace

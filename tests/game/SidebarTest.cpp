@@ -78,8 +78,17 @@ TEST_F(GameInputTest, ToolSwitchAndItsKeysChooseTheLeftButtonsTool) {
         inputFrame(std::string("keydown ") + c.key);
         inputFrame(std::string("keyup ") + c.key);
         EXPECT_EQ(tools->isOn(), c.fill ? 1 : 0);
-        EXPECT_EQ(board()->tool_lmb->_fill->isEnabled(), c.fill ? 1 : 0);
-        EXPECT_EQ(board()->tool_lmb->_cross->isEnabled(), c.fill ? 0 : 1);
+        EXPECT_EQ(board()->tool_lmb->fills(), c.fill);
+        EXPECT_EQ(board()->tool_lmb->crosses(), !c.fill);
+        // A left click on a closed cell the chosen tool is right for marks it
+        // without a mistake: a picture cell to fill, an empty one to cross.
+        const TCell* target = c.fill ? closedPictureCell() : closedEmptyCell();
+        ASSERT_NE(target, nullptr);
+        inputFrame("move " + onScreen(target));
+        inputFrame("down left");
+        inputFrame("up left");
+        EXPECT_TRUE(target->IsOpen());
+        EXPECT_FALSE(target->openedByMistake());
     }
 }
 

@@ -135,23 +135,24 @@ TEST_F(HelpDialogs, AButtonOfAnOpenDialogShowsItsHint) {
         const char* what;
         FEvent* request;
         Button* button;
-        DisplayObjectContainer* hints;
+        DisplayObjectContainer* dialog;
+        const char* hint;
     };
     const Case cases[] = {
-        {"credits", GameEvents::show_credits.get(), about->bn_continue, about->_lyr_hints},
-        {"exit", GameEvents::confirm_exit.get(), exit_dialog->bn_continue,
-         exit_dialog->bn_continue->parent},
+        {"credits", GameEvents::show_credits.get(), about->bn_continue, about, "Press Esc key"},
+        {"exit", GameEvents::confirm_exit.get(), exit_dialog->bn_continue, exit_dialog,
+         "Exit game"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         c.request->raise();
         step(300);
-        const std::int32_t before = c.hints->numChildren();
+        EXPECT_FALSE(showsText(c.dialog, c.hint));
         moveTo(c.button->_x, c.button->_y);
         frame();
         step(1600);
         frame();
-        EXPECT_EQ(c.hints->numChildren(), before + 1);
+        EXPECT_TRUE(showsText(c.dialog, c.hint));
         pressKey(KeyCode::ESC);
         step(300);
     }

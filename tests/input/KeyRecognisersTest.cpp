@@ -65,7 +65,7 @@ TEST_F(KeyRecognisers, EscapeAndBackspaceAreKeysNeverCharacters) {
     EXPECT_EQ(chars.calls, 0);
     typed('a');
     EXPECT_EQ(chars.calls, 1);
-    EXPECT_EQ(keyboard->_data.charCode, 'a');
+    EXPECT_EQ(chars.last_char, 'a');
     on_char->free();
     on_down->free();
 }

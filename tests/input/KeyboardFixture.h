@@ -64,9 +64,13 @@ protected:
 struct KeyCounter {
     int calls = 0;
     std::int32_t last_code = -1;
+    std::int32_t last_char = -1;
     std::int32_t on(ObjectFree* data) {
         ++calls;
-        if (auto* key = dynamic_cast<KeyboardEvent*>(data)) last_code = key->keyCode;
+        if (auto* key = dynamic_cast<KeyboardEvent*>(data)) {
+            last_code = key->keyCode;
+            last_char = key->charCode;
+        }
         return 0;
     }
 };

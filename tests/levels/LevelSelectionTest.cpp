@@ -126,7 +126,9 @@ TEST_F(LevelSelection, ButtonsShowTheirStateAndStars) {
     EXPECT_FALSE(locked->isOpen());
     EXPECT_EQ(locked->stateFrame(), 0);
     EXPECT_FALSE(showsText(locked, "4")) << "a locked button shows no number";
-    EXPECT_EQ(button(1005)->_fld_level->getText(), "5") << "colour buttons count from 1";
+    loadStars({3, 1}, {3, 3, 3, 3});
+    ASSERT_TRUE(button(1005)->isOpen());
+    EXPECT_TRUE(showsText(button(1005), "5")) << "colour buttons count from 1";
 }
 
 TEST_F(LevelSelection, KeysPickTheNumberedTabOfTheShownMode) {

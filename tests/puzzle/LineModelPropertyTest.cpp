@@ -120,13 +120,13 @@ TEST(LineModelProperty, EnumerationVisitsEachPlacementOnce) {
         RowPattern* p = patternOf(std::vector<std::int32_t>(n, -1));
         GroupPatterns g = groupsOf(lengths);
         std::vector<Starts> visited;
-        p->_start_groups_iterator(g);
+        p->firstPlacement(g);
         do {
             Starts s;
             for (const GroupPattern* group : g)
                 s.push_back(group->start());
             visited.push_back(s);
-        } while (p->_groups_iterator_next(g));
+        } while (p->nextPlacement(g));
         auto expected = allPlacements(lengths, n);
         std::sort(visited.begin(), visited.end());
         std::sort(expected.begin(), expected.end());
@@ -156,7 +156,7 @@ TEST(LineModelProperty, ForcedPlaceOfAnOpenedGroupAgreesWithEveryPlacement) {
             line[i].open = known[i] >= 0 ? 1 : 0;
         }
         RowModel* model = RowModel::Create(line.cells());
-        const std::int32_t index = random.upTo(model->_grp_num - 1);
+        const std::int32_t index = random.upTo(model->GroupCount() - 1);
         for (std::int32_t c = model->GroupStart(index); c <= model->GroupEnd(index); ++c) {
             line[c].open = 1;
             known[c] = 1;

@@ -38,13 +38,13 @@ GroupPatterns groups(const std::vector<std::int32_t>& lengths) {
 // Start indices of every placement the enumeration visits.
 std::vector<std::vector<std::int32_t>> placements(const RowPattern& p, const GroupPatterns& g) {
     std::vector<std::vector<std::int32_t>> all;
-    p._start_groups_iterator(g);
+    p.firstPlacement(g);
     do {
         std::vector<std::int32_t> starts;
         for (const GroupPattern* group : g)
             starts.push_back(group->start());
         all.push_back(starts);
-    } while (p._groups_iterator_next(g));
+    } while (p.nextPlacement(g));
     return all;
 }
 
@@ -295,10 +295,10 @@ TEST(RowPattern, MergingPlacementsKeepsWhatTheyAgreeOn) {
     RowPattern* merged = p->Duplicate();
     GroupPatterns g = groups({3, 2});
     merged->MergeInit();
-    p->_start_groups_iterator(g);
+    p->firstPlacement(g);
     do {
         if (p->IsGroupPatternsMatches(g)) merged->MergeGroupPatterns(g);
-    } while (p->_groups_iterator_next(g));
+    } while (p->nextPlacement(g));
     merged->ResetUnmatched();
     EXPECT_EQ(text(*merged), ".?**??*?");
     freeGroupPatterns(g);

@@ -67,10 +67,10 @@ TEST(RowModel, ReusedFromThePoolWithoutOldGroups) {
 
     FakeLine second("..#");
     RowModel* again = RowModel::Create(second.cells());
-    EXPECT_EQ(again->_len, 3);
+    EXPECT_EQ(again->CellCount(), 3);
     EXPECT_EQ(again->groups_to_string(), "1{2..2:-}");
     again->Clear();
-    EXPECT_EQ(again->_len, 0);
+    EXPECT_EQ(again->CellCount(), 0);
     EXPECT_EQ(again->groups_to_string(), "");
     again->free();
 }

@@ -38,7 +38,9 @@ class FakeSound : public TSound {};
 } // namespace
 
 TEST(TRes, TheGameRegistryReadsTheEmbeddedAssets) {
-    EXPECT_EQ(TRes::instance()._path, "incbin::assets/");
+    // The game's window icon is embedded only under the game's root.
+    EXPECT_EQ(TRes::instance().LoadImages("icon/"), 1);
+    EXPECT_NE(TRes::instance().image("brinemoss"), nullptr);
     EXPECT_EQ(&TRes::instance(), &TRes::instance());
 }
 
@@ -93,7 +95,7 @@ TEST(TRes, LoadItemDispatchesOnTheKind) {
     ResourceFiles files;
     auto res = TRes::create(files.root());
     const std::string picture = files.png("pic.dat", solid(4, 4));
-    EXPECT_EQ(res->_load_image(picture), 0) << "the folder loader wants png or jpg";
+    EXPECT_EQ(res->loadImage(picture), 0) << "the folder loader wants png or jpg";
     EXPECT_EQ(res->load_item({"img", picture}), 1) << "an item is loaded as it is named";
     EXPECT_NE(res->image("pic"), nullptr);
 

@@ -21,6 +21,16 @@ bool isShown(DisplayObject* dialog) {
     return dialog->parent != nullptr;
 }
 
+// Calls `visit` with every object in the tree under `root`.
+template <class Visit> void forEachDrawn(const DisplayObjectContainer* root, Visit&& visit) {
+    for (std::int32_t i = 0; i < root->numChildren(); ++i) {
+        const DisplayObject* child = root->getChildAt(i);
+        visit(child);
+        if (const auto* inner = dynamic_cast<const DisplayObjectContainer*>(child))
+            forEachDrawn(inner, visit);
+    }
+}
+
 class ResultDialogs : public GameTest {
 protected:
     DlgComplete* complete() const { return ingameDialogs()->complete(); }
@@ -117,11 +127,14 @@ TEST_F(ResultDialogs, ColourPictureTakesTheColoursOfItsCells) {
             }
     EXPECT_EQ(complete()->pictureTiles(), cells);
     std::set<std::int32_t> shown;
-    TSprite* picture = complete()->_lyr_picture;
-    for (std::int32_t i = 0; i < picture->numChildren(); ++i) {
-        const DisplayObject* tile = picture->getChildAt(i);
-        shown.insert(tile->_r << 16 | tile->_g << 8 | tile->_b);
-    }
+    std::int32_t drawn = 0;
+    const platform::Image* tile = TRes::instance().image("pic-tile");
+    forEachDrawn(complete(), [&](const DisplayObject* at) {
+        if (at->_img != tile) return;
+        ++drawn;
+        shown.insert(at->_r << 16 | at->_g << 8 | at->_b);
+    });
+    EXPECT_EQ(drawn, cells);
     EXPECT_EQ(shown, expected);
 }
 

@@ -144,11 +144,11 @@ TEST_F(RandomBitmapAreaTest, HandleOffsetMovesPointsIntoDrawingCoordinates) {
     EXPECT_EQ(area->place(particle), 1);
     EXPECT_FLOAT_EQ(particle->_x, 4);
     EXPECT_FLOAT_EQ(particle->_y, 2);
+    // The handle shifts the placed object by its exact, fractional amount.
     area->setHandle(0.5f, -1.5f);
-    EXPECT_EQ(area->_handle_x, 0);
-    EXPECT_EQ(area->_handle_y, -1);
     area->place(particle);
     EXPECT_FLOAT_EQ(particle->_x, 9.5f);
+    EXPECT_FLOAT_EQ(particle->_y, 3.5f);
     particle->free();
     star->free();
 }

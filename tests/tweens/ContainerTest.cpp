@@ -51,7 +51,7 @@ TEST_F(ContainerTest, PackRunsChildrenTogetherAndEndsWhenAllHave) {
         EXPECT_TRUE(child->isRunning());
     advanceFrames(3, 32);
     EXPECT_EQ(log, "b,c,");
-    EXPECT_EQ(pack->_dt, 2);
+    EXPECT_TRUE(pack->isRunning()) << "a still runs";
     advance(32);
     EXPECT_EQ(log, "b,c,a,pack");
     pack->poolFree();
@@ -171,10 +171,15 @@ TEST_F(ContainerTest, RemoveKeepsOrderInASequenceButNotInAPack) {
     EXPECT_EQ(pack->child(1), more[3]);
     EXPECT_EQ(pack->child(2), more[2]);
 
-    // A removed child no longer moves its group on.
+    // A removed child no longer moves its group on: it ends while the
+    // sequence's first child still runs, and the second does not start.
     made[1]->run();
-    advance(101);
-    EXPECT_EQ(sequence->_dt, 0);
+    advance(50);
+    sequence->run();
+    advance(51);
+    EXPECT_TRUE(made[1]->isNotRunning());
+    EXPECT_TRUE(made[0]->isRunning());
+    EXPECT_TRUE(made[2]->isNotRunning());
     sequence->poolFree();
     pack->poolFree();
     made[1]->poolFree();

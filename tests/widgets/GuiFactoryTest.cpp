@@ -1,7 +1,10 @@
 // The widget factory's frame orders, dialog animations and sparkles.
 #include "framework/display/FinalNode.h"
 #include "framework/display/TSprite.h"
+#include "framework/pools/Pooled.h"
+#include "framework/shell/APP.h"
 #include "framework/shell/TDeltaTime.h"
+#include "framework/tweens/TweenMaker.h"
 #include "tests/widgets/WidgetFixture.h"
 #include "widgets/buttons/ImageButton.h"
 #include "widgets/buttons/PN_Button.h"
@@ -98,7 +101,8 @@ TEST_F(GuiFactoryTest, ADialogFadesInAndLeavesOnlyAfterFadingOut) {
     TSprite* window = sprite(block(200, 100));
     dialog->addChild(window);
     gui->dlg_background(dialog);
-    gui->dlg_tweens(dialog, window, gui->_tm);
+    Pooled<TweenMaker> maker(TweenMaker::create(APP::root->update.get()));
+    gui->dlg_tweens(dialog, window, maker.get());
     dialog->show.raise();
     EXPECT_EQ(dialog->_alpha, 0);
     advance(300);
@@ -123,14 +127,21 @@ TEST_F(GuiFactoryTest, ASparkleShinesInATableColourAndIsFreedAfterItsLife) {
     TSprite* spark = gui->color_particle(10, 20, dots, screen);
     EXPECT_EQ(spark->_img, dot);
     EXPECT_EQ(spark->_blend, platform::LIGHTBLEND);
+    // The sparkle palette: each colour with its own alpha.
+    struct Shade {
+        std::int32_t rgb;
+        float alpha;
+    };
+    const Shade table[] = {{0xFFEE00, 0.52f},  {0xFF4444, 0.777f}, {0x22EE22, 0.777f},
+                           {0x0088EE, 0.777f}, {0x8800FF, 1.0f},   {0x0000FF, 1.0f},
+                           {0xFFFFFF, 0.52f}};
     bool in_table = false;
-    for (std::size_t i = 0; i < gui->_particle_colors.size(); ++i) {
-        const std::int32_t c = gui->_particle_colors[i];
-        in_table |= spark->_r == (c >> 16 & 255) && spark->_g == (c >> 8 & 255) &&
-                    spark->_b == (c & 255) && spark->_alpha == gui->_particle_alphas[i];
-    }
+    for (const Shade& c : table)
+        in_table |= spark->_r == (c.rgb >> 16 & 255) && spark->_g == (c.rgb >> 8 & 255) &&
+                    spark->_b == (c.rgb & 255) && spark->_alpha == c.alpha;
     EXPECT_TRUE(in_table);
-    gui->pfx_frame(spark, 0.5f, gui->_tm);
+    Pooled<TweenMaker> maker(TweenMaker::create(APP::root->update.get()));
+    gui->pfx_frame(spark, 0.5f, maker.get());
     advance(300);
     EXPECT_TRUE(spark->inUse());
     EXPECT_LT(spark->_y, 20);

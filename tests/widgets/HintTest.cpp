@@ -19,6 +19,19 @@
 
 namespace {
 
+// Whether a text line under `root` reads `text`.
+bool holdsText(const DisplayObjectContainer* root, const std::string& text) {
+    for (std::int32_t i = 0; i < root->numChildren(); ++i) {
+        const DisplayObject* child = root->getChildAt(i);
+        if (const auto* field = dynamic_cast<const TTextField*>(child)) {
+            if (field->getText() == text) return true;
+        } else if (const auto* inner = dynamic_cast<const DisplayObjectContainer*>(child)) {
+            if (holdsText(inner, text)) return true;
+        }
+    }
+    return false;
+}
+
 class HintTest : public WidgetFixture {
 protected:
     // Time passes for the hints' timers, which run on the root's update.
@@ -38,7 +51,7 @@ protected:
     ButtonHint* makeHint(Button* button) {
         ButtonHint* hint =
             ButtonHint::create(button, sprite(block(80, 30)), nullptr, nullptr, screen, 0, 60);
-        log.record("show", &hint->_show);
+        log.record("show", &hint->shown);
         return hint;
     }
 };
@@ -272,7 +285,7 @@ TEST_F(FactoryHints, ABalloonIsMadeWhenItFirstShows) {
     ASSERT_TRUE(hint->isShown());
     EXPECT_EQ(backOf(hint), TRes::instance().image("popup-hint-246x96-tc"));
     EXPECT_GT(letters(), in_use);
-    EXPECT_EQ(hint->_fld2->getText(), "Mute music");
+    EXPECT_TRUE(holdsText(hint->balloon(), "Mute music"));
     // Gone with its button, the balloon's letters go back to their pool.
     b->free();
     EXPECT_EQ(letters(), in_use);

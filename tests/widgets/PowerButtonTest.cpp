@@ -77,12 +77,15 @@ TEST_F(PowerButtonTest, LabelsFollowTheLanguageAndAreRenderedOnce) {
 
     TKeyValue* ru = TKeyValue::Create("ru", nullptr);
     language.raise(ru);
-    EXPECT_NE(b->_bmOut->_img, english);
+    platform::Image* russian = b->_bmOut->_img;
+    EXPECT_NE(russian, english);
     // A language without a label shows the first one ("en" sorts first).
     TKeyValue* de = TKeyValue::Create("de", nullptr);
     language.raise(de);
     EXPECT_EQ(b->_bmOut->_img, english);
-    EXPECT_EQ(b->_images.size(), 2u);
+    // Each label's pictures are made once and kept.
+    language.raise(ru);
+    EXPECT_EQ(b->_bmOut->_img, russian);
     ru->free();
     de->free();
 }

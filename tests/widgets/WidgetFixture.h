@@ -86,7 +86,7 @@ protected:
         if (res.image("popup-hint-246x76-tc")) return;
         for (const std::string& path : platform::listEmbedded("assets/images"))
             if (path.find("popup-hint-") != std::string::npos)
-                res._load_image(std::string(platform::kIncbinPrefix) + path);
+                res.loadImage(std::string(platform::kIncbinPrefix) + path);
     }
 
     void SetUp() override {

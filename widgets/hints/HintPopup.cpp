@@ -11,7 +11,7 @@
 
 void HintPopup::wireHint(Button* target, TSprite* sprite, DisplayObjectContainer* layer, float x,
                          float y) {
-    _show.init();
+    shown.init();
     _button = target;
     _back = sprite;
     _layer = layer;
@@ -57,7 +57,7 @@ void HintPopup::clearHint() {
     for (Binding* h : {&_eh_over, &_eh_out, &_eh_target_free, &_eh_delay_end, &_eh_faded_out})
         h->reset();
     freeAndNull(_back);
-    _show.clear();
+    shown.clear();
     _button = nullptr;
     _layer = nullptr;
 }
@@ -103,7 +103,7 @@ std::int32_t HintPopup::onDelayEnd(ObjectFree*, FEvent*) {
     _slide->_dx = -_dx, _slide->_dy = -_dy;
     _fade_in->run();
     _slide->run();
-    _show.raise(this);
+    shown.raise(this);
     return 0;
 }
 

@@ -17,7 +17,7 @@ class Wait;
 // The pop-up behaviour shared by button hints: when the pointer has rested
 // `_delay` seconds on the target, the sprite is put on its layer, faded in
 // over 0.205 s while it slides from (_x + _dx, _y + _dy) to (_x, _y) over
-// 0.25 s, and `_show` is raised; when the pointer leaves, it fades out over
+// 0.25 s, and `shown` is raised; when the pointer leaves, it fades out over
 // 0.25 s and leaves the layer. Freeing the target frees the hint.
 //
 // The timers run on the root node's update, so a hint still fades out when
@@ -35,7 +35,7 @@ public:
     // Whether the sprite is on its layer (fading out included).
     bool isShown() const;
 
-    Event<HintPopup> _show{"hint show"};
+    Event<HintPopup> shown{"hint show"};
     Button* _button = nullptr;
     DisplayObjectContainer* _layer = nullptr;
     TSprite* _back = nullptr;

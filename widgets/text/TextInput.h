@@ -159,6 +159,9 @@ public:
     float fieldX() override;
     float fieldY() override;
 
+    // The next typed character is dropped.
+    void dropNextChar() { _skip_char = 1; }
+
     Event<TextInput> activate{"activate"};
     Event<TextInput> deactivate{"deactivate"};
     Event<TextInput> limit_error{"limit error"};
@@ -166,8 +169,6 @@ public:
     std::string _text;
     std::int32_t _deactivate_enabled = 1;
     std::int32_t _editable = 1;
-    // Set to drop the next typed character.
-    std::int32_t _skip_char = 0;
     TSprite* _bgnd = nullptr;
     TSprite* _back_n = nullptr;
     TSprite* _back_o = nullptr;
@@ -198,6 +199,8 @@ public:
     std::unique_ptr<platform::Image> _sel_image;
 
 private:
+    // Set to drop the next typed character.
+    std::int32_t _skip_char = 0;
     // The width insertions must stay under; false when there is none.
     bool insertLimit(bool by_width_limit, std::int32_t& limit) const;
     void insertChar(std::string_view c, bool by_width_limit);

@@ -177,7 +177,7 @@ TEST_F(BMTextDefTest, MakeBitmapPlacesAndTintsTheText) {
     EXPECT_EQ(anchored->parent, nullptr);
     EXPECT_EQ(anchored->_x, 29);
     EXPECT_EQ(anchored->_y, 12);
-    EXPECT_EQ(anchored->getBitmapData()->_pixmap.readPixel(0, 0), TestFont::colorOf('a'));
+    EXPECT_EQ(anchored->_img->pixel(0, 0, 0), TestFont::colorOf('a'));
 
     TBitmap* empty = def->MakeBitmap("", holder);
     EXPECT_EQ(empty->_img, nullptr);

@@ -49,7 +49,7 @@ TEST_F(TextInputTest, CharactersTheFontLacksAndSkippedOnesAreNotTyped) {
     focus();
     type(U"a\u00E9\u4E2Db\U0001F600");
     EXPECT_EQ(input->text(), "ab");
-    input->_skip_char = 1;
+    input->dropNextChar();
     type("xy");
     EXPECT_EQ(input->text(), "aby");
     input->_editable = 0;
