@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/events/FHandler.h"
+#include "framework/pools/Pooled.h"
 
 #include <cstdint>
 #include <utility>
@@ -11,62 +12,14 @@
 // free themselves (auto-free handlers when held, one-shots once they ran), so
 // the binding remembers the handler's generation and frees it only while it
 // is still the one it bound: a handler that went back to its pool and now
-// serves someone else is left alone.
+// serves someone else is left alone. That is what a Pooled handle does for
+// any pooled object.
 //
 //     Binding _on_click;
 //     _on_click = button->click.bindScoped<&Dialog::onClick>(this);
 //
 // A pointer and a 32-bit generation; move-only.
-class Binding {
-public:
-    Binding() = default;
-    // Takes over `handler` (nothing is fine).
-    explicit Binding(FHandler* handler)
-        : _handler(handler), _generation(handler ? handler->_generation : 0) {}
-    Binding(Binding&& other) noexcept
-        : _handler(std::exchange(other._handler, nullptr)), _generation(other._generation) {}
-    Binding& operator=(Binding&& other) noexcept {
-        if (this != &other) {
-            FHandler* handler = std::exchange(other._handler, nullptr);
-            const std::uint32_t generation = other._generation;
-            // Forgotten before freeing: code the free runs may look at this binding.
-            reset();
-            _handler = handler;
-            _generation = generation;
-        }
-        return *this;
-    }
-    Binding(const Binding&) = delete;
-    Binding& operator=(const Binding&) = delete;
-    ~Binding() { reset(); }
-
-    // Frees the handler when it is still ours, and forgets it.
-    void reset() {
-        if (FHandler* handler = get()) {
-            _handler = nullptr;
-            handler->free();
-        }
-        _handler = nullptr;
-    }
-    // Gives the handler up without freeing it.
-    FHandler* release() {
-        FHandler* handler = get();
-        _handler = nullptr;
-        return handler;
-    }
-
-    // The handler while it is still the one bound, else nothing.
-    FHandler* get() const {
-        return _handler && _handler->_isExist && _handler->_generation == _generation ? _handler
-                                                                                      : nullptr;
-    }
-    FHandler* operator->() const { return get(); }
-    explicit operator bool() const { return get() != nullptr; }
-
-private:
-    FHandler* _handler = nullptr;
-    std::uint32_t _generation = 0;
-};
+using Binding = Pooled<FHandler>;
 
 // The bindings of an object that binds many handlers; clear() (or going out
 // of scope) frees them in the order they were kept.

@@ -49,8 +49,6 @@ public:
     // Raises this transmitter with the source's data, then breaks the source.
     void consume(ObjectFree* data, FEvent* event);
 
-    bool consumes() const { return _consumes; }
-
     Binding _eh;
 
 protected:
