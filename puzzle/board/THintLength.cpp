@@ -15,7 +15,7 @@ THintLength* THintLength::create(BitmapFont* font, std::int32_t colour, FEvent* 
     THintLength* hint = PoolOfTHintLength::instance().pop();
     hint->_font = font;
     hint->_color = colour;
-    hint->_update = refresh;
+    hint->_refresh = refresh;
     hint->_eh_update = Binding(FHandler::create<&THintLength::onUpdate>(hint, refresh));
     hint->_hints = PArray::Strong();
     hint->_first_cell = nullptr;
@@ -27,7 +27,7 @@ void THintLength::teardown() {
     _eh_update.reset();
     freeAndNull(_hints);
     line.clear();
-    _update = nullptr;
+    _refresh = nullptr;
     PoolOfTHintLength::instance().push(this);
 }
 

@@ -32,7 +32,7 @@ public:
     BitmapFont* _font = nullptr;
     // Generic on purpose: the hint follows whatever event moves it (the
     // board's mouse moves).
-    FEvent* _update = nullptr;
+    FEvent* _refresh = nullptr;
     Binding _eh_update;
     PArray* _hints = nullptr;
     TCell* _first_cell = nullptr;

@@ -119,6 +119,15 @@ protected:
         step(400);
     }
 
+    // A new run: the options store and the game are made again from the
+    // files, and the profile is loaded as at start-up.
+    void restartFromFiles() {
+        closeGame();
+        TOptions::instance()->free();
+        openGame();
+        TOptions::instance()->load_profile.raise(TOptions::instance());
+    }
+
     // Counters bound to the game's events go first.
     void closeGame() {
         unbindCounters();
@@ -239,21 +248,18 @@ protected:
     }
 
     // The first closed picture cell of the selected layer.
-    TCell* closedPictureCell() const {
-        for (std::int32_t x = 0; x < board()->NUM_COLS; ++x)
-            for (std::int32_t y = 0; y < board()->NUM_ROWS; ++y) {
-                TCell* cell = board()->GetCellAt(x, y);
-                if (cell && cell->isClosedSome()) return cell;
-            }
-        return nullptr;
-    }
+    TCell* closedPictureCell() const { return firstCellWhere(&TCell::isClosedSome); }
 
     // The first closed cell of the selected layer that is not a picture cell.
-    TCell* closedEmptyCell() const {
+    TCell* closedEmptyCell() const { return firstCellWhere(&TCell::isClosedNone); }
+
+    // The first cell of the selected layer, column by column, for which `is`
+    // holds.
+    template <class Query> TCell* firstCellWhere(Query is) const {
         for (std::int32_t x = 0; x < board()->NUM_COLS; ++x)
             for (std::int32_t y = 0; y < board()->NUM_ROWS; ++y) {
                 TCell* cell = board()->GetCellAt(x, y);
-                if (cell && cell->isClosedNone()) return cell;
+                if (cell && (cell->*is)()) return cell;
             }
         return nullptr;
     }

@@ -28,10 +28,7 @@ TEST_F(GameTest, UnfinishedLevelComesBackAfterARestart) {
     TOptions::instance()->_save_profile();
 
     // A new run: the store and the game are made again from the files.
-    closeGame();
-    TOptions::instance()->free();
-    openGame();
-    TOptions::instance()->load_profile.raise(TOptions::instance());
+    restartFromFiles();
     EXPECT_EQ(game->nextLevel(), 1);
     EXPECT_EQ(game->isShown(), 0);
     ASSERT_EQ(game->playNextLevel(), 1);
@@ -58,10 +55,7 @@ TEST_F(GameTest, ColourLevelResumesFromTheProfile) {
     wrongMark();
     const auto opened = openCells(board());
     TOptions::instance()->_save_profile();
-    closeGame();
-    TOptions::instance()->free();
-    openGame();
-    TOptions::instance()->load_profile.raise(TOptions::instance());
+    restartFromFiles();
     EXPECT_EQ(game->nextLevel(), 1005);
     EXPECT_EQ(game->isMono(), 0);
     ASSERT_EQ(game->playNextLevel(), 1);
@@ -122,10 +116,7 @@ TEST_F(GameTest, WinningTheOfferedLevelOffersTheNextOne) {
     solveSelectedLayer();
     EXPECT_EQ(game->nextLevel(), 2);
     // The profile saved at the win offers level 2 afresh, after a restart too.
-    closeGame();
-    TOptions::instance()->free();
-    openGame();
-    TOptions::instance()->load_profile.raise(TOptions::instance());
+    restartFromFiles();
     EXPECT_EQ(game->nextLevel(), 2);
     ASSERT_EQ(game->playNextLevel(), 1);
     EXPECT_EQ(game->levelNum(), 2);

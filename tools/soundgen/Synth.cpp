@@ -1,6 +1,6 @@
 #include "Synth.h"
 
-#include <vorbis/vorbisenc.h>
+#include "OggEncoder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -184,72 +184,12 @@ bool writeWav(const std::string& path, const Mono& sound) {
 
 bool writeOgg(const std::string& path, const std::vector<float>& stereo, int rate, float quality,
               std::uint32_t serial) {
+    const std::vector<std::uint8_t> bytes = encodeOgg(stereo, 2, rate, quality, serial);
+    if (bytes.empty()) return false;
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return false;
-    vorbis_info vi;
-    vorbis_info_init(&vi);
-    if (vorbis_encode_init_vbr(&vi, 2, rate, quality) != 0) {
-        std::fclose(f);
-        return false;
-    }
-    vorbis_comment vc;
-    vorbis_comment_init(&vc);
-    vorbis_comment_add_tag(&vc, "ENCODER", "soundgen");
-    vorbis_dsp_state vd;
-    vorbis_block vb;
-    vorbis_analysis_init(&vd, &vi);
-    vorbis_block_init(&vd, &vb);
-    ogg_stream_state os;
-    ogg_stream_init(&os, static_cast<int>(serial));
-    ogg_packet header, header_comm, header_code;
-    vorbis_analysis_headerout(&vd, &vc, &header, &header_comm, &header_code);
-    ogg_stream_packetin(&os, &header);
-    ogg_stream_packetin(&os, &header_comm);
-    ogg_stream_packetin(&os, &header_code);
-    ogg_page og;
-    while (ogg_stream_flush(&os, &og) != 0) {
-        std::fwrite(og.header, 1, static_cast<std::size_t>(og.header_len), f);
-        std::fwrite(og.body, 1, static_cast<std::size_t>(og.body_len), f);
-    }
-    const std::size_t frames = stereo.size() / 2;
-    std::size_t done = 0;
-    bool eos = false;
-    bool all_in = false;
-    while (!eos) {
-        const std::size_t chunk = std::min<std::size_t>(4096, frames - done);
-        if (chunk == 0) {
-            if (all_in) break;
-            vorbis_analysis_wrote(&vd, 0);
-            all_in = true;
-        } else {
-            float** buffer = vorbis_analysis_buffer(&vd, static_cast<int>(chunk));
-            for (std::size_t i = 0; i < chunk; ++i) {
-                buffer[0][i] = stereo[2 * (done + i)];
-                buffer[1][i] = stereo[2 * (done + i) + 1];
-            }
-            vorbis_analysis_wrote(&vd, static_cast<int>(chunk));
-            done += chunk;
-        }
-        while (vorbis_analysis_blockout(&vd, &vb) == 1) {
-            vorbis_analysis(&vb, nullptr);
-            vorbis_bitrate_addblock(&vb);
-            ogg_packet op;
-            while (vorbis_bitrate_flushpacket(&vd, &op)) {
-                ogg_stream_packetin(&os, &op);
-                while (!eos && ogg_stream_pageout(&os, &og) != 0) {
-                    std::fwrite(og.header, 1, static_cast<std::size_t>(og.header_len), f);
-                    std::fwrite(og.body, 1, static_cast<std::size_t>(og.body_len), f);
-                    if (ogg_page_eos(&og)) eos = true;
-                }
-            }
-        }
-    }
-    ogg_stream_clear(&os);
-    vorbis_block_clear(&vb);
-    vorbis_dsp_clear(&vd);
-    vorbis_comment_clear(&vc);
-    vorbis_info_clear(&vi);
-    return std::fclose(f) == 0;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return std::fclose(f) == 0 && written;
 }
 
 } // namespace synth
